@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace teesky {
+
+// The result of parsing one answer: the value, or a reason why there is none.
+// An answer that does not parse is an error, never an empty list.
+template <typename T>
+struct Parsed
+{
+    T value{};
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// A course as the course list and the nearby list give it. A text field that
+// the answer lacks or holds as something other than text stays nullopt: the
+// matcher cannot find the course through it, and a label shows it as empty.
+struct CourseEntry
+{
+    QString id; // number or text in the answer, kept as text
+    std::optional<QString> coursename;
+    std::optional<QString> town;
+    std::optional<QString> keywords;
+
+    // "<coursename>, <town>"
+    QString label() const;
+};
+
+// Element 0 of a course detail answer, read out. The parsed array itself is
+// kept too: it is what the forecast screen and a stored favourite receive.
+struct CourseDetail
+{
+    QJsonArray array;
+    QString id;
+    QString coursename;
+    QString town;
+    QString country;
+    std::optional<QString> address; // null in the answer means no address line
+    QString phone;
+    QString homepage;
+    QString lat; // as they stand in the answer, for the forecast requests
+    QString lon;
+};
+
+// One day of the UV list: the value as the service wrote it and as a number
+// (NaN when it holds no number).
+struct UvEntry
+{
+    QString text;
+    double value = 0;
+};
+
+// An answer of three characters or fewer (such as "[]") means no course.
+constexpr qsizetype kShortestCourseAnswer = 4;
+
+// The text form of an ID or a coordinate: a number in its shortest decimal
+// form, a text as it stands, anything else the null string.
+QString jsonScalarText(const QJsonValue &value);
+// IDs are equal when their texts are (the number 12 and the text "12").
+bool sameCourseId(const QJsonValue &a, const QJsonValue &b);
+
+Parsed<QList<CourseEntry>> parseCourseList(const QByteArray &answer);
+Parsed<QList<CourseEntry>> parseNearbyCourses(const QByteArray &answer);
+Parsed<CourseDetail> parseCourseDetail(const QByteArray &answer);
+Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array);
+Parsed<QList<UvEntry>> parseUvList(const QByteArray &answer);
+
+} // namespace teesky

@@ -1,0 +1,221 @@
+#include "loaderkit.h"
+
+#include "servicelog.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace teesky {
+
+Loader::Loader(QNetworkAccessManager *network, const QString &name, const QUrl &url,
+               qint64 maxBytes, QObject *parent)
+    : QObject(parent), m_network(network), m_name(name), m_url(url), m_maxBytes(maxBytes)
+{
+}
+
+Loader::~Loader()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void Loader::start()
+{
+    if (m_reply)
+        return;
+    m_started = true;
+    m_done = false;
+    m_abortedByUs = false;
+    m_data.clear();
+    m_error = {};
+    m_httpStatus = 0;
+
+    // Failures found before sending are reported from the event loop too, so
+    // finished() never comes from inside start().
+    if (!m_url.isValid() || m_url.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] {
+            fail(LoadError::BadAddress, QStringLiteral("No valid address for ") + m_name);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    if (!m_network) {
+        QMetaObject::invokeMethod(this, [this] {
+            fail(LoadError::Network, QStringLiteral("No network access"));
+        }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(m_url);
+    request.setTransferTimeout(m_timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    qCDebug(lcService) << "Loading" << m_name << m_url.toDisplayString();
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &Loader::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &Loader::onFinished);
+}
+
+void Loader::abort()
+{
+    if (!m_reply)
+        return;
+    m_abortedByUs = true;
+    m_reply->abort(); // emits finished synchronously
+}
+
+void Loader::onReadyRead()
+{
+    if (!m_reply)
+        return;
+    const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (declared > m_maxBytes || m_data.size() + m_reply->bytesAvailable() > m_maxBytes) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        fail(LoadError::TooLarge,
+             QStringLiteral("Answer of %1 larger than %2 bytes").arg(m_name).arg(m_maxBytes));
+        return;
+    }
+    m_data += m_reply->readAll();
+}
+
+void Loader::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    onReadyRead();
+    if (!m_reply)
+        return; // failed as too large
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto netError = reply->error();
+    if (netError == QNetworkReply::OperationCanceledError) {
+        if (m_abortedByUs)
+            fail(LoadError::Aborted, QStringLiteral("Aborted"));
+        else
+            fail(LoadError::Timeout, QStringLiteral("No answer within %1 ms").arg(m_timeoutMs));
+        return;
+    }
+    if (m_httpStatus != 0 && (m_httpStatus < 200 || m_httpStatus > 299)) {
+        fail(LoadError::HttpStatus, QStringLiteral("HTTP status %1").arg(m_httpStatus));
+        return;
+    }
+    if (netError != QNetworkReply::NoError) {
+        fail(LoadError::Network, reply->errorString());
+        return;
+    }
+    complete();
+}
+
+void Loader::fail(LoadError::Kind kind, const QString &message)
+{
+    m_error = {kind, message};
+    if (kind != LoadError::Aborted)
+        qCDebug(lcService) << "Request" << m_name << "failed:" << message;
+    complete();
+}
+
+void Loader::complete()
+{
+    m_done = true;
+    emit finished();
+}
+
+LoaderQueue::LoaderQueue(QNetworkAccessManager *network, int maxConnections, QObject *parent)
+    : QObject(parent), m_network(network), m_maxConnections(qMax(1, maxConnections))
+{
+}
+
+Loader *LoaderQueue::append(const QString &name, const QUrl &url, qint64 maxBytes)
+{
+    auto *loader = new Loader(m_network, name, url, maxBytes, this);
+    loader->setTransferTimeout(m_timeoutMs);
+    connect(loader, &Loader::finished, this, &LoaderQueue::onItemFinished);
+    m_items.append(loader);
+    m_completed = false;
+    if (m_started)
+        startMore();
+    return loader;
+}
+
+void LoaderQueue::empty()
+{
+    const QList<Loader *> items = std::exchange(m_items, {});
+    for (Loader *loader : items) {
+        loader->disconnect(this);
+        loader->abort();
+        loader->deleteLater();
+    }
+    m_started = false;
+    m_completed = false;
+}
+
+void LoaderQueue::start()
+{
+    m_started = true;
+    m_completed = false;
+    startMore();
+    if (m_items.isEmpty())
+        onItemFinished();
+}
+
+int LoaderQueue::running() const
+{
+    int n = 0;
+    for (const Loader *loader : m_items)
+        n += loader->hasStarted() && !loader->isDone() ? 1 : 0;
+    return n;
+}
+
+bool LoaderQueue::isDone() const
+{
+    for (const Loader *loader : m_items) {
+        if (!loader->isDone())
+            return false;
+    }
+    return m_started;
+}
+
+Loader *LoaderQueue::item(const QString &name) const
+{
+    for (Loader *loader : m_items) {
+        if (loader->name() == name)
+            return loader;
+    }
+    return nullptr;
+}
+
+void LoaderQueue::startMore()
+{
+    int free = m_maxConnections - running();
+    for (Loader *loader : std::as_const(m_items)) {
+        if (free <= 0)
+            break;
+        if (!loader->hasStarted()) {
+            loader->start();
+            --free;
+        }
+    }
+}
+
+void LoaderQueue::onItemFinished()
+{
+    if (!m_started || m_completed)
+        return;
+    startMore();
+    if (!isDone())
+        return;
+    m_completed = true;
+    emit complete();
+}
+
+} // namespace teesky

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace teesky {
+
+// Limits on what one answer may be; a bigger answer is a failure, not a
+// memory spike on the phone.
+namespace AnswerLimit {
+constexpr qint64 kText = 16 * 1024 * 1024;   // course list: 40,000 courses is about 5 MB
+constexpr qint64 kDocument = 8 * 1024 * 1024; // a forecast document is about 300 kB
+constexpr qint64 kImage = 2 * 1024 * 1024;   // a weather symbol is a few kB
+}
+
+// How long a transfer may stall before it is given up.
+constexpr int kTransferTimeoutMs = 20000;
+
+struct LoadError
+{
+    enum Kind { None, Network, Timeout, HttpStatus, TooLarge, Aborted, BadAddress };
+    Kind kind = None;
+    QString message;
+
+    bool isError() const { return kind != None; }
+};
+
+// One named web request. It emits finished() exactly once per start, also on
+// failure; the answer and the error stay readable afterwards.
+class Loader : public QObject
+{
+    Q_OBJECT
+public:
+    Loader(QNetworkAccessManager *network, const QString &name, const QUrl &url,
+           qint64 maxBytes = AnswerLimit::kText, QObject *parent = nullptr);
+    ~Loader() override;
+
+    QString name() const { return m_name; }
+    QUrl url() const { return m_url; }
+
+    void setTransferTimeout(int ms) { m_timeoutMs = ms; }
+    void start();
+    void abort();
+
+    bool hasStarted() const { return m_started; }
+    bool isLoading() const { return m_reply != nullptr; }
+    bool isDone() const { return m_done; }
+    bool succeeded() const { return m_done && !m_error.isError(); }
+    const LoadError &error() const { return m_error; }
+    int httpStatus() const { return m_httpStatus; }
+    const QByteArray &data() const { return m_data; }
+    QString text() const { return QString::fromUtf8(m_data); }
+
+signals:
+    void finished();
+
+private:
+    void onReadyRead();
+    void onFinished();
+    void fail(LoadError::Kind kind, const QString &message);
+    void complete();
+
+    QPointer<QNetworkAccessManager> m_network;
+    QString m_name;
+    QUrl m_url;
+    qint64 m_maxBytes;
+    int m_timeoutMs = kTransferTimeoutMs;
+    QNetworkReply *m_reply = nullptr;
+    QByteArray m_data;
+    LoadError m_error;
+    int m_httpStatus = 0;
+    bool m_started = false;
+    bool m_done = false;
+    bool m_abortedByUs = false;
+};
+
+// Named loaders run together with a connection limit. complete() comes once
+// every item is done (in any order, successful or not). Emptying the queue
+// aborts what is in flight, and no late answer of an emptied item reaches
+// anybody.
+class LoaderQueue : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LoaderQueue(QNetworkAccessManager *network, int maxConnections = 10,
+                         QObject *parent = nullptr);
+
+    Loader *append(const QString &name, const QUrl &url, qint64 maxBytes = AnswerLimit::kText);
+    void empty();
+    void start();
+
+    void setTransferTimeout(int ms) { m_timeoutMs = ms; }
+    int maxConnections() const { return m_maxConnections; }
+    int running() const;
+    qsizetype size() const { return m_items.size(); }
+    bool isStarted() const { return m_started; }
+    bool isDone() const;
+    Loader *item(const QString &name) const;
+    const QList<Loader *> &items() const { return m_items; }
+
+signals:
+    void complete();
+
+private:
+    void startMore();
+    void onItemFinished();
+
+    QPointer<QNetworkAccessManager> m_network;
+    int m_maxConnections;
+    int m_timeoutMs = kTransferTimeoutMs;
+    QList<Loader *> m_items;
+    bool m_started = false;
+    bool m_completed = false;
+};
+
+} // namespace teesky

@@ -1,0 +1,183 @@
+#include "common/serviceprocess.h"
+#include "service/courserecords.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace teesky;
+using teesky::test::testData;
+
+class TestCourseRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void courseListQuirks();
+    void nearbyListIgnoresKeywords();
+    void brokenAnswersAreErrors_data();
+    void brokenAnswersAreErrors();
+    void emptyListIsNotAnError();
+    void detailWithNullAddressAndNoContact();
+    void detailKeepsPositionAsItStands();
+    void shortOrEmptyDetail_data();
+    void shortOrEmptyDetail();
+    void sameCourseId_data();
+    void sameCourseId();
+    void uvList();
+};
+
+void TestCourseRecords::courseListQuirks()
+{
+    const auto parsed = parseCourseList(testData(QStringLiteral("courselist-quirks.json")));
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    // The entry without an ID and the non-object are left out.
+    QCOMPARE(parsed.value.size(), 6);
+
+    const CourseEntry &numberId = parsed.value.at(0);
+    QCOMPARE(numberId.id, QStringLiteral("1012"));
+    QCOMPARE(numberId.label(), QStringLiteral("Oakmont Country Club, Oakmont"));
+
+    const CourseEntry &textId = parsed.value.at(1);
+    QCOMPARE(textId.id, QStringLiteral("1013"));
+    QVERIFY(textId.keywords.has_value());
+    QVERIFY(textId.keywords->isEmpty());
+
+    QCOMPARE(parsed.value.at(2).id, QStringLiteral("7.5"));
+
+    const CourseEntry &noTown = parsed.value.at(3);
+    QVERIFY(!noTown.town.has_value());
+    QCOMPARE(noTown.label(), QStringLiteral("No Town Links, "));
+
+    const CourseEntry &numberKeywords = parsed.value.at(4);
+    QVERIFY(!numberKeywords.keywords.has_value());
+    QCOMPARE(*numberKeywords.town, QStringLiteral("Köln"));
+
+    QCOMPARE(*parsed.value.at(5).coursename, QStringLiteral("東京ゴルフ倶楽部"));
+}
+
+void TestCourseRecords::nearbyListIgnoresKeywords()
+{
+    const auto parsed = parseNearbyCourses(testData(QStringLiteral("courselist-quirks.json")));
+    QVERIFY(parsed.ok());
+    QCOMPARE(parsed.value.size(), 6);
+    for (const CourseEntry &entry : parsed.value)
+        QVERIFY(!entry.keywords.has_value());
+}
+
+void TestCourseRecords::brokenAnswersAreErrors_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << QByteArray(R"([{"ID":1,"coursename":"Oak)");
+    QTest::newRow("object, not array") << QByteArray(R"({"ID":1})");
+    QTest::newRow("html error page") << QByteArray("<html><body>500</body></html>");
+    QTest::newRow("bare number") << QByteArray("1");
+}
+
+void TestCourseRecords::brokenAnswersAreErrors()
+{
+    QFETCH(QByteArray, answer);
+    const auto list = parseCourseList(answer);
+    QVERIFY(!list.ok());
+    QVERIFY(list.value.isEmpty());
+    QVERIFY(!parseNearbyCourses(answer).ok());
+    QVERIFY(!parseUvList(answer).ok());
+    QVERIFY(!parseCourseDetail(answer).ok());
+}
+
+void TestCourseRecords::emptyListIsNotAnError()
+{
+    const auto list = parseCourseList("[]");
+    QVERIFY(list.ok());
+    QVERIFY(list.value.isEmpty());
+}
+
+void TestCourseRecords::detailWithNullAddressAndNoContact()
+{
+    const auto parsed = parseCourseDetail(testData(QStringLiteral("course-null-address.json")));
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    const CourseDetail &c = parsed.value;
+    QCOMPARE(c.id, QStringLiteral("1005"));
+    QVERIFY(!c.address.has_value());
+    QVERIFY(c.phone.isEmpty());
+    QVERIFY(c.homepage.isEmpty());
+    QCOMPARE(c.coursename, QStringLiteral("Kingsbarns Golf Links"));
+    QCOMPARE(c.country, QStringLiteral("United Kingdom"));
+    QCOMPARE(c.lat, QStringLiteral("56.299"));
+    QCOMPARE(c.lon, QStringLiteral("-2.652"));
+    QCOMPARE(c.array.size(), 1);
+}
+
+void TestCourseRecords::detailKeepsPositionAsItStands()
+{
+    const auto parsed = parseCourseDetail(testData(QStringLiteral("course-text-position.json")));
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.id, QStringLiteral("1004"));
+    QCOMPARE(parsed.value.lat, QStringLiteral("56.0420")); // text, trailing zero kept
+    QCOMPARE(parsed.value.lon, QStringLiteral("-2.82"));
+    QCOMPARE(*parsed.value.address, QStringLiteral("1 Fairway Road, Gullane"));
+    // The whole array travels on, not only element 0.
+    QCOMPARE(parsed.value.array.size(), 2);
+}
+
+void TestCourseRecords::shortOrEmptyDetail_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("empty array") << QByteArray("[]");
+    QTest::newRow("three characters") << QByteArray("[ ]");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("element is not an object") << QByteArray("[12]");
+    QTest::newRow("no id") << QByteArray(R"([{"lat":1,"lon":2}])");
+    QTest::newRow("no position") << QByteArray(R"([{"ID":3,"lat":1}])");
+    QTest::newRow("position of the wrong type") << QByteArray(R"([{"ID":3,"lat":true,"lon":null}])");
+}
+
+void TestCourseRecords::shortOrEmptyDetail()
+{
+    QFETCH(QByteArray, answer);
+    const auto parsed = parseCourseDetail(answer);
+    QVERIFY(!parsed.ok());
+    QVERIFY(!parsed.error.isEmpty());
+}
+
+void TestCourseRecords::sameCourseId_data()
+{
+    QTest::addColumn<QJsonValue>("a");
+    QTest::addColumn<QJsonValue>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("number and text") << QJsonValue(12) << QJsonValue(QStringLiteral("12")) << true;
+    QTest::newRow("text and number") << QJsonValue(QStringLiteral("12")) << QJsonValue(12.0) << true;
+    QTest::newRow("two numbers") << QJsonValue(1012) << QJsonValue(1012) << true;
+    QTest::newRow("different") << QJsonValue(12) << QJsonValue(13) << false;
+    QTest::newRow("texts compared as texts") << QJsonValue(QStringLiteral("12")) << QJsonValue(QStringLiteral("012"))
+                                             << false;
+    QTest::newRow("large number") << QJsonValue(2147483648.0) << QJsonValue(QStringLiteral("2147483648")) << true;
+    QTest::newRow("null never matches") << QJsonValue() << QJsonValue() << false;
+    QTest::newRow("bool is no id") << QJsonValue(true) << QJsonValue(QStringLiteral("true")) << false;
+}
+
+void TestCourseRecords::sameCourseId()
+{
+    QFETCH(QJsonValue, a);
+    QFETCH(QJsonValue, b);
+    QFETCH(bool, same);
+    QCOMPARE(teesky::sameCourseId(a, b), same);
+}
+
+void TestCourseRecords::uvList()
+{
+    const auto parsed = parseUvList(R"([{"UV index":2.5},{"UV index":"3.1"},{"UV index":0},{"date":"x"},{"UV index":"n/a"}])");
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.size(), 5);
+    QCOMPARE(parsed.value[0].text, QStringLiteral("2.5"));
+    QCOMPARE(parsed.value[0].value, 2.5);
+    QCOMPARE(parsed.value[1].text, QStringLiteral("3.1"));
+    QCOMPARE(parsed.value[1].value, 3.1);
+    QCOMPARE(parsed.value[2].text, QStringLiteral("0"));
+    QVERIFY(std::isnan(parsed.value[3].value));
+    QCOMPARE(parsed.value[4].text, QStringLiteral("n/a"));
+    QVERIFY(std::isnan(parsed.value[4].value));
+}
+
+QTEST_GUILESS_MAIN(TestCourseRecords)
+#include "tst_courserecords.moc"

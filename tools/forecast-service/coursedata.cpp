@@ -1,0 +1,273 @@
+#include "coursedata.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace forecastservice {
+
+namespace {
+
+QString slug(const QString &name)
+{
+    QString out;
+    for (QChar c : name.normalized(QString::NormalizationForm_KD)) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            out += c.toLower();
+        else if (c.isSpace() && !out.endsWith(QLatin1Char('-')))
+            out += QLatin1Char('-');
+    }
+    while (out.endsWith(QLatin1Char('-')))
+        out.chop(1);
+    return out.isEmpty() ? QStringLiteral("course") : out;
+}
+
+// Contact data is fictional: 555-01xx numbers and example.com addresses.
+void fillContact(Course &course, int index)
+{
+    course.phone = index % 7 == 3 ? QString()
+                                  : QStringLiteral("+1-555-01%1").arg(index % 100, 2, 10, QLatin1Char('0'));
+    course.homepage = index % 9 == 4 ? QString()
+                                     : QStringLiteral("https://%1.example.com/").arg(slug(course.coursename));
+    if (index % 11 == 5)
+        course.address = QJsonValue::Null;
+    else
+        course.address = QStringLiteral("%1 Fairway Road, %2").arg(1 + index % 97).arg(course.town);
+}
+
+QJsonValue idFor(int index)
+{
+    const int id = 1000 + index;
+    // The real service answers some IDs as numbers and others as texts.
+    return index % 2 == 0 ? QJsonValue(id) : QJsonValue(QString::number(id));
+}
+
+QString idText(const QJsonValue &id)
+{
+    return id.isString() ? id.toString() : QString::number(qint64(id.toDouble()));
+}
+
+QByteArray toJson(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+double greatCircleKm(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double kEarthRadiusKm = 6371.0;
+    const double rad = std::numbers::pi / 180.0;
+    const double dLat = (lat2 - lat1) * rad;
+    const double dLon = (lon2 - lon1) * rad;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+                     + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * kEarthRadiusKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+QTimeZone Course::zone() const
+{
+    if (!timeZone.isEmpty()) {
+        QTimeZone zone(timeZone);
+        if (zone.isValid())
+            return zone;
+    }
+    const int hours = int(std::lround(lon / 15.0));
+    return QTimeZone(std::clamp(hours, -12, 14) * 3600);
+}
+
+QJsonObject Course::listEntry() const
+{
+    return {{QStringLiteral("ID"), id},
+            {QStringLiteral("coursename"), coursename},
+            {QStringLiteral("town"), town},
+            {QStringLiteral("keywords"), keywords}};
+}
+
+QJsonObject Course::nearbyEntry() const
+{
+    return {{QStringLiteral("ID"), id},
+            {QStringLiteral("coursename"), coursename},
+            {QStringLiteral("town"), town}};
+}
+
+QJsonObject Course::detail() const
+{
+    QJsonObject object{{QStringLiteral("ID"), id},
+                       {QStringLiteral("coursename"), coursename},
+                       {QStringLiteral("town"), town},
+                       {QStringLiteral("country"), country},
+                       {QStringLiteral("address"), address},
+                       {QStringLiteral("phone"), phone},
+                       {QStringLiteral("homepage"), homepage},
+                       {QStringLiteral("keywords"), keywords},
+                       {QStringLiteral("lat"), lat},
+                       {QStringLiteral("lon"), lon}};
+    if (!timeZone.isEmpty())
+        object.insert(QStringLiteral("tz"), QString::fromLatin1(timeZone));
+    return object;
+}
+
+CourseData CourseData::bundled()
+{
+    CourseData data;
+    QFile file(QStringLiteral(":/forecast-service/courses.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return data;
+    int index = 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() < 7)
+            continue;
+        Course course;
+        course.id = idFor(index);
+        course.coursename = f[0];
+        course.town = f[1];
+        course.country = f[2];
+        course.lat = f[3].toDouble();
+        course.lon = f[4].toDouble();
+        course.timeZone = f[5].toLatin1();
+        course.keywords = index % 13 == 6 ? QString() : f[6];
+        fillContact(course, index);
+        data.m_courses.append(course);
+        ++index;
+    }
+    return data;
+}
+
+CourseData CourseData::fromJsonFile(const QString &path, QString *error)
+{
+    CourseData data;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return data;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isArray()) {
+        *error = QStringLiteral("%1 is not a JSON array of courses: %2").arg(path, parseError.errorString());
+        return data;
+    }
+    for (const QJsonValue &value : doc.array()) {
+        const QJsonObject o = value.toObject();
+        Course course;
+        course.id = o.value(QStringLiteral("ID"));
+        course.coursename = o.value(QStringLiteral("coursename")).toString();
+        course.town = o.value(QStringLiteral("town")).toString();
+        course.country = o.value(QStringLiteral("country")).toString();
+        course.address = o.value(QStringLiteral("address"));
+        if (course.address.isUndefined())
+            course.address = QJsonValue::Null;
+        course.phone = o.value(QStringLiteral("phone")).toString();
+        course.homepage = o.value(QStringLiteral("homepage")).toString();
+        course.keywords = o.value(QStringLiteral("keywords")).toString();
+        course.lat = o.value(QStringLiteral("lat")).toVariant().toDouble();
+        course.lon = o.value(QStringLiteral("lon")).toVariant().toDouble();
+        course.timeZone = o.value(QStringLiteral("tz")).toString().toLatin1();
+        data.m_courses.append(course);
+    }
+    return data;
+}
+
+CourseData CourseData::synthetic(int count, quint32 seed)
+{
+    static const char *const syllables[] = {"ash", "bel", "cor", "dun", "el", "fal", "glen", "hol",
+                                            "in", "kil", "lan", "mor", "nor", "oak", "pen", "quin",
+                                            "ros", "sal", "tor", "ul", "ver", "wil", "yar", "zen",
+                                            "bra", "cro", "dal", "fen", "gar", "har", "lyn", "mar"};
+    static const char *const kinds[] = {"Golf Club", "Golf Links", "Country Club", "Golf Resort",
+                                        "Golf Course", "Golf and Country Club"};
+    static const char *const words[] = {"links", "parkland", "heathland", "lake", "forest", "ocean",
+                                        "mountain", "resort", "dunes", "river", "public", "private"};
+    static const char *const countries[] = {"United States", "United Kingdom", "Germany", "France",
+                                            "Japan", "Australia", "Canada", "Sweden", "Spain",
+                                            "South Africa", "Netherlands", "Ireland"};
+    QRandomGenerator rng(seed);
+    auto word = [&](int parts) {
+        QString w;
+        for (int i = 0; i < parts; ++i)
+            w += QLatin1String(syllables[rng.bounded(int(std::size(syllables)))]);
+        w[0] = w[0].toUpper();
+        return w;
+    };
+    CourseData data;
+    data.m_courses.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Course course;
+        course.id = idFor(i);
+        course.town = word(2 + rng.bounded(2));
+        course.coursename = (rng.bounded(3) == 0 ? course.town : word(2 + rng.bounded(2)))
+                            + QLatin1Char(' ') + QLatin1String(kinds[rng.bounded(int(std::size(kinds)))]);
+        course.country = QLatin1String(countries[rng.bounded(int(std::size(countries)))]);
+        QStringList keys;
+        for (int k = rng.bounded(4); k > 0; --k)
+            keys << QLatin1String(words[rng.bounded(int(std::size(words)))]);
+        course.keywords = keys.join(QLatin1Char(' '));
+        course.lat = -45.0 + rng.generateDouble() * 110.0;
+        course.lon = -180.0 + rng.generateDouble() * 360.0;
+        fillContact(course, i);
+        data.m_courses.append(course);
+    }
+    return data;
+}
+
+QByteArray CourseData::courseListJson() const
+{
+    QJsonArray array;
+    for (const Course &course : m_courses)
+        array.append(course.listEntry());
+    return toJson(array);
+}
+
+QByteArray CourseData::nearbyJson(double lat, double lon, int limit) const
+{
+    QList<std::pair<double, const Course *>> byDistance;
+    byDistance.reserve(m_courses.size());
+    for (const Course &course : m_courses)
+        byDistance.append({greatCircleKm(lat, lon, course.lat, course.lon), &course});
+    const auto keep = std::min<qsizetype>(limit, byDistance.size());
+    std::partial_sort(byDistance.begin(), byDistance.begin() + keep, byDistance.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    QJsonArray array;
+    for (qsizetype i = 0; i < keep; ++i)
+        array.append(byDistance[i].second->nearbyEntry());
+    return toJson(array);
+}
+
+QByteArray CourseData::courseJson(const QString &id) const
+{
+    for (const Course &course : m_courses) {
+        if (idText(course.id) == id)
+            return toJson(QJsonArray{course.detail()});
+    }
+    return QByteArrayLiteral("[]");
+}
+
+QByteArray CourseData::detailsJson() const
+{
+    QJsonArray array;
+    for (const Course &course : m_courses)
+        array.append(course.detail());
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+const Course *CourseData::courseAt(double lat, double lon) const
+{
+    for (const Course &course : m_courses) {
+        if (std::fabs(course.lat - lat) < 1e-6 && std::fabs(course.lon - lon) < 1e-6)
+            return &course;
+    }
+    return nullptr;
+}
+
+} // namespace forecastservice

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace forecastservice {
+
+enum class Endpoint { CourseList, Nearby, Course, Forecast, Uv, Icon, Suggest };
+
+struct Fault
+{
+    enum Mode { None, Status500, Drop, Delay, Truncate, Invalid, Empty, Huge };
+    Mode mode = None;
+    int delayMs = 0;
+};
+
+// What goes wrong at which endpoint, from "--fault ENDPOINT=MODE" options.
+class FaultPlan
+{
+public:
+    // ENDPOINT=MODE with ENDPOINT one of courseList, nearby, course, forecast,
+    // uv, icon, suggest and MODE one of 500, drop, delay:MS, truncate,
+    // invalid, empty, huge.
+    bool add(const QString &spec, QString *error);
+    Fault at(Endpoint endpoint) const { return m_faults.value(endpoint); }
+    bool isEmpty() const { return m_faults.isEmpty(); }
+
+private:
+    QHash<Endpoint, Fault> m_faults;
+};
+
+} // namespace forecastservice

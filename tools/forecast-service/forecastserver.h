@@ -1,0 +1,69 @@
+#pragma once
+
+#include "coursedata.h"
+#include "faults.h"
+
+#include <QAbstractHttpServer>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+
+class QTcpSocket;
+class QUrlQuery;
+
+namespace forecastservice {
+
+struct ServerOptions
+{
+    CourseData courses;
+    QString forecastDir;     // pinned documents: forecast[-LAT,LON].xml, uv[-LAT,LON].json
+    QString suggestionsFile; // where accepted suggestions are kept
+    FaultPlan faults;
+    QDateTime now;           // invalid: the real clock
+};
+
+struct Answer
+{
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+};
+
+class ForecastServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    explicit ForecastServer(ServerOptions options, QObject *parent = nullptr);
+
+    // Answers one GET of path and query, before any fault is applied.
+    Answer answer(const QUrl &url, Endpoint *endpoint);
+    const ServerOptions &options() const { return m_options; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    Answer courseList();
+    Answer nearby(const QUrlQuery &query);
+    Answer course(const QUrlQuery &query);
+    Answer forecast(const QUrlQuery &query);
+    Answer uv(const QUrlQuery &query);
+    Answer icon(const QString &path);
+    Answer suggest(const QUrlQuery &query);
+
+    QByteArray pinnedFile(const QString &stem, const QString &lat, const QString &lon,
+                          const char *suffix) const;
+    QDateTime now() const;
+    void loadSuggestions();
+
+    ServerOptions m_options;
+    QByteArray m_courseListJson;
+    QHash<int, QByteArray> m_icons;
+    QJsonArray m_suggestions;
+};
+
+Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
+void writeAnswer(QTcpSocket *socket, const Answer &answer);
+
+} // namespace forecastservice

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Sets up and builds (tools/setup.sh), starts the bundled forecast service on a
+# free loopback port and starts the app against it. Without a display the app
+# runs offscreen and writes a screenshot of a course forecast.
+# Extra arguments go to the app.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+"$root/tools/setup.sh"
+
+service_out=$(mktemp)
+"$build/tools/forecast-service/forecast-service" --port 0 >"$service_out" &
+service_pid=$!
+trap 'kill "$service_pid" 2>/dev/null || true; rm -f "$service_out"' EXIT
+
+address=""
+for _ in $(seq 1 100); do
+    address=$(sed -n 's/^listening on //p' "$service_out")
+    [[ -n $address ]] && break
+    kill -0 "$service_pid" 2>/dev/null || { echo "The forecast service did not start." >&2; exit 1; }
+    sleep 0.1
+done
+[[ -n $address ]] || { echo "The forecast service gave no address." >&2; exit 1; }
+echo "Forecast service: $address"
+
+app="$build/app/teesky"
+if [[ ! -x $app ]]; then
+    echo "The app is not part of this build yet; the service runs until Ctrl-C."
+    wait "$service_pid"
+    exit 0
+fi
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+    shot=${SCREENSHOT:-$build/teesky-screenshot.png}
+    QT_QPA_PLATFORM=offscreen "$app" --service "$address" --screenshot "$shot" \
+        --search "${SEARCH:-oak}" --pick "${PICK:-1}" "$@"
+    echo "No display: the screenshot is at $shot"
+else
+    "$app" --service "$address" "$@"
+fi
