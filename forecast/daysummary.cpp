@@ -1,0 +1,135 @@
+#include "daysummary.h"
+
+#include "app/numbers.h"
+#include "service/courserecords.h"
+
+#include <cmath>
+#include <limits>
+
+namespace teesky {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double at(const QStringList &list, int index)
+{
+    return index >= 0 && index < list.size() ? textToNumber(list.at(index)) : kNaN;
+}
+
+double mean(const QStringList &list)
+{
+    if (list.isEmpty())
+        return kNaN;
+    double sum = 0;
+    for (const QString &text : list)
+        sum += textToNumber(text);
+    return sum / double(list.size());
+}
+
+double highest(const QStringList &list)
+{
+    double best = kNaN;
+    for (const QString &text : list) {
+        const double v = textToNumber(text);
+        if (!std::isnan(v) && (std::isnan(best) || v > best))
+            best = v;
+    }
+    return best;
+}
+
+// Cloud cover that a symbol stands for, when the document gives none: the
+// later six-hourly points carry no cloudiness, and leaving clouds out would
+// rate an overcast day like a clear one.
+double cloudsOfSymbol(double symbol)
+{
+    if (std::isnan(symbol))
+        return kNaN;
+    const int base = int(symbol) > 100 ? int(symbol) - 100 : int(symbol);
+    switch (base) {
+    case 1: return 5;
+    case 2: return 25;
+    case 3: return 55;
+    case 15: return 100;
+    default: return base >= 4 && base <= 50 ? 90 : kNaN;
+    }
+}
+
+} // namespace
+
+const QStringList &dayNamesFULL()
+{
+    static const QStringList names = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+                                      QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
+                                      QStringLiteral("Friday"),   QStringLiteral("Saturday")};
+    return names;
+}
+
+double precipitationMeasure(const ForecastData &d, int pos)
+{
+    if (pos < 0 || pos >= d.dates.size())
+        return kNaN;
+    const QList<int> positions = d.datesPositions.value(ForecastReader::numericDayKey(d.dates.at(pos)));
+    double sum = 0;
+    for (int p : positions)
+        sum += at(d.precipitation, p); // a position past the end leaves no number
+    return sum / (0.4 * double(d.precipitation.size())) * 3;
+}
+
+DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
+{
+    DaySummary s;
+    s.pos = pos;
+    const bool known = pos >= 0 && pos < d.dates.size();
+    static const QMap<QString, QStringList> none;
+    const QMap<QString, QStringList> &day = known ? d.valuesPerDate.value(ForecastReader::textDayKey(d.dates.at(pos)))
+                                                  : none;
+    if (known) {
+        s.date = d.dates.at(pos);
+        const QDate date = s.date.date();
+        s.day = dayNamesFULL().at(date.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(date.day())
+                + QLatin1Char('-') + QString::number(date.month());
+    }
+    s.symbol = pos >= 0 && pos < d.forecastSymbols.size() ? d.forecastSymbols.at(pos) : QString();
+    s.temperature = highest(day.value(QStringLiteral("temperature")));
+
+    const double wind = mean(day.value(QStringLiteral("windSpeed")));
+    s.windForce = std::isnan(wind) ? 0 : int(roundHalfUp(wind));
+    const double direction = mean(day.value(QStringLiteral("windDirection")));
+    s.windDirection = std::isnan(direction) ? 0 : direction;
+
+    s.humidity = pos >= 0 && pos < d.humidity.size() ? d.humidity.at(pos) + QLatin1Char('%') : QStringLiteral("N/A");
+    const double clouds = mean(day.value(QStringLiteral("cloudiness")));
+    s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
+    s.dewpoint = at(d.dewpointTemperature, pos);
+
+    const UvLevel level = uvLevel(uv.value);
+    s.uv = uv.text + QLatin1Char(' ') + level.text;
+    s.uvColor = level.color;
+
+    // Fog and clouds at the reference time; where the document has none
+    // there, the day's own mean stands in, then (for clouds) the symbol.
+    RatingInputs &in = s.inputs;
+    in.P = precipitationMeasure(d, pos);
+    in.W = s.windForce;
+    in.S = textToNumber(s.symbol);
+    in.T = s.temperature;
+    in.F = at(d.fog, pos);
+    if (std::isnan(in.F))
+        in.F = mean(day.value(QStringLiteral("fog")));
+    if (std::isnan(in.F))
+        in.F = 0;
+    in.C = at(d.cloudiness, pos);
+    if (std::isnan(in.C))
+        in.C = clouds;
+    if (std::isnan(in.C))
+        in.C = cloudsOfSymbol(in.S);
+    if (std::isnan(in.C))
+        in.C = 0;
+
+    s.rating = rateWeather(in);
+    s.ratingColor = ratingColor(s.rating.rating);
+    return s;
+}
+
+} // namespace teesky

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forecastreader.h"
+#include "golfrating.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+namespace teesky {
+
+struct UvEntry;
+
+// Everything one day panel shows, worked out from the reader's lists
+// without any widget.
+struct DaySummary
+{
+    int pos = 0;
+    QDateTime date;
+    QString day;                 // "Monday 5-7"
+    QString symbol;              // forecastSymbols[pos]
+    double temperature = 0;      // the day's highest, °C; NaN without temperatures
+    int windForce = 0;           // Beaufort
+    double windDirection = 0;    // plain mean in degrees
+    QString humidity;            // "81.3%" or "N/A"
+    QString cloudiness;          // "35%" or "N/A"
+    double dewpoint = 0;         // °C; NaN when missing
+    QString uv;                  // "2.5 Medium"
+    QColor uvColor;
+    RatingInputs inputs;
+    GolfRating rating;
+    QColor ratingColor;
+};
+
+const QStringList &dayNamesFULL();
+
+DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
+
+// The precipitation measure P of the day of dates[pos].
+double precipitationMeasure(const ForecastData &data, int pos);
+
+} // namespace teesky

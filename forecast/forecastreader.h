@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace teesky {
+
+// What the forecast screen reads out of one forecast document. Value lists
+// hold the attribute texts exactly as the document has them; positions and
+// ordinals count from 1.
+struct ForecastData
+{
+    QList<QDateTime> dates;
+    QStringList temperature;
+    QStringList windDirection;
+    QStringList windSpeed; // Beaufort numbers
+    QStringList humidity;
+    QStringList pressure;
+    QStringList cloudiness;
+    QStringList fog;
+    QStringList lowClouds;
+    QStringList mediumClouds;
+    QStringList highClouds;
+    QStringList dewpointTemperature;
+    QStringList precipitation; // millimetres
+    QList<QDateTime> precipDates;
+    QStringList forecastSymbols;
+    QMap<qint64, QString> forecastSymbolsByDate; // period start (ms since epoch) -> symbol
+    QList<int> dayForecastPositions;
+    QMap<int, QList<int>> datesPositions;                       // numeric day key -> ordinals
+    QMap<QString, QMap<QString, QStringList>> valuesPerDate;    // text day key -> element -> texts
+    QList<double> graphTempArr;
+    QList<double> graphWindArr;
+
+    // Reader state, kept for diagnostics.
+    QMap<double, int> forecastGaps; // duration in hours -> precipitation elements
+    QList<double> gapNo;            // distinct durations in text order
+
+    // The list of point values named by a document element, or nullptr.
+    QStringList *pointList(QStringView element);
+    const QStringList *pointList(QStringView element) const;
+};
+
+// Reads a forecast document in two passes (durations and day positions, then
+// values) into ForecastData. A document that does not fit is rejected with a
+// reason instead of leaving the screen waiting.
+class ForecastReader
+{
+public:
+    static constexpr qint64 millisecondsPerHour = 1000 * 60 * 60;
+
+    bool processForecast(const QByteArray &document);
+    const QString &error() const { return m_error; }
+    const ForecastData &data() const { return m_data; }
+    ForecastData &data() { return m_data; }
+
+    void saveToDateArray(const QDateTime &time, const QString &value, const QString &elementName);
+    void buildTemperatureArray();
+    void buildWindArray();
+
+    // The first time stamp in the text as a local clock reading in the
+    // device's zone; an invalid QDateTime when there is none.
+    static QDateTime parseDateString(QStringView text);
+    // Sorted by each number's shortest decimal text, adjacent equals removed.
+    static QList<double> &removeDuplicates(QList<double> &list);
+
+    static QString textDayKey(const QDateTime &time);  // 21 May -> "21-4"
+    static int numericDayKey(const QDateTime &time);   // 21 May -> 25
+    static bool hasDigit(QStringView text);             // "[0-9]"
+    static bool isAmount(QStringView text);             // "[0-9]+.[0-9]"
+
+private:
+    ForecastData m_data;
+    QString m_error;
+};
+
+} // namespace teesky

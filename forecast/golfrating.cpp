@@ -1,0 +1,83 @@
+#include "golfrating.h"
+
+#include "app/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace teesky {
+
+const QList<int> &thunderSymbols()
+{
+    static const QList<int> symbols = [] {
+        QList<int> s{6, 11, 14};
+        for (int n = 20; n <= 34; ++n)
+            s.append(n);
+        s.append(129);
+        return s;
+    }();
+    return symbols;
+}
+
+GolfRating rateWeather(double P, double W, double F, double S, double T, double C, const QList<int> &thunder)
+{
+    GolfRating r;
+    const bool hasT = !std::isnan(T);
+
+    const double factor = hasT && T < 14 ? 4.0 : hasT && T < 20 ? 3.5 : 2.5;
+    r.precipRate = std::isnan(P) ? 0 : -roundHalfUp(P * factor) + 0.0;
+
+    r.windRate = W > 3 ? roundHalfUp(-(W - 3) / 1.3) : 0;
+    r.fogRate = std::isnan(F) ? 0 : roundHalfUp(F / 100 * 5);
+
+    if (!hasT)
+        r.tempRate = 0;
+    else if (T > 32)
+        r.tempRate = -(std::pow(T - 32, 0.9) / 2.5);
+    else if (T > 15)
+        r.tempRate = T / 15;
+    else if (T < 0)
+        r.tempRate = T;
+    else if (T < 8)
+        r.tempRate = -1.5;
+
+    r.thunderRate = !std::isnan(S) && thunder.contains(int(S)) && double(int(S)) == S ? -4 : 0;
+    r.cloudsRate = std::isnan(C) ? 0 : (hasT && T < 10 ? C / 50 : C / 75);
+
+    double R = 10 + r.precipRate + r.windRate + r.fogRate + r.tempRate + r.thunderRate - r.cloudsRate;
+    R = std::clamp(R, 1.0, 10.0);
+    if (R == 10 && P > 0)
+        R = 9;
+    r.combined = R;
+    r.rating = int(roundHalfUp(R));
+    return r;
+}
+
+QColor ratingColor(int rating)
+{
+    if (rating <= 2)
+        return QColor(0xFF3333);
+    if (rating <= 4)
+        return QColor(0xFF9933);
+    if (rating <= 6)
+        return QColor(0xFFFF33);
+    return QColor(0x99CC66);
+}
+
+UvLevel uvLevel(double uvIndex)
+{
+    if (std::isnan(uvIndex))
+        return {QStringLiteral("N/A"), QColor(0x999999)}; // no number to place on the scale
+    const double rounded = roundHalfUp(uvIndex);
+    if (rounded >= 0 && rounded <= 2)
+        return {QStringLiteral("Low"), QColor(0x99CC66)};
+    if (rounded >= 3 && rounded <= 5)
+        return {QStringLiteral("Medium"), QColor(0xFFFF33)};
+    if (rounded >= 6 && rounded <= 7)
+        return {QStringLiteral("High"), QColor(0xFF9933)};
+    if (rounded >= 8 && rounded <= 10)
+        return {QStringLiteral("Very High"), QColor(0xFF3333)};
+    return {QStringLiteral("Extreme"), QColor(0x6666CC)};
+}
+
+} // namespace teesky

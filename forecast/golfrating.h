@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+namespace teesky {
+
+// The six inputs of a day's golf rating; NaN where a value has no number.
+struct RatingInputs
+{
+    double P = 0; // precipitation measure
+    double W = 0; // wind force, Beaufort, rounded mean of the day
+    double F = 0; // fog at the reference time, percent
+    double S = 0; // weather symbol number at the reference time
+    double T = 0; // the day's highest temperature, °C
+    double C = 0; // cloudiness at the reference time, percent
+};
+
+struct GolfRating
+{
+    double precipRate = 0;
+    double windRate = 0;
+    double fogRate = 0;
+    double tempRate = 0;
+    double thunderRate = 0;
+    double cloudsRate = 0;
+    double combined = 0; // R before the final rounding
+    int rating = 1;      // 1..10
+};
+
+// Symbol numbers that carry thunder: 6, 11, 14, 20 to 34 and 129.
+const QList<int> &thunderSymbols();
+
+// Starts from 10: rain, wind and thunder take off, temperature adds or takes
+// off, clouds take off and fog adds. Missing inputs count as giving nothing.
+GolfRating rateWeather(double P, double W, double F, double S, double T, double C,
+                       const QList<int> &thunder = thunderSymbols());
+inline GolfRating rateWeather(const RatingInputs &in)
+{
+    return rateWeather(in.P, in.W, in.F, in.S, in.T, in.C);
+}
+
+QColor ratingColor(int rating);
+
+struct UvLevel
+{
+    QString text;
+    QColor color;
+};
+// The level of a UV index, rounded to a whole number (halves up) first.
+UvLevel uvLevel(double uvIndex);
+
+} // namespace teesky

@@ -1,0 +1,240 @@
+#include "linechart.h"
+
+#include "app/numbers.h"
+#include "forecastlog.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+
+QColor orChart(QRgb colour, QRgb chart)
+{
+    return QColor(colour == 0 ? chart : colour);
+}
+
+// Marker labels redirected out of the chart, with their optional start line.
+class MarkLabelColumn : public QWidget
+{
+public:
+    MarkLabelColumn(QWidget *parent, bool startLine, QColor colour, int height)
+        : QWidget(parent), m_startLine(startLine), m_colour(colour), m_height(height)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_startLine)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(m_colour, 2));
+        p.drawLine(QPointF(25, m_height), QPointF(25, 0));
+    }
+
+private:
+    bool m_startLine;
+    QColor m_colour;
+    int m_height;
+};
+
+} // namespace
+
+lineChart::lineChart(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QLabel *lineChart::makeLabel(QWidget *parent, bool value)
+{
+    auto *label = new QLabel(parent);
+    QFont f(lightFontFamily);
+    f.setPixelSize(std::max(1, value ? chartLabelSize : chartLabelSize - 2));
+    f.setItalic(value);
+    label->setFont(f);
+    const QColor colour = value ? orChart(chartLabelColor, chartColor) : orChart(vertLabelColor, chartColor);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setMargin(2);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->show();
+    return label;
+}
+
+void lineChart::createChart(QList<double> &values)
+{
+    if (values.isEmpty()) {
+        qCDebug(lcForecast) << "lineChart: no values to draw";
+        return;
+    }
+    const int H = chartHeight;
+    // 1. Without inner marker labels the margin goes to the width.
+    if (!markLabels && m_margin != 0) {
+        chartWidth += m_margin;
+        m_margin = 0;
+    }
+    // 2. A single value is drawn as a level line.
+    if (values.size() == 1)
+        values.append(values.first());
+    m_chartData = values;
+
+    // 3.-4.
+    m_geometry = chartGeometry(values, chartWidth, H, numberOfMarkers);
+    const ChartGeometry &g = m_geometry;
+    const qsizetype n = values.size();
+    const double lastX = g.points.last().x();
+
+    // 5. A new drawing; labels of an earlier call go.
+    for (const QPointer<QLabel> &label : std::as_const(m_labelArray)) {
+        if (label)
+            label->deleteLater();
+    }
+    m_labelArray.clear();
+    delete m_markContainer;
+    m_axes = m_markLines = m_line = m_outline = m_fill = QPainterPath();
+    m_layerX = fullWidth ? 0 : m_margin + 10;
+    if (fullHeight)
+        move(x(), y() - (H + 2));
+
+    // 6. Axes.
+    if (borderLines) {
+        m_axes.moveTo(0, 0);
+        m_axes.lineTo(0, -H);
+        m_axes.moveTo(0, 0);
+        m_axes.lineTo(double(n - 1) * g.interval, 0);
+    }
+
+    // 7. Markers.
+    QWidget *markParent = this;
+    if (redirectMarkLabelsTo) {
+        m_markContainer = new MarkLabelColumn(redirectMarkLabelsTo, markLabelStartLine, QColor(chartColor), H);
+        markParent = m_markContainer;
+    }
+    for (int m = 0; m < g.scale.markerCount; ++m) {
+        const double h = g.markerHeights[m];
+        if (markLines) {
+            m_markLines.moveTo(0, -h);
+            m_markLines.lineTo(double(n - 1) * g.interval, -h);
+        }
+        if (!markLabels && !redirectMarkLabelsTo)
+            continue;
+        QLabel *label = makeLabel(markParent, false);
+        const double value = g.markerValues[m];
+        if (redirectTempFields && redirectTempFieldsTo)
+            redirectTempFieldsTo(label, value);
+        else
+            label->setText(premarkLabelSymbol + numberText(value) + markLabelSymbol);
+        label->adjustSize();
+        label->move(-5, int(std::lround(markerLabelY(H, h))));
+        m_labelArray.append(label);
+    }
+    if (m_markContainer) {
+        m_markContainer->setGeometry(5, 0, 60, H + 4);
+        m_markContainer->show();
+    }
+
+    // 9.-11. Points and value labels.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF point = g.points[i];
+        if (i == 0)
+            m_line.moveTo(point);
+        if (!graphlabels || skipLabelsEvery <= 0 || i % skipLabelsEvery != 0)
+            continue;
+        QLabel *label = makeLabel(this, true);
+        label->setText(premarkLabelSymbol + numberText(m_chartData[i]) + markLabelSymbol);
+        if (redirectTempFields && redirectTempFieldsTo)
+            redirectTempFieldsTo(label, m_chartData[i]);
+        label->adjustSize();
+        QPointF place(point.x(), valueLabelY(H, g.heights[i]));
+        if (!avoidLabelPosArray.isEmpty() && i < avoidLabelPosArray.size() && avoidLabelPosArray[i]) {
+            QLabel *other = avoidLabelPosArray[i];
+            QPointF otherPlace = other->pos();
+            avoidLabel(place, otherPlace, H);
+            other->move(otherPlace.toPoint());
+        }
+        label->move(place.toPoint());
+        m_labelArray.append(label);
+        if (graphlabelPositions) {
+            if (graphlabelPositions->size() <= i)
+                graphlabelPositions->resize(i + 1);
+            (*graphlabelPositions)[i] = label;
+        }
+    }
+
+    // 12. The last label ends at the last point unless it reaches well past it.
+    QLabel *last = nullptr;
+    for (qsizetype k = m_labelArray.size() - 1, tries = 0; k >= 0 && tries < 3; --k, ++tries) {
+        QLabel *candidate = m_labelArray[k];
+        if (candidate && (tries == 2 || !candidate->text().isEmpty())) {
+            last = candidate;
+            break;
+        }
+    }
+    if (last && last->parent() == this)
+        last->move(int(std::lround(lastLabelX(last->x(), last->width(), lastX))), last->y());
+
+    // 13. The line and the closed fill below it.
+    m_line = curveThroughPoints(g.points, 0.5, 0.75);
+    if (m_line.isEmpty())
+        qCDebug(lcForecast) << "lineChart: no line through" << g.points.size() << "points";
+    m_outlineVisible = borderLines;
+    m_outline.moveTo(g.points.last());
+    m_outline.lineTo(lastX, -H);
+    m_outline.lineTo(lastX, 0);
+    m_outline.lineTo(0, 0);
+    m_fill = m_line;
+    m_fill.lineTo(lastX, -H);
+    m_fill.lineTo(lastX, 0);
+    m_fill.lineTo(0, 0);
+    m_fill.lineTo(0, -110);
+    m_fill.closeSubpath();
+
+    resize(int(std::ceil(m_layerX + chartWidth)), H + 2 + chartLabelSize + 8);
+    update();
+}
+
+void lineChart::paintEvent(QPaintEvent *)
+{
+    if (m_line.isEmpty() && m_axes.isEmpty())
+        return;
+    const int H = chartHeight;
+    const QColor colour(chartColor);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(m_layerX, H + 2);
+
+    if (!m_axes.isEmpty()) {
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(m_axes);
+    }
+    if (!m_markLines.isEmpty()) {
+        p.setPen(QPen(QColor(0x666666), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(m_markLines);
+    }
+    // The fill is 0.3 opaque down to 75/255 of the height, then fades out.
+    QLinearGradient gradient(0, -H, 0, 0);
+    QColor top = colour;
+    top.setAlphaF(0.3);
+    QColor clear = colour;
+    clear.setAlphaF(0);
+    gradient.setColorAt(75.0 / 255.0, top);
+    gradient.setColorAt(1.0, clear);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawPath(m_fill);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(m_line);
+    if (m_outlineVisible)
+        p.drawPath(m_outline);
+}
+
+} // namespace teesky
