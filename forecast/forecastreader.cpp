@@ -60,7 +60,15 @@ QDateTime localClock(const std::array<int, 5> &f)
     const QTime time(f[3], f[4]);
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time, Qt::LocalTime);
+    QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid()) {
+        // A reading in the hour that a daylight-saving change skips is taken
+        // as the same reading an hour later, as the clock showed it.
+        const QDateTime naive(date, time, Qt::UTC);
+        const QDateTime later = naive.addSecs(3600);
+        local = QDateTime(later.date(), later.time(), Qt::LocalTime);
+    }
+    return local;
 }
 
 bool hasDigitC(const char *s)

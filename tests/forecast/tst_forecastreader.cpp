@@ -1,0 +1,351 @@
+#include "common/serviceprocess.h"
+#include "forecast/forecastreader.h"
+#include "forecastdocs.h"
+
+#include <QtTest>
+
+#include <ctime>
+
+using namespace teesky;
+using namespace teesky::test;
+
+namespace {
+void setZone(const QByteArray &zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+QList<int> startHours(const QList<QDateTime> &times)
+{
+    const QDateTime origin = local(5, 1, 0);
+    QList<int> hours;
+    for (const QDateTime &t : times)
+        hours.append(int(origin.secsTo(t) / 3600));
+    return hours;
+}
+} // namespace
+
+class TestForecastReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { setZone("Europe/London"); }
+    void cleanupTestCase() { qunsetenv("TZ"); }
+
+    void rejectsWhatDoesNotFit_data();
+    void rejectsWhatDoesNotFit();
+    void realWorldQuirks();
+    void digitAttributes_data();
+    void digitAttributes();
+    void amountPattern_data();
+    void amountPattern();
+    void pointPrecipitationBlocksPeriods();
+    void durationOrder();
+    void durationMixes_data();
+    void durationMixes();
+    void symbolBeforeAmountCountsTwice();
+    void dayPositions();
+    void dayKeys();
+    void chartSeriesShift();
+    void stampIsLocalClock_data();
+    void stampIsLocalClock();
+    void daylightSavingStraddle();
+    void generatedDocument();
+};
+
+void TestForecastReader::rejectsWhatDoesNotFit_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QTest::addColumn<QString>("reason");
+    const QByteArray ok = point(local(5, 21, 6), temperature(1));
+    QTest::newRow("not XML") << QByteArray("{\"json\": true}") << QStringLiteral("not XML");
+    QTest::newRow("truncated") << document(ok).left(60) << QStringLiteral("not XML");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("not XML");
+    QTest::newRow("one child") << QByteArray("<weatherdata><product>" + ok + "</product></weatherdata>")
+                               << QStringLiteral("fewer than two");
+    QTest::newRow("no from") << document("<time to=\"2026-05-21T06:00:00Z\"><location/></time>")
+                             << QStringLiteral("no from or to");
+    QTest::newRow("no location") << document("<time from=\"2026-05-21T06:00:00Z\" to=\"2026-05-21T06:00:00Z\"/>")
+                                 << QStringLiteral("no location");
+    QTest::newRow("stamp without Z") << document("<time from=\"2026-05-21T06:00:00\" to=\"2026-05-21T06:00:00\"><location/></time>")
+                                     << QStringLiteral("pattern");
+    QTest::newRow("month 13") << document("<time from=\"2026-13-21T06:00:00Z\" to=\"2026-13-21T06:00:00Z\"><location/></time>")
+                              << QStringLiteral("pattern");
+}
+
+void TestForecastReader::rejectsWhatDoesNotFit()
+{
+    QFETCH(QByteArray, doc);
+    QFETCH(QString, reason);
+    ForecastReader reader;
+    QVERIFY(!reader.processForecast(doc));
+    QVERIFY2(reader.error().contains(reason), qPrintable(reader.error()));
+    QVERIFY(reader.data().dates.isEmpty());
+}
+
+void TestForecastReader::realWorldQuirks()
+{
+    ForecastReader reader;
+    QVERIFY2(reader.processForecast(testData(QStringLiteral("forecast/quirks.xml"))), qPrintable(reader.error()));
+    const ForecastData &d = reader.data();
+    QCOMPARE(d.dates.size(), 2);
+    QCOMPARE(d.temperature, (QStringList{QStringLiteral("12.5"), QStringLiteral("13.0")}));
+    QCOMPARE(d.windSpeed, (QStringList{QStringLiteral("3"), QStringLiteral("3")}));
+    QCOMPARE(d.fog, QStringList{QStringLiteral("-0.0")});
+    QCOMPARE(d.humidity, QStringList{QStringLiteral("81.3")});
+    QCOMPARE(d.dewpointTemperature, QStringList{QStringLiteral("9.3")});
+    QCOMPARE(d.mediumClouds, QStringList{QStringLiteral("0.0")});
+    // The period before the first point counts; the empty and the
+    // temperature-only periods add nothing.
+    QCOMPARE(d.precipitation, (QStringList{QStringLiteral("0.4"), QStringLiteral("0.0")}));
+    QCOMPARE(d.precipDates, (QList<QDateTime>{local(5, 21, 5), local(5, 21, 6)}));
+    QCOMPARE(d.forecastSymbols, (QStringList{QStringLiteral("46"), QStringLiteral("4")}));
+    QCOMPARE(d.forecastSymbolsByDate.value(local(5, 21, 6).toMSecsSinceEpoch()), QStringLiteral("4"));
+    QCOMPARE(d.datesPositions.value(25), (QList<int>{1, 2}));
+    QCOMPARE(d.valuesPerDate.value(QStringLiteral("21-4")).value(QStringLiteral("precipitation")),
+             (QStringList{QStringLiteral("0.4"), QStringLiteral("0.0")}));
+    QCOMPARE(d.forecastGaps.value(1.0), 2);
+}
+
+void TestForecastReader::digitAttributes_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two digit attributes") << QByteArray("<temperature value=\"5.3\" feel=\"2.0\" unit=\"celsius\"/>")
+                                          << QStringLiteral("temperature")
+                                          << QStringList{QStringLiteral("5.3"), QStringLiteral("2.0")};
+    QTest::newRow("mps and beaufort") << QByteArray("<windSpeed id=\"ff\" mps=\"5.2\" beaufort=\"3\" name=\"x\"/>")
+                                      << QStringLiteral("windSpeed") << QStringList{QStringLiteral("3")};
+    QTest::newRow("beaufort without digit") << QByteArray("<windSpeed mps=\"5.2\" beaufort=\"calm\"/>")
+                                            << QStringLiteral("windSpeed") << QStringList{};
+    QTest::newRow("digit inside text") << QByteArray("<cloudiness id=\"N1\" percent=\"n/a\"/>")
+                                       << QStringLiteral("cloudiness") << QStringList{QStringLiteral("N1")};
+    QTest::newRow("ignored element") << QByteArray("<windGust mps=\"9.1\"/>") << QStringLiteral("temperature")
+                                     << QStringList{};
+}
+
+void TestForecastReader::digitAttributes()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QString, list);
+    QFETCH(QStringList, expected);
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(point(local(5, 21, 6), element))));
+    QCOMPARE(*reader.data().pointList(list), expected);
+    QCOMPARE(reader.data().valuesPerDate.value(QStringLiteral("21-4")).value(list), expected);
+}
+
+void TestForecastReader::amountPattern_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("0.0") << QByteArray("0.0") << true;
+    QTest::newRow("2.5") << QByteArray("2.5") << true;
+    QTest::newRow("100") << QByteArray("100") << true;
+    QTest::newRow("5") << QByteArray("5") << false;
+    QTest::newRow("12") << QByteArray("12") << false;
+    QTest::newRow("comma") << QByteArray("1,5") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestForecastReader::amountPattern()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, accepted);
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entry(local(5, 21, 6), local(5, 21, 7), precip(value))
+                                            + entry(local(5, 21, 7), local(5, 21, 8), precip("1.0")))));
+    QCOMPARE(reader.data().precipitation.value(0) == QString::fromLatin1(value), accepted);
+    QCOMPARE(ForecastReader::isAmount(QString::fromLatin1(value)), accepted);
+}
+
+void TestForecastReader::pointPrecipitationBlocksPeriods()
+{
+    // Point amounts count under duration 0, which sorts first. Only accepted
+    // periods advance count, so with two such elements no period is ever
+    // accepted here.
+    QByteArray entries;
+    entries += point(local(5, 21, 6), precip("0.3"));
+    entries += point(local(5, 21, 7), precip("0.2"));
+    for (int h = 6; h < 9; ++h)
+        entries += entry(local(5, 21, h), local(5, 21, h + 1), precip("1.0") + symbol(9));
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const ForecastData &d = reader.data();
+    QCOMPARE(d.gapNo, (QList<double>{0, 1}));
+    QCOMPARE(d.forecastGaps.value(0), 2);
+    QCOMPARE(d.precipitation, (QStringList{QStringLiteral("0.3"), QStringLiteral("0.2")}));
+    QCOMPARE(d.valuesPerDate.value(QStringLiteral("21-4")).value(QStringLiteral("precipitation")).size(), 2);
+    QVERIFY(d.precipDates.isEmpty());
+    QVERIFY(d.forecastSymbols.isEmpty());
+}
+
+void TestForecastReader::durationOrder()
+{
+    QList<double> durations{6, 1, 12, 3, 1, 6, 2};
+    QCOMPARE(ForecastReader::removeDuplicates(durations), (QList<double>{1, 12, 2, 3, 6}));
+    QCOMPARE(durations, (QList<double>{1, 12, 2, 3, 6}));
+}
+
+void TestForecastReader::durationMixes_data()
+{
+    QTest::addColumn<int>("oneHour");
+    QTest::addColumn<int>("sixHour");
+    QTest::addColumn<QList<int>>("starts");
+    QList<int> first;
+    for (int h = 0; h < 48; ++h)
+        first << h;
+    QTest::newRow("48 one-hour, 30 six-hour") << 48 << 30 << first;
+    QList<int> second;
+    for (int h = 0; h < 23; ++h)
+        second << h;
+    for (int h = 24; h < 240; h += 6)
+        second << h;
+    QTest::newRow("24 one-hour, 40 six-hour") << 24 << 40 << second;
+}
+
+void TestForecastReader::durationMixes()
+{
+    QFETCH(int, oneHour);
+    QFETCH(int, sixHour);
+    QFETCH(QList<int>, starts);
+    const QDateTime origin = local(5, 1, 0);
+    QByteArray entries;
+    for (int h = 0; h < 6 * sixHour; ++h) {
+        if (h < oneHour)
+            entries += entry(origin.addSecs(h * 3600), origin.addSecs((h + 1) * 3600), precip("0.1") + symbol(1));
+        if (h % 6 == 0)
+            entries += entry(origin.addSecs(h * 3600), origin.addSecs((h + 6) * 3600), precip("0.6") + symbol(3));
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    QCOMPARE(startHours(reader.data().precipDates), starts);
+}
+
+void TestForecastReader::symbolBeforeAmountCountsTwice()
+{
+    QByteArray entries;
+    entries += entry(local(5, 21, 6), local(5, 21, 7), symbol(5) + precip("0.5"));
+    entries += entry(local(5, 21, 7), local(5, 21, 8), precip("0.5") + symbol(6));
+    entries += entry(local(5, 21, 8), local(5, 21, 9), symbol(7) + precip("0"));
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    QCOMPARE(reader.data().forecastSymbols, (QStringList{QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("6"),
+                                                         QStringLiteral("7"), QStringLiteral("7")}));
+}
+
+void TestForecastReader::dayPositions()
+{
+    QByteArray entries;
+    for (int h = 20; h < 24; ++h)
+        entries += point(local(5, 20, h), temperature(h));
+    for (int h = 8; h < 24; ++h)
+        entries += point(local(5, 21, h), temperature(h));
+    for (int h = 0; h < 12; ++h) // a day whose points all lie before noon
+        entries += point(local(5, 22, h), temperature(h));
+    for (int day = 23; day <= 25; ++day) {
+        for (int h = 0; h < 24; h += 6)
+            entries += point(local(5, day, h), temperature(h));
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const ForecastData &d = reader.data();
+    // 20:00 on the first day is ordinal 1; the 12:00 of the next day is its
+    // fifth point after four earlier ones.
+    QCOMPARE(d.dayForecastPositions.mid(0, 2), (QList<int>{1, 9}));
+    QCOMPARE(d.dates.at(9).time().hour(), 13); // what the panel reads
+    QCOMPARE(d.dayForecastPositions.size(), 5); // at most five: 20, 21, 23, 24, 25
+    QCOMPARE(d.dates.at(d.dayForecastPositions.at(2) - 1), local(5, 23, 12));
+}
+
+void TestForecastReader::dayKeys()
+{
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entry(local(5, 21, 13), local(5, 21, 14), precip("1.2"))
+                                            + entry(local(5, 21, 14), local(5, 21, 15), precip("0.2")))));
+    QCOMPARE(reader.data().valuesPerDate.keys(), QStringList{QStringLiteral("21-4")});
+    QCOMPARE(reader.data().datesPositions.keys(), QList<int>{25});
+    QCOMPARE(ForecastReader::textDayKey(local(1, 5, 0)), QStringLiteral("5-0"));
+    QCOMPARE(ForecastReader::numericDayKey(local(12, 31, 0)), 42);
+}
+
+void TestForecastReader::chartSeriesShift()
+{
+    // First day: 5 points and 7 kept periods, so d1 = 4 and d2 = 6.
+    QByteArray entries;
+    const QList<int> pointHours{19, 20, 21, 22, 23};
+    for (int i = 0; i < pointHours.size(); ++i)
+        entries += point(local(5, 20, pointHours[i]), temperature(i) + "<windSpeed beaufort=\"" + QByteArray::number(i) + "\"/>");
+    for (int h = 0; h < 4; ++h)
+        entries += point(local(5, 21, h), temperature(10 + h) + "<windSpeed beaufort=\"" + QByteArray::number(10 + h) + "\"/>");
+    for (int h = 17; h < 24; ++h)
+        entries += entry(local(5, 20, h), local(5, 20, h).addSecs(3600), precip("0.0"));
+    for (int h = 0; h < 3; ++h)
+        entries += entry(local(5, 21, h), local(5, 21, h + 1), precip("0.0"));
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    reader.buildTemperatureArray();
+    reader.buildWindArray();
+    QCOMPARE(reader.data().graphTempArr, (QList<double>{0, 0, 0, 1, 2, 3, 4, 10}));
+    QCOMPARE(reader.data().graphWindArr, (QList<double>{0, 0, 0, 1, 2, 3, 4, 10}));
+}
+
+void TestForecastReader::stampIsLocalClock_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo");
+    QTest::newRow("New York") << QByteArray("America/New_York");
+    QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu");
+    QTest::newRow("Chatham") << QByteArray("Pacific/Chatham");
+}
+
+void TestForecastReader::stampIsLocalClock()
+{
+    QFETCH(QByteArray, zone);
+    setZone(zone);
+    const QDateTime t = ForecastReader::parseDateString(u"at 2026-05-20T13:45:30Z, more");
+    QCOMPARE(t.date(), QDate(2026, 5, 20));
+    QCOMPARE(t.time(), QTime(13, 45, 0));
+    QCOMPARE(t.timeSpec(), Qt::LocalTime);
+    QVERIFY(!ForecastReader::parseDateString(u"2026-05-20T13:45:30").isValid());
+    QVERIFY(!ForecastReader::parseDateString(u"2026-5-20T13:45:30Z").isValid());
+}
+
+void TestForecastReader::daylightSavingStraddle()
+{
+    setZone("Europe/Amsterdam");
+    // Clocks go forward on 29 March 2026 at 02:00.
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(
+        "<time from=\"2026-03-29T01:00:00Z\" to=\"2026-03-29T04:00:00Z\"><location>" + precip("1.0") + "</location></time>"
+        "<time from=\"2026-03-29T02:30:00Z\" to=\"2026-03-29T02:30:00Z\"><location>" + temperature(4) + "</location></time>")));
+    QCOMPARE(reader.data().forecastGaps.keys(), QList<double>{2});
+    QCOMPARE(reader.data().dates.first().time(), QTime(3, 30));
+}
+
+void TestForecastReader::generatedDocument()
+{
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--now"), QStringLiteral("2026-06-01T06:00:00Z")}));
+    const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/cacheForecast.php?lat=56.343&lon=-2.803"));
+    ForecastReader reader;
+    QVERIFY2(reader.processForecast(r.body), qPrintable(reader.error()));
+    const ForecastData &d = reader.data();
+    QCOMPARE(d.dayForecastPositions.size(), 5);
+    QCOMPARE(d.gapNo, (QList<double>{1, 2, 3, 6}));
+    QVERIFY(d.precipitation.size() > 60);
+    QCOMPARE(d.precipitation.size(), d.precipDates.size());
+    for (int i = 1; i < d.precipDates.size(); ++i)
+        QVERIFY(d.precipDates[i - 1] < d.precipDates[i]);
+    QCOMPARE(d.temperature.size(), d.dates.size());
+    QCOMPARE(d.humidity.size(), 60);
+    reader.buildTemperatureArray();
+    QCOMPARE(d.graphTempArr.size(), d.temperature.size() - 1);
+}
+
+QTEST_GUILESS_MAIN(TestForecastReader)
+#include "tst_forecastreader.moc"
