@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -122,6 +123,67 @@ pugi::xml_node nextElement(pugi::xml_node n)
     return n;
 }
 
+// The twelve point elements, in the order of ForecastData's lists.
+constexpr const char *kPointElements[] = {"temperature", "windDirection", "windSpeed", "humidity",
+                                          "pressure", "cloudiness", "fog", "lowClouds", "mediumClouds",
+                                          "highClouds", "dewpointTemperature", "precipitation"};
+constexpr int kWindSpeed = 2;
+constexpr int kPrecipitation = 11;
+
+int pointElementIndex(const char *name)
+{
+    // One comparison per element: the first letter picks the candidates.
+    auto is = [name](int i) { return std::strcmp(name, kPointElements[i]) == 0 ? i : -1; };
+    switch (name[0]) {
+    case 't': return is(0);
+    case 'w': return name[4] == 'D' ? is(1) : is(2);
+    case 'h': return name[1] == 'u' ? is(3) : is(9);
+    case 'p': return name[1] == 'r' && name[2] == 'e' && name[3] == 's' ? is(4) : is(11);
+    case 'c': return is(5);
+    case 'f': return is(6);
+    case 'l': return is(7);
+    case 'm': return is(8);
+    case 'd': return is(10);
+    default: return -1;
+    }
+}
+
+QStringList *pointListAt(ForecastData &d, int index)
+{
+    QStringList *lists[] = {&d.temperature, &d.windDirection, &d.windSpeed, &d.humidity, &d.pressure,
+                            &d.cloudiness, &d.fog, &d.lowClouds, &d.mediumClouds, &d.highClouds,
+                            &d.dewpointTemperature, &d.precipitation};
+    return lists[index];
+}
+
+const QString &pointElementName(int index)
+{
+    static const QList<QString> names = [] {
+        QList<QString> n;
+        for (const char *name : kPointElements)
+            n.append(QString::fromLatin1(name));
+        return n;
+    }();
+    return names[index];
+}
+
+// Numbers read straight from the attribute bytes; a text that is not a plain
+// number takes the general path.
+double attributeNumber(const char *text)
+{
+    const char *begin = text;
+    while (*begin == ' ')
+        ++begin;
+    const char *end = begin + std::strlen(begin);
+    while (end > begin && end[-1] == ' ')
+        --end;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec == std::errc() && ptr == end)
+        return value;
+    return textToNumber(QString::fromUtf8(text));
+}
+
 struct Entry
 {
     pugi::xml_node node;
@@ -162,11 +224,14 @@ QDateTime ForecastReader::parseDateString(QStringView text)
 
 QList<double> &ForecastReader::removeDuplicates(QList<double> &list)
 {
+    // Equal numbers have equal shortest texts, so each distinct value needs
+    // its text only once.
     QList<std::pair<QString, double>> keyed;
-    keyed.reserve(list.size());
-    for (double v : std::as_const(list))
-        keyed.append({numberText(v), v});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (double v : std::as_const(list)) {
+        if (std::none_of(keyed.cbegin(), keyed.cend(), [v](const auto &k) { return k.second == v; }))
+            keyed.append({numberText(v), v});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     list.clear();
     for (qsizetype i = 0; i < keyed.size(); ++i) {
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
@@ -210,6 +275,8 @@ bool ForecastReader::processForecast(const QByteArray &document)
 {
     m_data = {};
     m_error.clear();
+    m_temperatureValues.clear();
+    m_windValues.clear();
     auto reject = [this](const QString &reason) {
         m_error = reason;
         qCDebug(lcForecast) << "Forecast document rejected:" << reason;
@@ -242,9 +309,15 @@ bool ForecastReader::processForecast(const QByteArray &document)
         if (!s.time.isValid())
             return nullptr;
         s.ms = s.time.toMSecsSinceEpoch();
-        s.day = s.time.date().day();
-        s.month0 = s.time.date().month() - 1;
-        s.hour = s.time.time().hour();
+        if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
+            s.day = (*fields)[2];
+            s.month0 = (*fields)[1] - 1;
+            s.hour = (*fields)[3];
+        } else { // moved out of a daylight-saving gap
+            s.day = s.time.date().day();
+            s.month0 = s.time.date().month() - 1;
+            s.hour = s.time.time().hour();
+        }
         return &stamps.emplace(key, s).first->second;
     };
 
@@ -290,18 +363,23 @@ bool ForecastReader::processForecast(const QByteArray &document)
     }
     d.gapNo = removeDuplicates(durations);
 
-    // The day maps are looked up once per day, not once per value.
+    // The day maps are looked up once per day, and each element's list of a
+    // day once, not once per value.
     int cachedDay = -1, cachedMonth = -1;
     QMap<QString, QStringList> *dayValues = nullptr;
-    auto save = [&](const Stamp &at, const QString &text, const QString &element) {
+    std::array<QStringList *, std::size(kPointElements)> dayLists{};
+    auto save = [&](const Stamp &at, const QString &text, int element) {
         if (at.day != cachedDay || at.month0 != cachedMonth) {
             cachedDay = at.day;
             cachedMonth = at.month0;
             dayValues = &d.valuesPerDate[QString::number(at.day) + QLatin1Char('-') + QString::number(at.month0)];
+            dayLists.fill(nullptr);
         }
-        (*dayValues)[element].append(text);
+        QStringList *&list = dayLists[size_t(element)];
+        if (!list)
+            list = &(*dayValues)[pointElementName(element)];
+        list->append(text);
     };
-    static const QString kPrecipitation = QStringLiteral("precipitation");
 
     // Pass 2: values.
     int count = 1;
@@ -310,17 +388,20 @@ bool ForecastReader::processForecast(const QByteArray &document)
     for (const Entry &e : entries) {
         if (e.point) {
             forEachValue(e.node, [&](const pugi::xml_node &value) {
-                const QString element = QString::fromUtf8(value.name());
-                QStringList *list = d.pointList(element);
-                if (!list)
+                const int element = pointElementIndex(value.name());
+                if (element < 0)
                     return;
-                const bool wind = element == u"windSpeed";
+                QStringList *list = pointListAt(d, element);
                 for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
-                    if (!hasDigitC(a.value()) || (wind && std::strcmp(a.name(), "beaufort") != 0))
+                    if (!hasDigitC(a.value()) || (element == kWindSpeed && std::strcmp(a.name(), "beaufort") != 0))
                         continue;
                     const QString text = QString::fromUtf8(a.value());
                     list->append(text);
                     save(*e.from, text, element);
+                    if (element == 0)
+                        m_temperatureValues.append(attributeNumber(a.value()));
+                    else if (element == kWindSpeed)
+                        m_windValues.append(attributeNumber(a.value()));
                 }
             });
             continue;
@@ -379,12 +460,8 @@ qsizetype sameFirstDay(const QList<QDateTime> &times)
     return n;
 }
 
-QList<double> chartSeries(const QStringList &source, const ForecastData &d)
+QList<double> chartSeries(QList<double> series, const ForecastData &d)
 {
-    QList<double> series;
-    series.reserve(source.size());
-    for (const QString &text : source)
-        series.append(textToNumber(text));
     const qsizetype shift = sameFirstDay(d.precipDates) - sameFirstDay(d.dates);
     for (qsizetype i = 0; i < shift && !series.isEmpty(); ++i) {
         series.prepend(series.first());
@@ -395,16 +472,28 @@ QList<double> chartSeries(const QStringList &source, const ForecastData &d)
     return series;
 }
 
+QList<double> numbersOf(const QStringList &texts)
+{
+    QList<double> values;
+    values.reserve(texts.size());
+    for (const QString &text : texts)
+        values.append(textToNumber(text));
+    return values;
+}
+
 } // namespace
 
+// The numbers of pass 2 serve while the text lists are as the reader left them.
 void ForecastReader::buildTemperatureArray()
 {
-    m_data.graphTempArr = chartSeries(m_data.temperature, m_data);
+    const bool fresh = m_temperatureValues.size() == m_data.temperature.size();
+    m_data.graphTempArr = chartSeries(fresh ? m_temperatureValues : numbersOf(m_data.temperature), m_data);
 }
 
 void ForecastReader::buildWindArray()
 {
-    m_data.graphWindArr = chartSeries(m_data.windSpeed, m_data);
+    const bool fresh = m_windValues.size() == m_data.windSpeed.size();
+    m_data.graphWindArr = chartSeries(fresh ? m_windValues : numbersOf(m_data.windSpeed), m_data);
 }
 
 } // namespace teesky

@@ -78,6 +78,8 @@ public:
 private:
     ForecastData m_data;
     QString m_error;
+    QList<double> m_temperatureValues; // the temperature texts as numbers
+    QList<double> m_windValues;
 };
 
 } // namespace teesky

@@ -240,7 +240,7 @@ void TestWeatherGenerator::uvModel_data()
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
     QTest::newRow("equator at equinox") << 0.0 << QDate(2026, 3, 20) << 0.0 << 11.5 << 13.0;
-    QTest::newRow("Scotland in June") << 56.3 << QDate(2026, 6, 21) << 0.0 << 5.0 << 8.5;
+    QTest::newRow("Scotland in June") << 56.3 << QDate(2026, 6, 21) << 0.0 << 5.0 << 7.0;
     QTest::newRow("Scotland in December") << 56.3 << QDate(2026, 12, 21) << 0.0 << 0.0 << 0.6;
     QTest::newRow("overcast lowers it") << 0.0 << QDate(2026, 3, 20) << 1.0 << 2.5 << 3.5;
     QTest::newRow("polar night") << 78.0 << QDate(2026, 12, 21) << 0.0 << 0.0 << 0.0;
