@@ -1,0 +1,77 @@
+// TeeSky: golf course weather forecasts.
+#include "app/appsettings.h"
+#include "app/colorscheme.h"
+#include "app/main.h"
+#include "app/screenshotdriver.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+using teesky::AppSettings;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TeeSky"));
+    QApplication::setOrganizationName(QStringLiteral("TeeSky"));
+    QApplication::setApplicationVersion(teesky::main::getAppVersion());
+    teesky::registerAppFonts();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Golf course weather forecasts."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption service(QStringLiteral("service"), QStringLiteral("Forecast service base address."),
+                                     QStringLiteral("URL"));
+    const QCommandLineOption device(QStringLiteral("device"),
+                                    QStringLiteral("Device profile WIDTHxHEIGHT@DPI (default 720x1280@320)."),
+                                    QStringLiteral("PROFILE"));
+    const QCommandLineOption os(QStringLiteral("os"), QStringLiteral("Runtime version text, e.g. \"AND 11\" or \"IOS 9\"."),
+                                QStringLiteral("TEXT"));
+    const QCommandLineOption storeDir(QStringLiteral("store-dir"),
+                                      QStringLiteral("Folder for the local store and icon files."), QStringLiteral("DIR"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Run offscreen, write a PNG of the settled window and exit."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption search(QStringLiteral("search"), QStringLiteral("With --screenshot: type this text."),
+                                    QStringLiteral("TEXT"));
+    const QCommandLineOption pick(QStringLiteral("pick"), QStringLiteral("With --screenshot: pick the N-th row."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption exitDelay(QStringLiteral("exit-delay"),
+                                       QStringLiteral("Milliseconds in the background before the app ends."),
+                                       QStringLiteral("MS"));
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    AppSettings settings = AppSettings::fromBuild();
+    if (parser.isSet(service))
+        settings.serviceBase = parser.value(service);
+    if (parser.isSet(device) && !teesky::parseDeviceProfile(parser.value(device), &settings.deviceSize, &settings.deviceDpi)) {
+        err << "--device wants WIDTHxHEIGHT@DPI, e.g. 720x1280@320" << Qt::endl;
+        return 2;
+    }
+    settings.osText = parser.value(os);
+    settings.storeDir = parser.value(storeDir);
+    if (parser.isSet(exitDelay))
+        settings.exitDelayMs = std::max(0, parser.value(exitDelay).toInt());
+    settings.screenshotFile = parser.value(screenshot);
+    settings.searchText = parser.value(search);
+    settings.pickRow = parser.value(pick).toInt();
+
+    teesky::main root(settings);
+    root.setWindowTitle(QStringLiteral("TeeSky"));
+    root.setFixedSize(settings.deviceSize);
+    QObject::connect(&root, &teesky::main::exitRequested, &app, [] { QApplication::exit(0); });
+
+    std::unique_ptr<teesky::ScreenshotDriver> driver;
+    if (!settings.screenshotFile.isEmpty()) {
+        driver = std::make_unique<teesky::ScreenshotDriver>(&root, settings.screenshotFile, settings.searchText,
+                                                            settings.pickRow);
+        QObject::connect(driver.get(), &teesky::ScreenshotDriver::finished, &app,
+                         [](int code) { QApplication::exit(code); });
+    }
+    root.show();
+    return app.exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace teesky {
+
+// The settings of a build, with the command line's overrides. Secrets (the
+// analytics API secret) are never written to the log.
+struct AppSettings
+{
+    QString serviceBase;           // forecast service base address
+    QString analyticsPropertyId;   // Google Analytics measurement id; empty: hits go to the log
+    QString analyticsApiSecret;
+    QString analyticsEndpoint;     // Measurement Protocol collect address
+    QString bannerID;
+    QString interstID;
+    bool adfree = false;
+    int exitDelayMs = 120000;      // deactivation to exit
+    QString storeDir;              // empty: the app data folder
+
+    // Device profile: the screen the app lays itself out for.
+    QSize deviceSize{720, 1280};
+    double deviceDpi = 320;
+    QString osText;                // runtime version text; empty: this machine's
+
+    QString screenshotFile;
+    QString searchText;
+    int pickRow = 0;               // 1-based; 0: none
+
+    static AppSettings fromBuild();
+};
+
+// Parses WIDTHxHEIGHT@DPI, e.g. 720x1280@320.
+bool parseDeviceProfile(const QString &text, QSize *size, double *dpi);
+
+} // namespace teesky

@@ -1,0 +1,47 @@
+#include "colorscheme.h"
+
+#include "deeptrace.h"
+#include "screenmetrics.h"
+
+#include <QFontDatabase>
+
+namespace teesky {
+
+ColorScheme ColorScheme::light(const ScreenMetrics &m)
+{
+    const bool dense = m.dpi() > 321;
+    const bool large = m.screenInches() > 6;
+    ColorScheme s;
+    s.alpha = 0.2;
+    s.searchHeaderColor = 0xFFFFFF;
+    s.searchHeaderFont = dense ? Faces::light : Faces::thin;
+    s.smallTextSize = m.stagePercentage(QStringLiteral("x"), large ? 1.5 : 3);
+    s.mediumTextSize = m.stagePercentage(QStringLiteral("x"), large ? 3 : 4);
+    s.largeTextSize = m.stagePercentage(QStringLiteral("x"), large ? 4 : 5);
+    s.lightFont = dense ? Faces::thin : Faces::light;
+    s.heavyFont = dense ? Faces::light : Faces::regular;
+    return s;
+}
+
+ColorScheme ColorScheme::dark(const ColorScheme &light)
+{
+    ColorScheme s = light; // text sizes and the light and heavy fonts come from the light one
+    s.alpha = 0.3;
+    s.searchHeaderColor = 0x898989;
+    s.searchHeaderFont = Faces::regular;
+    return s;
+}
+
+bool registerAppFonts()
+{
+    bool all = true;
+    for (const char *file : {":/fonts/Roboto-Thin.ttf", ":/fonts/Roboto-Light.ttf", ":/fonts/Roboto-Regular.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QLatin1String(file)) < 0) {
+            qCWarning(lcApp) << "Could not register font" << file;
+            all = false;
+        }
+    }
+    return all;
+}
+
+} // namespace teesky

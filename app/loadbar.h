@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace teesky {
+
+// The loading indicator: an animated ring of golf balls. When a load fails
+// it shows a short message with a way to try again instead of spinning on.
+class Loadbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Loadbar(QWidget *parent = nullptr);
+
+    void showSpinner();
+    void showMessage(const QString &message, const QString &retryText);
+    bool isShowingMessage() const { return m_message; }
+    QString messageText() const;
+
+signals:
+    void retryClicked();
+    void dismissed();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    void layoutMessage();
+
+    QTimer *m_timer;
+    int m_phase = 0;
+    bool m_message = false;
+    QLabel *m_text;
+    QPushButton *m_retry;
+    QPushButton *m_close;
+};
+
+} // namespace teesky

@@ -1,0 +1,569 @@
+#include "main.h"
+
+#include "backgroundart.h"
+#include "backgroundlayer.h"
+#include "deeptrace.h"
+#include "device/keepawake.h"
+#include "loadbar.h"
+#include "placeholderscreens.h"
+#include "service/loaderkit.h"
+#include "tracker.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUuid>
+#include <QWindowStateChangeEvent>
+#include <QXmlStreamReader>
+
+namespace teesky {
+
+namespace {
+
+const QString kStoreName = QStringLiteral("TeeSky");
+
+// A stable, random id for analytics, kept beside the store.
+QString analyticsClientId(const QString &dir)
+{
+    const QString folder = dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
+    const QString path = QDir(folder).filePath(QStringLiteral("analytics-client"));
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString id = QString::fromLatin1(file.readAll()).trimmed();
+        if (!QUuid::fromString(id).isNull())
+            return id;
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDir().mkpath(folder);
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(id.toLatin1());
+        out.commit();
+    }
+    return id;
+}
+
+// The runtime's version text on this machine, in the phone runtimes' form.
+QString runtimeVersionText(const AppSettings &settings)
+{
+    if (!settings.osText.isEmpty())
+        return settings.osText;
+    return QStringLiteral("LNX ") + QSysInfo::kernelVersion();
+}
+
+} // namespace
+
+main::main(const AppSettings &settings, QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_endpoints(settings.serviceBase),
+      m_network(new QNetworkAccessManager(this))
+{
+    setObjectName(QStringLiteral("main"));
+    m_network->setTransferTimeout(kTransferTimeoutMs);
+
+    // Keep the screen on while the app is in front.
+    m_keepAwake = new KeepAwake(this);
+    m_keepAwake->hold();
+
+    m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storeDir);
+    _loadbar = new Loadbar(this);
+    connect(_loadbar, &Loadbar::retryClicked, this, [this] {
+        if (m_retry)
+            m_retry();
+    });
+    connect(_loadbar, &Loadbar::dismissed, this, [this] { layoutLoadbar(false); });
+    m_viewport = new QScrollArea(this);
+    m_viewport->setObjectName(QStringLiteral("viewport"));
+    m_viewport->setFrameShape(QFrame::NoFrame);
+    m_viewport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_viewport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_viewport->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_viewport->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(m_viewport->viewport(), QScroller::LeftMouseButtonGesture);
+    m_container = new QWidget;
+    m_container->setObjectName(QStringLiteral("container"));
+    m_queue = new LoaderQueue(m_network, 10, this);
+    m_courseQueue = new LoaderQueue(m_network, 10, this);
+    connect(m_courseQueue, &LoaderQueue::complete, this, &main::initForecast);
+
+    qCDebug(lcApp) << "Operating system:" << getOS() << "from" << runtimeVersionText(m_settings);
+
+    m_tracker = new AnalyticsTracker(m_network, m_settings.analyticsPropertyId, m_settings.analyticsApiSecret,
+                                     m_settings.analyticsEndpoint, analyticsClientId(m_settings.storeDir), this);
+    const QString version = getAppVersion();
+    const QString prefix = getOS() == QLatin1String("IOS") ? QStringLiteral("IOS_") : QStringLiteral("Play_");
+    m_tracker->setCampaign(prefix + version, version, prefix + version, prefix + version);
+    m_tracker->trackPageview(QStringLiteral("App Init: V") + version + QStringLiteral(" S: ") + store());
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        // On a phone the app leaves the front as suspended or hidden.
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) {
+            if (m_listeningDeactivate)
+                handleDeactivate();
+        } else if (state == Qt::ApplicationActive && m_exitScheduledOnce) {
+            handleActivate();
+        }
+    });
+}
+
+main::~main()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString main::getAppVersion()
+{
+    QFile file(QStringLiteral(":/app/teesky-app.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader xml(&file);
+    const QString ns = QStringLiteral("http://teesky.example/app/1.0");
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("versionNumber") && xml.namespaceUri() == ns)
+            return xml.readElementText().trimmed();
+        if (xml.name() != QLatin1String("application"))
+            xml.skipCurrentElement();
+    }
+    return QString();
+}
+
+QString main::getOS() const
+{
+    const QString version = runtimeVersionText(m_settings);
+    if (version.contains(QLatin1String("IOS")))
+        return QStringLiteral("IOS");
+    if (version.contains(QLatin1String("QNX")))
+        return QStringLiteral("BB");
+    if (version.contains(QLatin1String("AND")))
+        return QStringLiteral("ANDROID");
+    return m_settings.adfree ? QStringLiteral("IOS") : QString();
+}
+
+void main::deepTrace(const QVariant &object, int level) const
+{
+    teesky::deepTrace(object, level);
+}
+
+void main::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_initialized)
+        init();
+}
+
+void main::init()
+{
+    m_initialized = true;
+    const QSize stage = size();
+    m_metrics = ScreenMetrics(m_settings.deviceSize, m_settings.deviceDpi, m_settings.deviceSize, stage);
+    m_metrics.setIos(getOS() == QLatin1String("IOS"));
+    m_metrics.compute();
+
+    const QJsonValue storedScale = loadLocalItem(QStringLiteral("tempScale"));
+    m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString() ? storedScale.toString()
+                                                                                       : QStringLiteral("C");
+
+    m_lightScheme = ColorScheme::light(m_metrics);
+    m_darkScheme = ColorScheme::dark(m_lightScheme);
+    m_colorScheme = objCopy(m_lightScheme);
+
+    m_bgContainer = new BackgroundLayer(m_settings.deviceSize, stage,
+                                        std::max(m_metrics.scaleFactor(), m_metrics.scaleFactorX()), this);
+    m_bgContainer->lower();
+    m_bgContainer->show();
+    m_currentBackground = int(QRandomGenerator::global()->generateDouble() * BackgroundArt::kCount);
+    setBackground(false, m_currentBackground);
+
+    m_viewport->setGeometry(-2, 80, m_settings.deviceSize.width(), stage.height() - 80);
+    m_viewport->stackUnder(_loadbar);
+    m_viewport->show();
+
+    layoutLoadbar(false);
+    showLoadbar();
+
+    requestCourseList();
+    m_viewport->setWidget(m_container);
+    m_viewport->setWidgetResizable(false);
+}
+
+void main::layoutLoadbar(bool message)
+{
+    if (message) {
+        const int w = int(width() * 0.84);
+        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, stagePercentage(QStringLiteral("y"), 30), w,
+                              int(w * 0.62));
+        return;
+    }
+    const int w = int(dpToPixels(150, QStringLiteral("x")));
+    _loadbar->resize(w, w); // the artwork is square
+    _loadbar->move(_loadbar->x(), stagePercentage(QStringLiteral("y"), 32));
+    alignObjectHor(_loadbar, QStringLiteral("center"));
+}
+
+
+void main::showLoadbar()
+{
+    _loadbar->showSpinner();
+    layoutLoadbar(false);
+    _loadbar->raise();
+    _loadbar->show();
+}
+
+void main::hideLoadbar()
+{
+    _loadbar->hide();
+}
+
+void main::showFailure(const QString &message, std::function<void()> retry)
+{
+    m_retry = std::move(retry);
+    _loadbar->showMessage(message, tr("Try again"));
+    layoutLoadbar(true);
+    _loadbar->raise();
+    _loadbar->show();
+    emit failureShown(message);
+}
+
+void main::requestCourseList()
+{
+    m_queue->empty();
+    Loader *courseList = m_queue->append(QStringLiteral("courseList"), m_endpoints.courseList(), AnswerLimit::kText);
+    connect(courseList, &Loader::finished, this, [this, courseList] {
+        if (!courseList->succeeded()) {
+            showFailure(tr("The course list could not be loaded. Check your connection and try again."), [this] {
+                showLoadbar();
+                requestCourseList();
+            });
+            return;
+        }
+        initSearchScreen();
+    });
+    m_queue->start();
+}
+
+SearchScreenBase *main::makeSearchScreen()
+{
+    if (m_searchFactory)
+        return m_searchFactory(m_courses, this);
+    return new PendingSearchScreen(m_courses, this);
+}
+
+void main::initSearchScreen()
+{
+    hideLoadbar();
+    if (m_courseForecast && m_courseForecast->parent() == this) {
+        m_courseForecast->hide();
+        m_courseForecast->deleteLater();
+        m_courseForecast = nullptr;
+    }
+    setBackground(false, m_currentBackground);
+
+    if (!m_coursesParsed) {
+        Loader *courseList = m_queue->item(QStringLiteral("courseList"));
+        const auto parsed = parseCourseList(courseList ? courseList->data() : QByteArray());
+        if (!parsed.ok()) {
+            qCDebug(lcApp) << "Course list unusable:" << parsed.error;
+            showFailure(tr("The course list could not be read. Try again in a moment."), [this] {
+                showLoadbar();
+                requestCourseList();
+            });
+            return;
+        }
+        m_courses = parsed.value;
+        m_coursesParsed = true;
+        m_searchCourse = makeSearchScreen();
+    }
+    if (!m_searchCourse)
+        return;
+    if (m_nearbyCoursesLoader)
+        processNearby();
+    if (m_searchCourse->parentWidget() != m_container) {
+        m_searchCourse->setParent(m_container);
+        m_searchCourse->show();
+        m_container->resize(m_searchCourse->size().expandedTo(QSize(m_viewport->width(), 1)));
+    }
+    emit searchpanel_ready();
+    if (m_waitingForSearchPanel)
+        processNearby();
+    m_searchCourse->procesFavList();
+    m_viewport->verticalScrollBar()->setValue(0);
+    m_viewport->show();
+    m_tracker->trackPageview(QStringLiteral("Search"));
+    emit searchShown();
+}
+
+void main::requestNearby(double latitude, double longitude)
+{
+    if (m_nearbyCoursesLoader)
+        return;
+    m_nearbyCoursesLoader = new Loader(m_network, QStringLiteral("nearbyCourses"),
+                                       m_endpoints.nearbyCourses(QString::number(latitude, 'g', 10),
+                                                                 QString::number(longitude, 'g', 10)),
+                                       AnswerLimit::kText, this);
+    connect(m_nearbyCoursesLoader, &Loader::finished, this, &main::processNearby);
+    m_nearbyCoursesLoader->start();
+}
+
+void main::processNearby()
+{
+    if (m_searchCourse && m_searchCourse->parentWidget() == m_container) {
+        if (m_nearbyCoursesLoader && m_nearbyCoursesLoader->isDone()) {
+            m_waitingForSearchPanel = false;
+            const auto parsed = parseNearbyCourses(m_nearbyCoursesLoader->data());
+            if (parsed.ok())
+                m_searchCourse->procesNearbyCourses(parsed.value);
+            else
+                qCDebug(lcApp).noquote() << QStringLiteral("Error: ") + parsed.error;
+        }
+        return;
+    }
+    m_waitingForSearchPanel = true;
+}
+
+void main::loadCourseForecast(const QString &courseData)
+{
+    m_courseQueue->empty();
+    const auto parsed = parseCourseDetail(courseData.toUtf8());
+    if (!parsed.ok()) {
+        qCDebug(lcApp) << "Course answer unusable:" << parsed.error;
+        showFailure(tr("This course could not be opened. Please pick it again."), [this] { hideLoadbar(); });
+        return;
+    }
+    m_lastCourseData = courseData;
+    m_courseObj = parsed.value;
+    m_registry.clear();
+    showLoadbar();
+    m_viewport->hide();
+    m_courseQueue->append(QStringLiteral("loadedCourseForecast"), m_endpoints.forecast(m_courseObj.lat, m_courseObj.lon),
+                          AnswerLimit::kDocument);
+    m_courseQueue->append(QStringLiteral("loadedCourseUV"), m_endpoints.uvIndex(m_courseObj.lon, m_courseObj.lat),
+                          AnswerLimit::kText);
+    m_courseQueue->start();
+}
+
+void main::initForecast()
+{
+    Loader *document = m_courseQueue->item(QStringLiteral("loadedCourseForecast"));
+    Loader *uvAnswer = m_courseQueue->item(QStringLiteral("loadedCourseUV"));
+    const auto uv = parseUvList(uvAnswer ? uvAnswer->data() : QByteArray());
+    const bool documentOk = document && document->succeeded() && !document->data().isEmpty();
+    if (!documentOk || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
+        qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
+                       << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
+        const QString course = m_courseObj.coursename;
+        m_viewport->show();
+        showFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.").arg(course),
+                    [this, data = m_lastCourseData] { loadCourseForecast(data); });
+        return;
+    }
+
+    m_tracker->trackPageview(QStringLiteral("CourseForecast"));
+    setBackground(true, m_currentBackground);
+    m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
+                          m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
+                              + m_courseObj.country);
+
+    ForecastScreenBase *screen = makeForecastScreen(document->data(), uv.value);
+    m_courseForecast = screen;
+    screen->hide();
+    connect(screen, &ForecastScreenBase::allDone, this, [this, screen] {
+        if (screen->isVisible())
+            return; // later renders change no visibility
+        screen->show();
+        hideLoadbar();
+        emit forecastShown();
+    });
+    connect(screen, &ForecastScreenBase::failed, this, [this, screen](const QString &message) {
+        if (m_courseForecast == screen)
+            initSearchScreen();
+        showFailure(message, [this, data = m_lastCourseData] { loadCourseForecast(data); });
+    });
+    // Directly below the loading indicator, which stays above while it builds.
+    screen->setParent(this);
+    screen->stackUnder(_loadbar);
+    screen->setGeometry(rect());
+}
+
+ForecastScreenBase *main::makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv)
+{
+    if (m_forecastFactory)
+        return m_forecastFactory(document, m_courseObj, uv, this);
+    return new PendingForecastScreen(document, m_courseObj, uv, this);
+}
+
+void main::backKey()
+{
+    if (m_courseForecast && m_courseForecast->parent() == this) {
+        initSearchScreen();
+        return;
+    }
+    if (m_searchCourse && m_searchCourse->courseSugg() && m_searchCourse->courseSugg()->isVisible()) {
+        m_searchCourse->courseSugg()->hide();
+        return;
+    }
+    m_listeningDeactivate = false;
+    handleDeactivate();
+}
+
+void main::handleDeactivate()
+{
+    if (!m_deactivateTimout) {
+        m_deactivateTimout = new QTimer(this);
+        m_deactivateTimout->setSingleShot(true);
+        connect(m_deactivateTimout, &QTimer::timeout, this, [this] {
+            qCDebug(lcApp) << "Exit after" << m_settings.exitDelayMs << "ms in the background";
+            emit exitRequested();
+        });
+    }
+    m_deactivateTimout->start(m_settings.exitDelayMs);
+    m_exitScheduledOnce = true;
+    m_tracker->trackEvent(QStringLiteral("Deactivate"), QStringLiteral("Deactivate"), QStringLiteral("Deactivate app"));
+    m_listeningDeactivate = false;
+}
+
+void main::handleActivate()
+{
+    m_listeningDeactivate = true;
+    if (m_exitScheduledOnce) {
+        m_deactivateTimout->stop();
+        m_tracker->trackEvent(QStringLiteral("Reactivate"), QStringLiteral("Reactivate"), QStringLiteral("Reactivate app"));
+    }
+}
+
+bool main::isExitPending() const
+{
+    return m_deactivateTimout && m_deactivateTimout->isActive();
+}
+
+void main::changeEvent(QEvent *event)
+{
+    // On the desktop, minimising the window is leaving the front.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            if (m_listeningDeactivate)
+                handleDeactivate();
+        } else if (m_exitScheduledOnce && static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) {
+            handleActivate();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void main::closeEvent(QCloseEvent *event)
+{
+    // The system's request to end the app is only recorded; a user closing
+    // the desktop window always ends it.
+    QVariantMap notice{{QStringLiteral("type"), QStringLiteral("exiting")},
+                       {QStringLiteral("spontaneous"), event->spontaneous()}};
+    deepTrace(notice);
+    event->accept();
+}
+
+bool main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_keysHandled) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+            event->accept();
+            backKey();
+            return true; // the default action is always prevented
+        }
+        if (key == Qt::Key_Menu) {
+            event->accept();
+            menuKey();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int main::stagePercentage(const QString &axis, double percentage) const
+{
+    return m_metrics.stagePercentage(axis, percentage);
+}
+
+double main::dpToPixels(double dp, const QString &axis) const
+{
+    return m_metrics.dpToPixels(dp, axis);
+}
+
+int main::mmToPixels(double mm, const QString &axis) const
+{
+    return m_metrics.mmToPixels(mm, axis);
+}
+
+void main::alignObjectHor(QWidget *object, const QString &where, double scale) const
+{
+    m_metrics.alignObjectHor(object, where, scale);
+}
+
+void main::alignObjectVert(QWidget *object, const QString &where, double scale) const
+{
+    m_metrics.alignObjectVert(object, where, scale);
+}
+
+void main::verticalAlignTextField(QLabel *field)
+{
+    ScreenMetrics::verticalAlignTextField(field);
+}
+
+void main::setBackground(bool blurred, int index)
+{
+    const ColorScheme &scheme = BackgroundArt::usesDarkScheme(index) ? m_darkScheme : m_lightScheme;
+    m_colorScheme = objCopy(scheme);
+    if (!m_bgContainer)
+        return;
+    m_bgContainer->setBackground(blurred, index, scheme.alpha);
+    m_metrics.setBackgroundHeight(m_bgContainer->layerHeight());
+}
+
+bool main::saveLocalItem(const QString &key, const QJsonValue &value)
+{
+    return m_store->saveLocalItem(key, value);
+}
+
+QJsonValue main::loadLocalItem(const QString &key) const
+{
+    return m_store->loadLocalItem(key);
+}
+
+bool main::checkLocalItem(const QString &key) const
+{
+    return m_store->checkLocalItem(key);
+}
+
+void main::storeTemperatureField(QLabel *field, double celsius)
+{
+    m_registry.storeTemperatureField(field, celsius);
+}
+
+void main::procesTemperatures(QWidget *)
+{
+    showLoadbar();
+    m_registry.apply(m_tempScale);
+    if (m_courseForecast)
+        m_courseForecast->splitBitmap();
+    hideLoadbar();
+}
+
+void main::toggleTempScale()
+{
+    m_tracker->trackEvent(QStringLiteral("Golf"), QStringLiteral("Help"), QStringLiteral("Toggle TempScale"));
+    m_tempScale = m_tempScale == QLatin1String("C") ? QStringLiteral("F") : QStringLiteral("C");
+    saveLocalItem(QStringLiteral("tempScale"), m_tempScale);
+    procesTemperatures();
+}
+
+} // namespace teesky

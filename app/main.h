@@ -1,0 +1,174 @@
+#pragma once
+
+#include "appsettings.h"
+#include "colorscheme.h"
+#include "localstore.h"
+#include "screenmetrics.h"
+#include "screens.h"
+#include "service/courserecords.h"
+#include "service/serviceendpoints.h"
+#include "temperatureregistry.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QNetworkAccessManager;
+class QScrollArea;
+class QTimer;
+
+namespace teesky {
+
+class AnalyticsTracker;
+class BackgroundLayer;
+class KeepAwake;
+class Loader;
+class LoaderQueue;
+class Loadbar;
+
+// The application controller: the root of the widget tree. It owns the
+// background, the scrolling viewport with the search screen, the forecast
+// screen while one is shown and the loading indicator, and the services the
+// screens reach through it: metrics and colours, the local store and the
+// temperature scale, analytics, the operating-system code and navigation.
+class main : public QWidget
+{
+    Q_OBJECT
+public:
+    using SearchFactory = std::function<SearchScreenBase *(const QList<CourseEntry> &courses, main *root)>;
+    using ForecastFactory = std::function<ForecastScreenBase *(const QByteArray &document, const CourseDetail &course,
+                                                               const QList<UvEntry> &uv, main *root)>;
+
+    explicit main(const AppSettings &settings, QWidget *parent = nullptr);
+    ~main() override;
+
+    void setSearchFactory(SearchFactory factory) { m_searchFactory = std::move(factory); }
+    void setForecastFactory(ForecastFactory factory) { m_forecastFactory = std::move(factory); }
+
+    // Navigation and loading.
+    void initSearchScreen();
+    void loadCourseForecast(const QString &courseData);
+    void requestNearby(double latitude, double longitude);
+    void processNearby();
+    void backKey();
+    void menuKey() {}
+    void handleDeactivate();
+    void handleActivate();
+
+    QString getOS() const;
+    static QString getAppVersion();
+    void deepTrace(const QVariant &object, int level = 0) const;
+
+    // Metrics, layout and colours.
+    const ScreenMetrics &metrics() const { return m_metrics; }
+    double screenInches() const { return m_metrics.screenInches(); }
+    double scaleFactor() const { return m_metrics.scaleFactor(); }
+    double scaleFactorX() const { return m_metrics.scaleFactorX(); }
+    const ColorScheme &colorScheme() const { return m_colorScheme; }
+    int stagePercentage(const QString &axis, double percentage) const;
+    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const;
+    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const;
+    void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const;
+    void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const;
+    static void verticalAlignTextField(QLabel *field);
+    void setBackground(bool blurred, int index);
+    int currentBackground() const { return m_currentBackground; }
+
+    // Local store and temperature scale.
+    bool saveLocalItem(const QString &key, const QJsonValue &value);
+    QJsonValue loadLocalItem(const QString &key) const;
+    bool checkLocalItem(const QString &key) const;
+    const QString &tempScale() const { return m_tempScale; }
+    void storeTemperatureField(QLabel *field, double celsius);
+    void procesTemperatures(QWidget *button = nullptr);
+    void toggleTempScale();
+    const TemperatureRegistry &temperaturesAndField() const { return m_registry; }
+
+    // Services.
+    AnalyticsTracker *tracker() const { return m_tracker; }
+    QNetworkAccessManager *network() const { return m_network; }
+    const ServiceEndpoints &endpoints() const { return m_endpoints; }
+    const AppSettings &settings() const { return m_settings; }
+    const LocalStore &storageObject() const { return *m_store; }
+    Loadbar *_loadbar = nullptr;
+
+    // State, for the screens and for tests.
+    SearchScreenBase *searchScreen() const { return m_searchCourse; }
+    ForecastScreenBase *forecastScreen() const { return m_courseForecast; }
+    QScrollArea *viewport() const { return m_viewport; }
+    QWidget *container() const { return m_container; }
+    const QList<CourseEntry> &courses() const { return m_courses; }
+    const CourseDetail &courseObj() const { return m_courseObj; }
+    bool isExitPending() const;
+    bool isInitialized() const { return m_initialized; }
+    bool keysHandled() const { return m_keysHandled; }
+    QString store() const { return QStringLiteral("PlayStore"); }
+
+signals:
+    void searchpanel_ready();
+    // Moments a user would see: for the screenshot mode and tests.
+    void searchShown();
+    void forecastShown();
+    void failureShown(const QString &message);
+    void exitRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void init();
+    void requestCourseList();
+    void initForecast();
+    void showFailure(const QString &message, std::function<void()> retry);
+    void hideLoadbar();
+    void showLoadbar();
+    void layoutLoadbar(bool message);
+    SearchScreenBase *makeSearchScreen();
+    ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
+
+    AppSettings m_settings;
+    ServiceEndpoints m_endpoints;
+    QNetworkAccessManager *m_network;
+    std::unique_ptr<LocalStore> m_store;
+    AnalyticsTracker *m_tracker;
+    KeepAwake *m_keepAwake;
+    LoaderQueue *m_queue;
+    LoaderQueue *m_courseQueue;
+    QPointer<Loader> m_nearbyCoursesLoader;
+    QTimer *m_deactivateTimout = nullptr;
+    bool m_exitScheduledOnce = false;
+    bool m_listeningDeactivate = true;
+    bool m_keysHandled = true;
+    bool m_waitingForSearchPanel = false;
+    bool m_initialized = false;
+
+    ScreenMetrics m_metrics;
+    ColorScheme m_lightScheme;
+    ColorScheme m_darkScheme;
+    ColorScheme m_colorScheme;
+    int m_currentBackground = 0;
+    BackgroundLayer *m_bgContainer = nullptr;
+    QScrollArea *m_viewport = nullptr;
+    QWidget *m_container = nullptr;
+
+    QString m_tempScale = QStringLiteral("C");
+    TemperatureRegistry m_registry;
+
+    QList<CourseEntry> m_courses;
+    bool m_coursesParsed = false;
+    CourseDetail m_courseObj;
+    QString m_lastCourseData;
+    QPointer<SearchScreenBase> m_searchCourse;
+    QPointer<ForecastScreenBase> m_courseForecast;
+    std::function<void()> m_retry;
+    SearchFactory m_searchFactory;
+    ForecastFactory m_forecastFactory;
+};
+
+} // namespace teesky

@@ -1,0 +1,106 @@
+#include "placeholderscreens.h"
+
+#include "main.h"
+#include "numbers.h"
+
+#include <QLabel>
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+
+QLabel *text(QWidget *parent, const QString &content, const QString &face, int px, QRgb colour)
+{
+    auto *label = new QLabel(content, parent);
+    QFont f(face);
+    f.setPixelSize(std::max(10, px));
+    label->setFont(f);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
+    return label;
+}
+
+} // namespace
+
+PendingSearchScreen::PendingSearchScreen(const QList<CourseEntry> &courses, main *root)
+{
+    setObjectName(QStringLiteral("searchCourse"));
+    const ColorScheme &scheme = root->colorScheme();
+    const int width = root->metrics().fullScreen().width();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(width / 20, 0, width / 20, 0);
+    layout->addWidget(text(this, QStringLiteral("Search Course"), scheme.searchHeaderFont,
+                           root->stagePercentage(QStringLiteral("x"), 9), scheme.searchHeaderColor));
+    layout->addWidget(text(this, tr("%n courses to search", nullptr, int(courses.size())), Faces::light,
+                           scheme.mediumTextSize, scheme.defaultTextColor));
+    m_nearby = text(this, QString(), Faces::light, scheme.smallTextSize, scheme.defaultTextColor);
+    layout->addWidget(m_nearby);
+    layout->addStretch();
+    resize(width, root->stagePercentage(QStringLiteral("y"), 60));
+}
+
+void PendingSearchScreen::procesNearbyCourses(const QList<CourseEntry> &list)
+{
+    QStringList labels;
+    for (qsizetype i = 0; i < list.size() && i < 5; ++i)
+        labels << list[i].label();
+    m_nearby->setText(labels.join(QLatin1Char('\n')));
+}
+
+PendingForecastScreen::PendingForecastScreen(const QByteArray &document, const CourseDetail &course,
+                                             const QList<UvEntry> &uv, main *root)
+    : m_document(document), m_course(course), m_uv(uv), m_root(root)
+{
+    setObjectName(QStringLiteral("courseForecast"));
+}
+
+bool PendingForecastScreen::event(QEvent *event)
+{
+    // Laid out once, when added to the tree.
+    if (event->type() == QEvent::ParentChange && parent() && !m_built) {
+        m_built = true;
+        QTimer::singleShot(0, this, &PendingForecastScreen::build);
+    }
+    return ForecastScreenBase::event(event);
+}
+
+void PendingForecastScreen::build()
+{
+    ForecastReader reader;
+    if (!reader.processForecast(m_document)) {
+        emit failed(tr("The forecast for %1 could not be read. Try again in a moment.").arg(m_course.coursename));
+        return;
+    }
+    const ColorScheme &scheme = m_root->colorScheme();
+    auto *layout = new QVBoxLayout(this);
+    const int margin = m_root->stagePercentage(QStringLiteral("x"), 5);
+    layout->setContentsMargins(margin, margin * 2, margin, margin);
+    layout->addWidget(text(this, m_course.coursename, scheme.heavyFont, scheme.largeTextSize, scheme.courseHeaderColor));
+    if (m_course.address)
+        layout->addWidget(text(this, *m_course.address, scheme.lightFont, scheme.mediumTextSize, scheme.courseHeaderColor));
+    const int panels = m_root->screenInches() > 6 ? 5 : 3;
+    const ForecastData &d = reader.data();
+    for (int k = 0; k < panels && k < d.dayForecastPositions.size(); ++k) {
+        const UvEntry uv = k < m_uv.size() ? m_uv[k] : UvEntry{QString(), std::nan("")};
+        const DaySummary s = summarizeDay(d, d.dayForecastPositions[k], uv);
+        auto *day = text(this, QString(), scheme.lightFont, scheme.mediumTextSize, scheme.defaultTextColor);
+        day->setText(QStringLiteral("%1\nGolf rating %2 · wind %3 Bft · UV %4 · %5")
+                         .arg(s.day)
+                         .arg(s.rating.rating)
+                         .arg(s.windForce)
+                         .arg(s.uv, s.cloudiness));
+        layout->addWidget(day);
+        auto *temperature = text(this, QString(), scheme.heavyFont, scheme.largeTextSize, scheme.defaultTextColor);
+        m_root->storeTemperatureField(temperature, s.temperature);
+        layout->addWidget(temperature);
+    }
+    layout->addStretch();
+    m_root->procesTemperatures();
+}
+
+} // namespace teesky

@@ -1,0 +1,83 @@
+#include "screenmetrics.h"
+
+#include "numbers.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+
+namespace teesky {
+
+ScreenMetrics::ScreenMetrics(QSize resolution, double dpi, QSize fullScreen, QSize stage)
+    : m_resolution(resolution), m_dpi(dpi > 0 ? dpi : 160), m_fullScreen(fullScreen), m_stage(stage)
+{
+}
+
+void ScreenMetrics::compute()
+{
+    const double w = m_resolution.width() / m_dpi;
+    const double h = m_resolution.height() / m_dpi;
+    m_screenInches = round2(std::sqrt(w * w + h * h), 2);
+    m_scaleFactor = m_fullScreen.height() / 1280.0;
+    m_scaleFactorX = m_fullScreen.width() / 800.0;
+}
+
+int ScreenMetrics::stagePercentage(const QString &axis, double percentage) const
+{
+    double base = 0;
+    if (axis == QLatin1String("x"))
+        base = m_stage.width();
+    else if (m_ios || m_backgroundHeight <= 0)
+        base = m_stage.height();
+    else
+        base = m_backgroundHeight;
+    return int(std::trunc(base / 100.0 * percentage));
+}
+
+double ScreenMetrics::dpToPixels(double dp, const QString &) const
+{
+    return dp * m_dpi / 160.0;
+}
+
+int ScreenMetrics::mmToPixels(double mm, const QString &) const
+{
+    return int(std::trunc(mm * m_dpi / 25.4));
+}
+
+void ScreenMetrics::alignObjectHor(QWidget *object, const QString &where, double scale) const
+{
+    if (!object)
+        return;
+    if (where == QLatin1String("center"))
+        object->move(int(std::lround((m_fullScreen.width() - object->width() * scale) / 2)), object->y());
+    else if (where == QLatin1String("right"))
+        object->move(m_fullScreen.width(), object->y());
+    else if (where == QLatin1String("left"))
+        object->move(0, object->y());
+}
+
+void ScreenMetrics::alignObjectVert(QWidget *object, const QString &where, double scale) const
+{
+    if (!object)
+        return;
+    const int full = stagePercentage(QStringLiteral("y"), 100);
+    if (where == QLatin1String("center"))
+        object->move(object->x(), int(std::lround((full - object->height() * scale) / 2)));
+    else if (where == QLatin1String("bottom"))
+        object->move(object->x(), int(std::lround(full - object->height() * scale)));
+    else if (where == QLatin1String("top"))
+        object->move(object->x(), 0);
+}
+
+void ScreenMetrics::verticalAlignTextField(QLabel *field)
+{
+    if (!field)
+        return;
+    const int textHeight = field->fontMetrics().boundingRect(field->rect(), int(field->alignment()) | Qt::TextWordWrap,
+                                                             field->text()).height();
+    const double shift = roundHalfUp((field->height() - textHeight) / 2.0);
+    field->move(field->x(), field->y() + int(shift));
+}
+
+} // namespace teesky

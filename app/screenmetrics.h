@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace teesky {
+
+// Screen sizes in device pixels and the layout arithmetic every screen uses:
+// dp (1/160 inch), millimetres and whole-pixel percentages of the screen,
+// against an 800 x 1280 portrait reference.
+class ScreenMetrics
+{
+public:
+    ScreenMetrics() = default;
+    ScreenMetrics(QSize resolution, double dpi, QSize fullScreen, QSize stage);
+
+    double dpi() const { return m_dpi; }
+    QSize resolution() const { return m_resolution; }
+    QSize fullScreen() const { return m_fullScreen; }
+    QSize stage() const { return m_stage; }
+
+    // Computed once, when the controller starts; 1 before.
+    void compute();
+    double screenInches() const { return m_screenInches; }
+    double scaleFactor() const { return m_scaleFactor; }
+    double scaleFactorX() const { return m_scaleFactorX; }
+
+    // Outside iOS the vertical percentages are of the background layer's
+    // height, which the controller keeps up to date.
+    void setBackgroundHeight(int height) { m_backgroundHeight = height; }
+    void setIos(bool ios) { m_ios = ios; }
+
+    int stagePercentage(const QString &axis, double percentage) const;
+    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const;
+    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const;
+
+    void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const;
+    void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const;
+    static void verticalAlignTextField(QLabel *field);
+
+private:
+    QSize m_resolution{720, 1280};
+    double m_dpi = 320;
+    QSize m_fullScreen{720, 1280};
+    QSize m_stage{720, 1280};
+    double m_screenInches = 0;
+    double m_scaleFactor = 1;
+    double m_scaleFactorX = 1;
+    int m_backgroundHeight = 0;
+    bool m_ios = false;
+};
+
+} // namespace teesky

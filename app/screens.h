@@ -1,0 +1,42 @@
+#pragma once
+
+#include "service/courserecords.h"
+
+#include <QWidget>
+
+namespace teesky {
+
+// What the controller drives on the search screen.
+class SearchScreenBase : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    virtual void procesNearbyCourses(const QList<CourseEntry> &list) = 0;
+    virtual void procesFavList() = 0;
+    // The suggestion form, whose visibility the back key reads and clears.
+    virtual QWidget *courseSugg() const = 0;
+
+    // For the scripted screenshot mode: type a text, pick a row (1-based).
+    virtual void typeSearch(const QString &) {}
+    virtual bool pickRow(int) { return false; }
+};
+
+// What the controller drives on a forecast screen.
+class ForecastScreenBase : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Renders the strip again and signals allDone at its end.
+    virtual void splitBitmap() = 0;
+
+signals:
+    void allDone();
+    // The document could not be shown; the text says why, for the user.
+    void failed(const QString &message);
+};
+
+} // namespace teesky

@@ -1,0 +1,29 @@
+#include "temperatureregistry.h"
+
+#include "numbers.h"
+
+namespace teesky {
+
+void TemperatureRegistry::storeTemperatureField(QLabel *field, double celsius)
+{
+    m_fields.append({celsius, field});
+}
+
+QString TemperatureRegistry::text(double celsius, const QString &scale)
+{
+    if (scale == QLatin1String("C"))
+        return numberText(round2(celsius, 1)) + QStringLiteral("°C");
+    return numberText(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");
+}
+
+void TemperatureRegistry::apply(const QString &scale) const
+{
+    for (const Entry &entry : m_fields) {
+        if (!entry.field)
+            continue;
+        entry.field->setText(text(entry.celsius, scale));
+        entry.field->adjustSize();
+    }
+}
+
+} // namespace teesky

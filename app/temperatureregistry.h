@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace teesky {
+
+// Text fields that show a temperature, each with its value in °C, written
+// in the chosen scale whenever the scale is applied. A field destroyed in
+// the meantime is passed over.
+class TemperatureRegistry
+{
+public:
+    void storeTemperatureField(QLabel *field, double celsius);
+    void clear() { m_fields.clear(); }
+    qsizetype size() const { return m_fields.size(); }
+
+    // Writes every living field in the scale ("C"; anything else is °F).
+    void apply(const QString &scale) const;
+
+    // "21°C", "69.8°F", "-3.2°C".
+    static QString text(double celsius, const QString &scale);
+
+private:
+    struct Entry
+    {
+        double celsius;
+        QPointer<QLabel> field;
+    };
+    QList<Entry> m_fields;
+};
+
+} // namespace teesky
