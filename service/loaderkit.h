@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QNetworkReply>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -72,7 +73,7 @@ private:
     QUrl m_url;
     qint64 m_maxBytes;
     int m_timeoutMs = kTransferTimeoutMs;
-    QNetworkReply *m_reply = nullptr;
+    QPointer<QNetworkReply> m_reply; // the manager may go first and take it along
     QByteArray m_data;
     LoadError m_error;
     int m_httpStatus = 0;

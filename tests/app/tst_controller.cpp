@@ -1,0 +1,292 @@
+// The application controller's screen flow against the bundled service.
+#include "app/loadbar.h"
+#include "app/main.h"
+#include "common/serviceprocess.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+using namespace teesky::test;
+
+namespace {
+QStringList g_log;
+void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category).startsWith("teesky"))
+        g_log.append(message);
+}
+QStringList linesStarting(const QString &prefix)
+{
+    QStringList out;
+    for (const QString &line : std::as_const(g_log)) {
+        if (line.startsWith(prefix))
+            out << line.mid(prefix.size());
+    }
+    return out;
+}
+} // namespace
+
+class TestController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUp();
+    void courseFlowAndBack();
+    void backKeyCases();
+    void deactivateActivate();
+    void operatingSystem_data();
+    void operatingSystem();
+    void storedScaleAndToggle();
+    void failedCourseListOffersRetry();
+    void failedForecastKeepsSearchUsable();
+
+private:
+    std::unique_ptr<main> makeRoot(const QString &service, const QString &os = QString());
+    QByteArray courseAnswer(const QString &id);
+
+    ServiceProcess m_service;
+    std::unique_ptr<QTemporaryDir> m_store;
+};
+
+void TestController::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
+    QVERIFY(m_service.start());
+}
+
+void TestController::init()
+{
+    g_log.clear();
+    qInstallMessageHandler(capture);
+    m_store = std::make_unique<QTemporaryDir>();
+}
+
+void TestController::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+std::unique_ptr<main> TestController::makeRoot(const QString &service, const QString &os)
+{
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = service;
+    settings.storeDir = m_store->path();
+    settings.exitDelayMs = 150;
+    settings.osText = os.isEmpty() ? QStringLiteral("LNX 6.1") : os;
+    auto root = std::make_unique<main>(settings);
+    root->resize(settings.deviceSize);
+    return root;
+}
+
+QByteArray TestController::courseAnswer(const QString &id)
+{
+    return httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id).body;
+}
+
+void TestController::startUp()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QSignalSpy search(root.get(), &main::searchShown);
+    QCOMPARE(linesStarting(QStringLiteral("Page view: ")), QStringList{QStringLiteral("App Init: V0.1.0 S: PlayStore")});
+    QVERIFY(!root->isInitialized());
+    root->show();
+    QVERIFY(root->isInitialized());
+    QVERIFY(root->_loadbar->isVisible());
+    QCOMPARE(root->_loadbar->width(), 300); // 150 dp at 320 dpi
+    QVERIFY(search.wait(10000));
+    QVERIFY(!root->_loadbar->isVisible());
+    QCOMPARE(root->viewport()->geometry(), QRect(-2, 80, 720, 1200));
+    QVERIFY(root->courses().size() > 300);
+    QVERIFY(root->searchScreen());
+    QCOMPARE(root->searchScreen()->parentWidget(), root->container());
+    QVERIFY(root->currentBackground() >= 0 && root->currentBackground() < 8);
+    QCOMPARE(linesStarting(QStringLiteral("Page view: ")),
+             (QStringList{QStringLiteral("App Init: V0.1.0 S: PlayStore"), QStringLiteral("Search")}));
+    QCOMPARE(main::getAppVersion(), QStringLiteral("0.1.0"));
+}
+
+void TestController::courseFlowAndBack()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1000"))));
+    QVERIFY(root->_loadbar->isVisible());
+    QVERIFY(!root->viewport()->isVisible());
+    QVERIFY(shown.wait(10000));
+    QPointer<ForecastScreenBase> first = root->forecastScreen();
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->parentWidget(), root.get());
+    QVERIFY(!root->_loadbar->isVisible());
+    QVERIFY(root->temperaturesAndField().size() >= 3);
+    const QList<QLabel *> labels = first->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text().endsWith(QStringLiteral("°C")); }));
+    QCOMPARE(linesStarting(QStringLiteral("Page view: ")).last(), QStringLiteral("CourseForecast"));
+    QCOMPARE(linesStarting(QStringLiteral("Event: ")).last(),
+             QStringLiteral("LoadCourse / LoadCourse / The Old Course @ St Andrews, United Kingdom"));
+
+    // Back to search removes the forecast; a second course builds a new one
+    // without asking for the course list again.
+    QTest::keyClick(root.get(), Qt::Key_Escape);
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(root->viewport()->isVisible());
+    QCOMPARE(linesStarting(QStringLiteral("Page view: ")).last(), QStringLiteral("Search"));
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1001"))));
+    QCOMPARE(root->temperaturesAndField().size(), 0); // emptied for the new course
+    QVERIFY(shown.wait(10000));
+    QVERIFY(root->forecastScreen());
+    QCOMPARE(root->courseObj().id, QStringLiteral("1001"));
+    const QStringList loads = linesStarting(QStringLiteral("Loading "));
+    QCOMPARE(std::count_if(loads.begin(), loads.end(), [](const QString &l) { return l.startsWith(QLatin1String("\"courseList\"")); }), 1);
+}
+
+void TestController::backKeyCases()
+{
+    // Before the course list has arrived the last case applies: exit later.
+    ServiceProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("courseList=delay:3000")}));
+    auto root = makeRoot(slow.baseUrl());
+    QSignalSpy exit(root.get(), &main::exitRequested);
+    root->show();
+    QTest::keyClick(root.get(), Qt::Key_Back);
+    QVERIFY(root->isExitPending());
+    QVERIFY(exit.wait(2000));
+    QCOMPARE(linesStarting(QStringLiteral("Event: ")).last(), QStringLiteral("Deactivate / Deactivate / Deactivate app"));
+
+    // While a forecast is still building, back returns to the search screen.
+    auto second = makeRoot(m_service.baseUrl());
+    QSignalSpy search(second.get(), &main::searchShown);
+    second->show();
+    QVERIFY(search.wait(10000));
+    second->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1002"))));
+    QTRY_VERIFY_WITH_TIMEOUT(second->forecastScreen(), 10000);
+    second->backKey();
+    QVERIFY(!second->forecastScreen());
+    QVERIFY(second->viewport()->isVisible());
+    QVERIFY(!second->isExitPending());
+    QTest::keyClick(second.get(), Qt::Key_Menu); // prevented, nothing happens
+    QVERIFY(!second->isExitPending());
+}
+
+void TestController::deactivateActivate()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QSignalSpy exit(root.get(), &main::exitRequested);
+    root->show();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        root->handleDeactivate();
+        QVERIFY(root->isExitPending());
+        root->handleActivate();
+        QVERIFY(!root->isExitPending());
+    }
+    QTest::qWait(300);
+    QCOMPARE(exit.count(), 0);
+    const QStringList events = linesStarting(QStringLiteral("Event: "));
+    QCOMPARE(events.count(QStringLiteral("Deactivate / Deactivate / Deactivate app")), 2);
+    QCOMPARE(events.count(QStringLiteral("Reactivate / Reactivate / Reactivate app")), 2);
+    root->handleDeactivate();
+    QVERIFY(exit.wait(1000));
+}
+
+void TestController::operatingSystem_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<bool>("adfree");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Android") << "AND 11,1,102" << false << "ANDROID";
+    QTest::newRow("iOS") << "IOS 9,0" << false << "IOS";
+    QTest::newRow("QNX") << "QNX 10" << false << "BB";
+    QTest::newRow("desktop") << "LNX 6.1" << false << "";
+    QTest::newRow("desktop ad-free") << "LNX 6.1" << true << "IOS";
+    QTest::newRow("iOS wins") << "IOS QNX AND" << false << "IOS";
+}
+
+void TestController::operatingSystem()
+{
+    QFETCH(QString, os);
+    QFETCH(bool, adfree);
+    QFETCH(QString, code);
+    AppSettings settings = AppSettings::fromBuild();
+    settings.osText = os;
+    settings.adfree = adfree;
+    settings.storeDir = m_store->path();
+    const main root(settings);
+    QCOMPARE(root.getOS(), code);
+}
+
+void TestController::storedScaleAndToggle()
+{
+    {
+        auto root = makeRoot(m_service.baseUrl());
+        root->show();
+        QCOMPARE(root->tempScale(), QStringLiteral("C"));
+        QLabel field;
+        root->storeTemperatureField(&field, 21);
+        root->toggleTempScale();
+        QCOMPARE(field.text(), QStringLiteral("69.8°F"));
+        QVERIFY(!root->_loadbar->isVisible());
+    }
+    auto again = makeRoot(m_service.baseUrl());
+    again->show();
+    QCOMPARE(again->tempScale(), QStringLiteral("F")); // kept across a restart
+    QLabel field;
+    again->storeTemperatureField(&field, -3.25);
+    again->toggleTempScale();
+    QCOMPARE(field.text(), QStringLiteral("-3.2°C"));
+    QCOMPARE(again->loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("C"));
+}
+
+void TestController::failedCourseListOffersRetry()
+{
+    ServiceProcess broken;
+    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("courseList=500")}));
+    const QString address = broken.baseUrl();
+    const QString port = address.section(QLatin1Char(':'), -1);
+    auto root = makeRoot(address);
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QSignalSpy search(root.get(), &main::searchShown);
+    root->show();
+    QVERIFY(failure.wait(10000));
+    QVERIFY(root->_loadbar->isShowingMessage());
+    QVERIFY(root->_loadbar->messageText().contains(QLatin1String("course list")));
+
+    // The service is well again on the same port: trying again works.
+    QVERIFY(broken.start({QStringLiteral("--port"), port}));
+    emit root->_loadbar->retryClicked();
+    QVERIFY(search.wait(10000));
+    QVERIFY(root->courses().size() > 300);
+    QVERIFY(!root->_loadbar->isVisible());
+}
+
+void TestController::failedForecastKeepsSearchUsable()
+{
+    ServiceProcess broken;
+    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("uv=invalid")}));
+    auto root = makeRoot(broken.baseUrl());
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy failure(root.get(), &main::failureShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1000"))));
+    QVERIFY(failure.wait(10000));
+    QVERIFY(failure.last().at(0).toString().contains(QLatin1String("The Old Course")));
+    QVERIFY(root->viewport()->isVisible());
+    QVERIFY(!root->forecastScreen());
+    // Short course answers never reach the flow; a broken one says so.
+    root->loadCourseForecast(QStringLiteral("[{\"broken\""));
+    QCOMPARE(failure.count(), 2);
+}
+
+QTEST_MAIN(TestController)
+#include "tst_controller.moc"

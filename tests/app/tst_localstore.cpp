@@ -1,0 +1,133 @@
+#include "app/localstore.h"
+#include "app/temperatureregistry.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+
+class TestLocalStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void roundTripAcrossRestart();
+    void damagedStoreIsMovedAside_data();
+    void damagedStoreIsMovedAside();
+    void failedSaveKeepsOldValue();
+    void temperatureTexts_data();
+    void temperatureTexts();
+    void registrySkipsDestroyedFields();
+};
+
+void TestLocalStore::roundTripAcrossRestart()
+{
+    QTemporaryDir dir;
+    {
+        LocalStore store(QStringLiteral("TeeSky"), dir.path());
+        QVERIFY(!store.checkLocalItem(QStringLiteral("tempScale")));
+        QVERIFY(store.loadLocalItem(QStringLiteral("tempScale")).isUndefined());
+        QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+        const QJsonObject favourites{{QStringLiteral("0"), QJsonValue::Null},
+                                     {QStringLiteral("1"), QJsonArray{QJsonObject{{QStringLiteral("ID"), 12}}}}};
+        QVERIFY(store.saveLocalItem(QStringLiteral("favorites"), favourites));
+        QVERIFY(store.saveLocalItem(QStringLiteral("gone"), QJsonValue::Null));
+    }
+    const LocalStore again(QStringLiteral("TeeSky"), dir.path());
+    QCOMPARE(again.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    const QJsonObject favourites = again.loadLocalItem(QStringLiteral("favorites")).toObject();
+    QVERIFY(favourites.value(QStringLiteral("0")).isNull());
+    QCOMPARE(favourites.value(QStringLiteral("1")).toArray().at(0).toObject().value(QStringLiteral("ID")).toInt(), 12);
+    QVERIFY(again.checkLocalItem(QStringLiteral("gone"))); // a null value is still a key
+    QVERIFY(again.loadLocalItem(QStringLiteral("gone")).isNull());
+    QVERIFY(again.movedAside().isEmpty());
+}
+
+void TestLocalStore::damagedStoreIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("torn") << QByteArray(R"({"tempScale":"F","favor)");
+    QTest::newRow("not JSON") << QByteArray("\x00\x01garbage", 9);
+    QTest::newRow("an array") << QByteArray("[1,2]");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestLocalStore::damagedStoreIsMovedAside()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("TeeSky.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    LocalStore store(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(!store.checkLocalItem(QStringLiteral("tempScale")));
+    QVERIFY(!store.movedAside().isEmpty());
+    QFile kept(store.movedAside());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content); // kept as it was, not deleted
+    // The user keeps working: saves land in a fresh store.
+    QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("C")));
+    QCOMPARE(LocalStore(QStringLiteral("TeeSky"), dir.path()).loadLocalItem(QStringLiteral("tempScale")).toString(),
+             QStringLiteral("C"));
+}
+
+void TestLocalStore::failedSaveKeepsOldValue()
+{
+    QTemporaryDir dir;
+    LocalStore store(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("C")));
+    // A folder where the file should be: the atomic replace cannot happen.
+    QVERIFY(QFile::remove(store.path()));
+    QVERIFY(QDir().mkdir(store.path()));
+    QVERIFY(!store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    QCOMPARE(store.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("C"));
+}
+
+void TestLocalStore::temperatureTexts_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("f");
+    QTest::newRow("21") << 21.0 << QStringLiteral("21°C") << QStringLiteral("69.8°F");
+    QTest::newRow("0") << 0.0 << QStringLiteral("0°C") << QStringLiteral("32°F");
+    QTest::newRow("-3.25") << -3.25 << QStringLiteral("-3.2°C") << QStringLiteral("26.2°F");
+    QTest::newRow("-0.04") << -0.04 << QStringLiteral("0°C") << QStringLiteral("31.9°F");
+}
+
+void TestLocalStore::temperatureTexts()
+{
+    QFETCH(double, celsius);
+    QFETCH(QString, c);
+    QFETCH(QString, f);
+    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("C")), c);
+    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("F")), f);
+    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("anything")), f);
+}
+
+void TestLocalStore::registrySkipsDestroyedFields()
+{
+    TemperatureRegistry registry;
+    auto *kept = new QLabel;
+    auto *gone = new QLabel;
+    registry.storeTemperatureField(kept, 21);
+    registry.storeTemperatureField(gone, 5);
+    delete gone;
+    registry.apply(QStringLiteral("F"));
+    QCOMPARE(kept->text(), QStringLiteral("69.8°F"));
+    registry.apply(QStringLiteral("C"));
+    QCOMPARE(kept->text(), QStringLiteral("21°C"));
+    registry.clear();
+    registry.apply(QStringLiteral("F"));
+    QCOMPARE(kept->text(), QStringLiteral("21°C"));
+    delete kept;
+}
+
+QTEST_MAIN(TestLocalStore)
+#include "tst_localstore.moc"
