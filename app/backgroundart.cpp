@@ -18,10 +18,11 @@ constexpr double kH = 1280;
 
 void sky(QPainter &p, QColor top, QColor horizon, double horizonY)
 {
+    // The horizon colour carries on below, behind whatever land is drawn.
     QLinearGradient g(0, 0, 0, horizonY);
     g.setColorAt(0, top);
     g.setColorAt(1, horizon);
-    p.fillRect(QRectF(0, 0, kW, horizonY + 2), g);
+    p.fillRect(QRectF(0, 0, kW, kH), g);
 }
 
 void glow(QPainter &p, QPointF c, double r, QColor colour)
