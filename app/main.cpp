@@ -6,6 +6,7 @@
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "placeholderscreens.h"
+#include "search/searchcourse.h"
 #include "service/loaderkit.h"
 #include "tracker.h"
 
@@ -257,7 +258,7 @@ SearchScreenBase *main::makeSearchScreen()
 {
     if (m_searchFactory)
         return m_searchFactory(m_courses, this);
-    return new PendingSearchScreen(m_courses, this);
+    return new searchCourse(m_courses, this);
 }
 
 void main::initSearchScreen()

@@ -94,6 +94,9 @@ public:
     const AppSettings &settings() const { return m_settings; }
     const LocalStore &storageObject() const { return *m_store; }
     Loadbar *_loadbar = nullptr;
+    void showLoadbar();
+    void hideLoadbar();
+    LocalStore &localStore() { return *m_store; }
 
     // State, for the screens and for tests.
     SearchScreenBase *searchScreen() const { return m_searchCourse; }
@@ -126,8 +129,6 @@ private:
     void requestCourseList();
     void initForecast();
     void showFailure(const QString &message, std::function<void()> retry);
-    void hideLoadbar();
-    void showLoadbar();
     void layoutLoadbar(bool message);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);

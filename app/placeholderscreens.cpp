@@ -27,31 +27,6 @@ QLabel *text(QWidget *parent, const QString &content, const QString &face, int p
 
 } // namespace
 
-PendingSearchScreen::PendingSearchScreen(const QList<CourseEntry> &courses, main *root)
-{
-    setObjectName(QStringLiteral("searchCourse"));
-    const ColorScheme &scheme = root->colorScheme();
-    const int width = root->metrics().fullScreen().width();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(width / 20, 0, width / 20, 0);
-    layout->addWidget(text(this, QStringLiteral("Search Course"), scheme.searchHeaderFont,
-                           root->stagePercentage(QStringLiteral("x"), 9), scheme.searchHeaderColor));
-    layout->addWidget(text(this, tr("%n courses to search", nullptr, int(courses.size())), Faces::light,
-                           scheme.mediumTextSize, scheme.defaultTextColor));
-    m_nearby = text(this, QString(), Faces::light, scheme.smallTextSize, scheme.defaultTextColor);
-    layout->addWidget(m_nearby);
-    layout->addStretch();
-    resize(width, root->stagePercentage(QStringLiteral("y"), 60));
-}
-
-void PendingSearchScreen::procesNearbyCourses(const QList<CourseEntry> &list)
-{
-    QStringList labels;
-    for (qsizetype i = 0; i < list.size() && i < 5; ++i)
-        labels << list[i].label();
-    m_nearby->setText(labels.join(QLatin1Char('\n')));
-}
-
 PendingForecastScreen::PendingForecastScreen(const QByteArray &document, const CourseDetail &course,
                                              const QList<UvEntry> &uv, main *root)
     : m_document(document), m_course(course), m_uv(uv), m_root(root)

@@ -10,22 +10,6 @@ namespace teesky {
 
 class main;
 
-// Stands where the search screen goes until the full screen is built: the
-// heading and how many courses are known.
-class PendingSearchScreen : public SearchScreenBase
-{
-    Q_OBJECT
-public:
-    PendingSearchScreen(const QList<CourseEntry> &courses, main *root);
-
-    void procesNearbyCourses(const QList<CourseEntry> &list) override;
-    void procesFavList() override {}
-    QWidget *courseSugg() const override { return nullptr; }
-
-private:
-    QLabel *m_nearby;
-};
-
 // A plain forecast: the course and its day summaries as text. It reads the
 // document when added to the tree and signals allDone, or failed.
 class PendingForecastScreen : public ForecastScreenBase

@@ -1,0 +1,101 @@
+#include "autocomplete.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace teesky {
+
+AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, QObject *parent)
+    : QObject(parent), m_input(input), m_timer(new QTimer(this))
+{
+    m_matcher.setDictionary(dictionary);
+    m_timer->setInterval(m_parseDelay);
+    connect(m_timer, &QTimer::timeout, this, [this] { parseInput(false); });
+    if (m_input)
+        m_input->installEventFilter(this);
+}
+
+AutoComplete::~AutoComplete()
+{
+    trash();
+}
+
+void AutoComplete::setParseDelay(int ms)
+{
+    m_parseDelay = ms;
+    if (!m_timer)
+        return;
+    m_timer->setInterval(ms);
+    if (m_timer->isActive())
+        m_timer->start(); // the new period counts from now
+}
+
+void AutoComplete::setDictionary(const QList<CourseEntry> &dictionary)
+{
+    m_matcher.setDictionary(dictionary);
+    m_completions.clear(); // they pointed into the old list
+}
+
+bool AutoComplete::isPending() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+bool AutoComplete::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_input) {
+        if (event->type() == QEvent::FocusIn && !m_listening) {
+            m_textConnection = connect(m_input, &QLineEdit::textChanged, this, &AutoComplete::onTextChanged);
+            m_listening = true;
+        } else if (event->type() == QEvent::FocusOut && m_listening) {
+            // A parse already due still comes.
+            disconnect(m_textConnection);
+            m_listening = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AutoComplete::onTextChanged()
+{
+    if (m_timer)
+        m_timer->start();
+}
+
+void AutoComplete::parseInput(bool force)
+{
+    if (!m_input)
+        return;
+    const QString text = m_input->text();
+    if ((text.size() < m_charBuffer && !force) || text.isEmpty())
+        return;
+    m_matcher.setKeys(_searchKey, alt_searchKey, alt_keywords);
+    const QList<CourseMatcher::Hit> hits = m_matcher.search(text);
+    m_completions.clear();
+    m_completions.reserve(hits.size());
+    const QList<CourseEntry> &entries = m_matcher.dictionary();
+    for (const CourseMatcher::Hit &hit : hits)
+        m_completions.append(&entries[hit.i]);
+    m_parsed = true;
+    if (m_timer)
+        m_timer->stop();
+    emit changed();
+}
+
+void AutoComplete::trash()
+{
+    if (m_input) {
+        m_input->removeEventFilter(this);
+        disconnect(m_textConnection);
+        m_input = nullptr;
+    }
+    m_listening = false;
+    if (m_timer) {
+        m_timer->stop();
+        delete m_timer;
+        m_timer = nullptr;
+    }
+}
+
+} // namespace teesky

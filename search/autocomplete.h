@@ -1,0 +1,66 @@
+#pragma once
+
+#include "coursematcher.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QTimer;
+
+namespace teesky {
+
+// Watches a text field while it has the focus and, once typing pauses,
+// matches its text against the course list. Listeners read completions()
+// after changed().
+class AutoComplete : public QObject
+{
+    Q_OBJECT
+public:
+    AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, QObject *parent = nullptr);
+    ~AutoComplete() override;
+
+    // Field names searched, in this order; set right after construction.
+    QString _searchKey = QStringLiteral("town");
+    QString alt_searchKey;
+    QString alt_keywords;
+
+    int parseDelay() const { return m_parseDelay; }
+    void setParseDelay(int ms);
+    int charBuffer() const { return m_charBuffer; }
+    void setCharBuffer(int characters) { m_charBuffer = characters; }
+    const QList<CourseEntry> &dictionary() const { return m_matcher.dictionary(); }
+    void setDictionary(const QList<CourseEntry> &dictionary);
+
+    // The entries of the last parse, ranked; each points into dictionary().
+    const QList<const CourseEntry *> &completions() const { return m_completions; }
+    bool hasParsed() const { return m_parsed; }
+    bool isPending() const;
+    bool isListening() const { return m_listening; }
+
+    // Runs a parse now; force bypasses only the minimum length.
+    void parseInput(bool force = false);
+    // Lets go of the field and the timer; the matcher does nothing after.
+    void trash();
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onTextChanged();
+
+    QPointer<QLineEdit> m_input;
+    QTimer *m_timer = nullptr;
+    int m_parseDelay = 300;
+    int m_charBuffer = 3;
+    CourseMatcher m_matcher;
+    QList<const CourseEntry *> m_completions;
+    QMetaObject::Connection m_textConnection;
+    bool m_listening = false;
+    bool m_parsed = false;
+};
+
+} // namespace teesky

@@ -1,0 +1,259 @@
+#include "searchcourse.h"
+
+#include "app/main.h"
+#include "artwork.h"
+#include "autocomplete.h"
+#include "coursesuggester.h"
+#include "favourites.h"
+#include "searchlog.h"
+#include "service/loaderkit.h"
+#include "touchlist.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace teesky {
+
+namespace {
+
+QLabel *headingLabel(QWidget *parent, const QString &text, const main *root, QRgb colour)
+{
+    auto *label = new QLabel(text, parent);
+    const ColorScheme &scheme = root->colorScheme();
+    QFont font(scheme.searchHeaderFont);
+    font.setPixelSize(int(root->dpToPixels(25)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
+    label->resize(root->stagePercentage(QStringLiteral("x"), 90), 100); // a text field's default height
+    return label;
+}
+
+} // namespace
+
+searchCourse::searchCourse(const QList<CourseEntry> &courses, main *root) : m_root(root), m_dictionary(courses)
+{
+    setObjectName(QStringLiteral("searchCourse"));
+}
+
+void searchCourse::showEvent(QShowEvent *event)
+{
+    SearchScreenBase::showEvent(event);
+    if (!m_built)
+        build();
+}
+
+void searchCourse::build()
+{
+    m_built = true;
+    main *r = m_root;
+    const int screenWidth = r->metrics().fullScreen().width();
+    resize(screenWidth, std::max(r->stagePercentage(QStringLiteral("y"), 100) - 80, 400));
+
+    // 1. The search field, 45 mm wide, its top at 15 % of the height.
+    m_searchField = new SearchFieldArt(this);
+    m_defaultSearchWidth = SearchFieldArt::kWidth;
+    m_searchScale = r->mmToPixels(45, QStringLiteral("x")) / double(m_defaultSearchWidth);
+    m_searchField->resize(int(SearchFieldArt::kWidth * m_searchScale), int(SearchFieldArt::kHeight * m_searchScale));
+    r->alignObjectHor(m_searchField, QStringLiteral("center"));
+    m_searchField->move(m_searchField->x(), r->stagePercentage(QStringLiteral("y"), 15));
+    m_searchField->show();
+
+    // 2. The title, its box ending 15 dp above the field.
+    m_title = headingLabel(this, QStringLiteral("Search Course"), r, r->colorScheme().searchHeaderColor);
+    r->alignObjectHor(m_title, QStringLiteral("center"));
+    m_title->move(m_title->x(), m_searchField->y() - int(r->dpToPixels(15)) - m_title->height());
+    m_title->show();
+
+    // 4. The results list, under the field, hidden until rows come.
+    const int rowHeight = int(r->dpToPixels(35));
+    m_resultsList = new TouchList(rowHeight, this);
+    m_resultsList->setObjectName(QStringLiteral("resultsList"));
+    m_resultsList->resize(m_searchField->width(), 7 * rowHeight);
+    r->alignObjectHor(m_resultsList, QStringLiteral("center"));
+    m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(QStringLiteral("y"), 1));
+    m_resultsList->hide();
+    connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
+
+    // 5. The matcher on the field.
+    m_ac = new AutoComplete(input(), m_dictionary, this);
+    m_ac->_searchKey = QStringLiteral("town");
+    m_ac->alt_searchKey = QStringLiteral("coursename");
+    m_ac->alt_keywords = QStringLiteral("keywords");
+    connect(m_ac, &AutoComplete::changed, this, &searchCourse::onMatch);
+    m_ac->setParseDelay(150);
+    m_ac->setCharBuffer(3);
+
+    // 9. The suggestion form, over everything else (made before the
+    // favourites so that their rebuild can keep it on top).
+    m_courseSugg = new courseSuggester(r, this);
+    const int formWidth = m_searchField->width() + r->stagePercentage(QStringLiteral("x"), 5);
+    m_courseSugg->resize(formWidth, formWidth * SuggestCourseArt::kHeight / SuggestCourseArt::kWidth);
+    r->alignObjectHor(m_courseSugg, QStringLiteral("center"));
+    r->alignObjectVert(m_courseSugg, QStringLiteral("center"));
+    m_courseSugg->hide();
+    connect(m_courseSugg, &courseSuggester::HIDE_ME, m_courseSugg, &QWidget::hide);
+    connect(m_courseSugg->button(QStringLiteral("close_btn")), &QAbstractButton::released, m_courseSugg, &QWidget::hide);
+    connect(m_searchField->sugg_btn(), &QAbstractButton::released, this, [this] {
+        m_courseSugg->show();
+        m_courseSugg->raise();
+    });
+
+    // 6. Favourites.
+    procesFavList();
+
+    // 7. and 8. The search button and Enter.
+    connect(m_searchField->parsesearch_btn(), &QAbstractButton::released, this, &searchCourse::onSearchButton);
+    connect(input(), &QLineEdit::returnPressed, this, &searchCourse::pressedEnter);
+}
+
+QLineEdit *searchCourse::input() const
+{
+    return m_searchField ? m_searchField->inputtxt() : nullptr;
+}
+
+QWidget *searchCourse::courseSugg() const
+{
+    return m_courseSugg;
+}
+
+void searchCourse::onSearchButton()
+{
+    QLineEdit *field = input();
+    const qsizetype length = field->text().size();
+    if (length == 0) {
+        field->setFocus();
+        field->setCursorPosition(int(field->text().size()));
+    } else if (length >= 3) {
+        m_ac->parseInput(true);
+    }
+}
+
+void searchCourse::onMatch()
+{
+    QList<ListRow> rows;
+    for (const CourseEntry *entry : m_ac->completions()) {
+        rows.append({entry->coursename.value_or(QString()) + QLatin1String(", ")
+                         + CourseMatcher::field(*entry, m_ac->_searchKey).value_or(QString()),
+                     entry->id});
+    }
+    if (rows.isEmpty())
+        showRows({}, {{noMatchLabel(), QString()}});
+    else
+        showRows(rows, rows);
+}
+
+void searchCourse::showRows(const QList<ListRow> &rows, const QList<ListRow> &shown)
+{
+    m_resultsArr = rows;
+    m_resultsList->setRows(shown);
+    m_resultsList->show();
+}
+
+void searchCourse::procesNearbyCourses(const QList<CourseEntry> &list)
+{
+    if (!m_built || !input()->text().isEmpty())
+        return;
+    QList<ListRow> rows;
+    for (const CourseEntry &entry : list)
+        rows.append({entry.label(), entry.id});
+    showRows(rows, rows);
+}
+
+void searchCourse::pressedEnter()
+{
+    if (!m_resultsArr.isEmpty())
+        pick(m_resultsArr.first().data);
+}
+
+void searchCourse::selectItem(TouchList *list)
+{
+    const std::optional<ListRow> row = list->selectedRow();
+    if (row && !row->data.isEmpty())
+        pick(row->data);
+}
+
+void searchCourse::pick(const QString &id)
+{
+    input()->clear();
+    if (m_courseRequest) {
+        m_courseRequest->disconnect(this);
+        m_courseRequest->abort();
+        m_courseRequest->deleteLater();
+    }
+    auto *request = new Loader(m_root->network(), QStringLiteral("loadedCourse"), m_root->endpoints().course(id),
+                               AnswerLimit::kText, this);
+    connect(request, &Loader::finished, this, [this, request] {
+        request->deleteLater();
+        if (m_courseRequest != request)
+            return; // only the newest answer is handed on
+        const QString answer = request->text();
+        if (request->succeeded() && answer.size() > 3)
+            m_root->loadCourseForecast(answer);
+        else
+            qCDebug(lcSearch) << "No course in the answer:" << request->error().message << answer.left(40);
+    });
+    m_courseRequest = request;
+    request->start();
+    m_resultsList->setRows({});
+    m_resultsList->hide();
+}
+
+void searchCourse::procesFavList()
+{
+    if (!m_built)
+        return;
+    delete m_favoritesList;
+    m_favoritesList = nullptr;
+    delete m_favoritesText;
+    m_favoritesText = nullptr;
+
+    const QList<ListRow> rows = Favourites::rows(m_root->localStore());
+    if (rows.isEmpty())
+        return;
+    main *r = m_root;
+    const int rowHeight = int(r->dpToPixels(35));
+    m_favoritesList = new TouchList(rowHeight, this);
+    m_favoritesList->setObjectName(QStringLiteral("favoritesList"));
+    const int listHeight = rows.size() <= 2 ? int(rows.size()) * rowHeight : r->stagePercentage(QStringLiteral("y"), 12);
+    m_favoritesList->resize(m_searchField->width(), listHeight);
+    r->alignObjectHor(m_favoritesList, QStringLiteral("center"));
+    m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(QStringLiteral("y"), 49));
+    m_favoritesList->setRows(rows);
+    connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
+    m_favoritesList->show();
+
+    m_favoritesText = headingLabel(this, QStringLiteral("Favorites"), r, r->colorScheme().FavTextColor);
+    r->alignObjectHor(m_favoritesText, QStringLiteral("center"));
+    m_favoritesText->move(m_favoritesText->x(), m_favoritesList->y() - m_favoritesText->height());
+    main::verticalAlignTextField(m_favoritesText);
+    m_favoritesText->show();
+
+    if (m_favoritesText->y() < m_resultsList->y() + m_resultsList->height())
+        m_resultsList->resize(m_resultsList->width(), std::max(0, m_favoritesText->y() - m_resultsList->y()));
+    if (height() < m_favoritesList->geometry().bottom() + 1)
+        resize(width(), m_favoritesList->geometry().bottom() + 1);
+    m_courseSugg->raise();
+}
+
+void searchCourse::typeSearch(const QString &text)
+{
+    input()->setFocus();
+    input()->setText(text);
+    if (!m_ac->isListening())
+        m_ac->parseInput(false); // no focus offscreen: parse as the pause would
+}
+
+bool searchCourse::pickRow(int row)
+{
+    const QList<ListRow> &rows = m_resultsList->rows();
+    if (row < 1 || row > rows.size() || rows[row - 1].data.isEmpty())
+        return false;
+    pick(rows[row - 1].data);
+    return true;
+}
+
+} // namespace teesky

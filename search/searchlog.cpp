@@ -1,0 +1,5 @@
+#include "searchlog.h"
+
+namespace teesky {
+Q_LOGGING_CATEGORY(lcSearch, "teesky.search")
+}

@@ -1,0 +1,180 @@
+#include "touchlist.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QStyledItemDelegate>
+
+namespace teesky {
+
+namespace {
+constexpr int kMargin = 2;
+constexpr int kGap = 2;
+const QColor kBacking(255, 255, 255, 128);
+const QColor kRow(0x33, 0x33, 0x33, 77);
+const QColor kSelected(0x00, 0x99, 0x00, 77);
+constexpr int kTextInset = 3;
+} // namespace
+
+class RowModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    QList<ListRow> rows;
+    int selected = -1;
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows.size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return rows[index.row()].label;
+        if (role == Qt::UserRole)
+            return rows[index.row()].data;
+        return {};
+    }
+    void reset(const QList<ListRow> &next)
+    {
+        beginResetModel();
+        rows = next;
+        selected = -1;
+        endResetModel();
+    }
+};
+
+namespace {
+
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    RowDelegate(const RowModel *model, int rowHeight, QObject *parent)
+        : QStyledItemDelegate(parent), m_model(model), m_rowHeight(rowHeight)
+    {
+        m_font.setFamilies({QStringLiteral("Roboto Thin"), QStringLiteral("Helvetica light"), QStringLiteral("sans-serif")});
+        m_font.setPixelSize(std::max(8, rowHeight / 2));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return QSize(option.rect.width(), m_rowHeight + kGap);
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect row(option.rect.left(), option.rect.top(), option.rect.width(), m_rowHeight);
+        p->fillRect(row, index.row() == m_model->selected ? kSelected : kRow);
+        p->setFont(m_font);
+        p->setPen(Qt::white);
+        const int size = m_font.pixelSize();
+        const int available = row.width() - 2 * kTextInset;
+        const QString text = TouchList::elide(index.data().toString(), m_font, available);
+        // Half the row's height, the baseline 0.35 of the size below its middle.
+        const int baseline = row.top() + m_rowHeight / 2 + int(0.35 * size);
+        p->save();
+        p->setClipRect(row.adjusted(kTextInset, 0, -kTextInset, 0));
+        p->drawText(QPoint(row.left() + kTextInset, baseline), text);
+        p->restore();
+    }
+
+private:
+    const RowModel *m_model;
+    int m_rowHeight;
+    QFont m_font;
+};
+
+} // namespace
+
+TouchList::TouchList(int rowHeight, QWidget *parent)
+    : QWidget(parent), m_rowHeight(std::max(8, rowHeight)), m_view(new QListView(this)), m_model(new RowModel(this))
+{
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new RowDelegate(m_model, m_rowHeight, m_view));
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setUniformItemSizes(true);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_view->viewport()->setAutoFillBackground(false);
+    m_view->viewport()->installEventFilter(this);
+    QScroller::grabGesture(m_view->viewport(), QScroller::LeftMouseButtonGesture);
+    QScrollerProperties props = QScroller::scroller(m_view->viewport())->scrollerProperties();
+    props.setScrollMetric(QScrollerProperties::DragStartDistance, 0.004);
+    QScroller::scroller(m_view->viewport())->setScrollerProperties(props);
+}
+
+void TouchList::setRows(const QList<ListRow> &rows)
+{
+    m_model->reset(rows);
+    m_view->scrollToTop();
+}
+
+const QList<ListRow> &TouchList::rows() const
+{
+    return m_model->rows;
+}
+
+std::optional<ListRow> TouchList::selectedRow() const
+{
+    if (m_model->selected < 0 || m_model->selected >= m_model->rows.size())
+        return std::nullopt;
+    return m_model->rows[m_model->selected];
+}
+
+QString TouchList::elide(const QString &label, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(label) <= width)
+        return label;
+    QString text = label;
+    const QString dots = QStringLiteral("...");
+    while (!text.isEmpty() && metrics.horizontalAdvance(text + dots) > width)
+        text.chop(1);
+    return text + dots;
+}
+
+bool TouchList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressAt = mouse->position().toPoint();
+        m_pressTime.start();
+        m_pressed = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+        m_pressed = false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool tap = (at - m_pressAt).manhattanLength() < kTapDistance && m_pressTime.elapsed() < kTapMs;
+        if (tap) {
+            const QModelIndex index = m_view->indexAt(at);
+            // A tap in the gap under a row belongs to that row.
+            if (index.isValid() && index.row() != m_model->selected) {
+                m_model->selected = index.row();
+                m_view->viewport()->update();
+                emit selectionChanged();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TouchList::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBacking);
+}
+
+void TouchList::resizeEvent(QResizeEvent *)
+{
+    m_view->setGeometry(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
+}
+
+} // namespace teesky

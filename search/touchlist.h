@@ -1,0 +1,55 @@
+#pragma once
+
+#include "listrow.h"
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+class QListView;
+
+namespace teesky {
+
+class RowModel;
+
+// The touch list of the search screen: rows on a white 50 % backing that
+// scroll with a flick. A tap (under 12 px of movement and 500 ms) selects the
+// row under it and reports only a change; a drag scrolls.
+class TouchList : public QWidget
+{
+    Q_OBJECT
+public:
+    TouchList(int rowHeight, QWidget *parent = nullptr);
+
+    void setRows(const QList<ListRow> &rows); // clears the selection without a report
+    const QList<ListRow> &rows() const;
+    std::optional<ListRow> selectedRow() const;
+    int rowHeight() const { return m_rowHeight; }
+    QListView *view() const { return m_view; }
+
+    // Elides a label with "..." to fit width pixels in font.
+    static QString elide(const QString &label, const QFont &font, int width);
+
+    static constexpr int kTapDistance = 12;
+    static constexpr int kTapMs = 500;
+
+signals:
+    void selectionChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    int m_rowHeight;
+    QListView *m_view;
+    RowModel *m_model;
+    QPoint m_pressAt;
+    QElapsedTimer m_pressTime;
+    bool m_pressed = false;
+};
+
+} // namespace teesky
