@@ -14,6 +14,12 @@ AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionar
     connect(m_timer, &QTimer::timeout, this, [this] { parseInput(false); });
     if (m_input)
         m_input->installEventFilter(this);
+    // The owner sets the field names right after construction; by the next
+    // turn of the event loop they are known and the search can be prepared.
+    QTimer::singleShot(0, this, [this] {
+        m_matcher.setKeys(_searchKey, alt_searchKey, alt_keywords);
+        m_matcher.prepareInBackground();
+    });
 }
 
 AutoComplete::~AutoComplete()

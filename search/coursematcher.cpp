@@ -31,48 +31,122 @@ bool CourseMatcher::countTextLess(int a, int b)
     return std::lexicographical_compare(x, ex, y, ey);
 }
 
+CourseMatcher::~CourseMatcher()
+{
+    waitUntilPrepared();
+}
+
 void CourseMatcher::setDictionary(const QList<CourseEntry> &dictionary)
 {
+    invalidate();
     m_dictionary = dictionary;
-    m_prepared = false;
 }
 
 void CourseMatcher::setKeys(const QString &searchKey, const QString &altSearchKey, const QString &altKeywords)
 {
     if (m_keys[0] == searchKey && m_keys[1] == altSearchKey && m_keys[2] == altKeywords)
         return;
+    invalidate();
     m_keys[0] = searchKey;
     m_keys[1] = altSearchKey;
     m_keys[2] = altKeywords;
-    m_prepared = false;
 }
 
-void CourseMatcher::prepare() const
+void CourseMatcher::invalidate()
 {
-    m_haystack.clear();
-    m_fieldStart.clear();
-    m_fieldStart.reserve(m_dictionary.size() * 3 + 1);
+    waitUntilPrepared();
+    m_dirty = true;
+}
+
+void CourseMatcher::waitUntilPrepared() const
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CourseMatcher::prepareInBackground() const
+{
+    if (!m_dirty || m_worker.joinable())
+        return;
+    m_dirty = false;
+    m_prepared = Prepared();
+    // The worker reads only its own copies and writes only m_prepared, which
+    // nothing touches until it has been joined.
+    m_worker = std::thread([dictionary = m_dictionary, k0 = m_keys[0], k1 = m_keys[1], k2 = m_keys[2], this] {
+        const QString keys[3] = {k0, k1, k2};
+        prepare(dictionary, keys, &m_prepared);
+    });
+}
+
+namespace {
+// Non-overlapping occurrences of needle in a short field.
+int countIn(const char16_t *field, qsizetype length, const char16_t *needle, qsizetype n)
+{
+    int count = 0;
+    const char16_t first = needle[0];
+    for (qsizetype at = 0; at + n <= length;) {
+        if (field[at] == first && std::equal(needle + 1, needle + n, field + at + 1)) {
+            ++count;
+            at += n;
+        } else {
+            ++at;
+        }
+    }
+    return count;
+}
+
+quint64 gramAt(const char16_t *u)
+{
+    return (quint64(u[0]) << 32) | (quint64(u[1]) << 16) | quint64(u[2]);
+}
+} // namespace
+
+void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const QString (&keys)[3], Prepared *out)
+{
+    Prepared p;
+    p.fieldStart.reserve(size_t(dictionary.size()) * 3 + 1);
     qsizetype total = 0;
-    for (const CourseEntry &e : m_dictionary)
+    for (const CourseEntry &e : dictionary)
         total += e.town.value_or(QString()).size() + e.coursename.value_or(QString()).size()
                  + e.keywords.value_or(QString()).size() + 3;
-    m_haystack.reserve(total + 16);
-    for (const CourseEntry &entry : m_dictionary) {
-        for (const QString &key : m_keys) {
-            m_fieldStart.append(m_haystack.size());
+    p.haystack.reserve(total + 16);
+    for (const CourseEntry &entry : dictionary) {
+        for (const QString &key : keys) {
+            p.fieldStart.push_back(p.haystack.size());
             const std::optional<QString> value = key.isEmpty() ? std::nullopt : field(entry, key);
             if (value) {
                 // Lower-casing may change the length ("İ" becomes two code
                 // units); hits are found in the lowered text, as typed text is.
                 QString lowered = value->toLower();
                 lowered.replace(QChar(kSeparator), QChar(u' '));
-                m_haystack += lowered;
+                p.haystack += lowered;
             }
-            m_haystack += QChar(kSeparator);
+            p.haystack += QChar(kSeparator);
         }
     }
-    m_fieldStart.append(m_haystack.size());
-    m_prepared = true;
+    p.fieldStart.push_back(p.haystack.size());
+
+    // The trigram index: (gram, field) pairs, sorted, one posting per field.
+    std::vector<std::pair<quint64, int>> grams;
+    grams.reserve(size_t(p.haystack.size()));
+    const char16_t *u = reinterpret_cast<const char16_t *>(p.haystack.utf16());
+    for (size_t f = 0; f + 1 < p.fieldStart.size(); ++f) {
+        const qsizetype end = p.fieldStart[f + 1] - 1; // before the separator
+        for (qsizetype at = p.fieldStart[f]; at + 3 <= end; ++at)
+            grams.emplace_back(gramAt(u + at), int(f));
+    }
+    std::sort(grams.begin(), grams.end());
+    grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
+    p.postings.reserve(grams.size());
+    for (size_t i = 0; i < grams.size(); ++i) {
+        if (i == 0 || grams[i].first != grams[i - 1].first) {
+            p.gramKeys.push_back(grams[i].first);
+            p.gramOffsets.push_back(qsizetype(p.postings.size()));
+        }
+        p.postings.push_back(grams[i].second);
+    }
+    p.gramOffsets.push_back(qsizetype(p.postings.size()));
+    *out = std::move(p);
 }
 
 QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text) const
@@ -80,22 +154,50 @@ QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text) const
     QList<Hit> hits;
     if (text.isEmpty())
         return hits;
-    if (!m_prepared)
-        prepare();
+    prepareInBackground();
+    waitUntilPrepared();
     const QString q = text.toLower();
     if (q.contains(QChar(kSeparator)))
         return hits;
+    if (q.size() >= 3)
+        scanIndexed(q, hits);
+    else
+        scanAll(q, hits);
 
+    // Ranked by the count's decimal text, dictionary order among equals: a
+    // stable sort, done as buckets since there are few distinct counts.
+    std::vector<int> counts;
+    for (const Hit &hit : std::as_const(hits)) {
+        if (std::find(counts.begin(), counts.end(), hit.numOccurrences) == counts.end())
+            counts.push_back(hit.numOccurrences);
+    }
+    if (counts.size() <= 1)
+        return hits;
+    std::sort(counts.begin(), counts.end(), countTextLess);
+    QList<Hit> ranked;
+    ranked.reserve(hits.size());
+    for (int count : counts) {
+        for (const Hit &hit : std::as_const(hits)) {
+            if (hit.numOccurrences == count)
+                ranked.append(hit);
+        }
+    }
+    return ranked;
+}
+
+void CourseMatcher::scanAll(const QString &q, QList<Hit> &hits) const
+{
     // One scan over every field; each next search starts behind the end of
     // the previous occurrence, so occurrences do not overlap.
+    const Prepared &p = m_prepared;
     const QStringMatcher matcher(q, Qt::CaseSensitive);
-    qsizetype field = 0; // index into m_fieldStart, moves forward only
+    size_t field = 0; // moves forward only
     qsizetype current = -1;
     int count = 0;
-    for (qsizetype at = matcher.indexIn(m_haystack, 0); at >= 0; at = matcher.indexIn(m_haystack, at + q.size())) {
-        while (m_fieldStart[field + 1] <= at)
+    for (qsizetype at = matcher.indexIn(p.haystack, 0); at >= 0; at = matcher.indexIn(p.haystack, at + q.size())) {
+        while (p.fieldStart[field + 1] <= at)
             ++field;
-        const qsizetype entry = field / 3;
+        const qsizetype entry = qsizetype(field / 3);
         if (entry != current) {
             if (current >= 0)
                 hits.append({current, count - 1});
@@ -106,11 +208,47 @@ QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text) const
     }
     if (current >= 0)
         hits.append({current, count - 1});
-
-    // Ranked by the count's decimal text; dictionary order among equals.
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const Hit &a, const Hit &b) { return countTextLess(a.numOccurrences, b.numOccurrences); });
-    return hits;
 }
 
+void CourseMatcher::scanIndexed(const QString &q, QList<Hit> &hits) const
+{
+    // Only fields that hold the rarest of the text's trigrams can hold the
+    // text; they are counted exactly, in dictionary order.
+    const Prepared &p = m_prepared;
+    const char16_t *u = reinterpret_cast<const char16_t *>(q.utf16());
+    qsizetype best = -1, bestSize = 0;
+    for (qsizetype at = 0; at + 3 <= q.size(); ++at) {
+        const auto it = std::lower_bound(p.gramKeys.begin(), p.gramKeys.end(), gramAt(u + at));
+        if (it == p.gramKeys.end() || *it != gramAt(u + at))
+            return; // a trigram found nowhere: nothing matches
+        const qsizetype g = it - p.gramKeys.begin();
+        const qsizetype size = p.gramOffsets[size_t(g) + 1] - p.gramOffsets[size_t(g)];
+        if (best < 0 || size < bestSize) {
+            best = g;
+            bestSize = size;
+        }
+    }
+    hits.reserve(p.gramOffsets[size_t(best) + 1] - p.gramOffsets[size_t(best)]);
+    const char16_t *hay = reinterpret_cast<const char16_t *>(p.haystack.utf16());
+    const char16_t *needle = u;
+    const qsizetype n = q.size();
+    qsizetype current = -1;
+    int count = 0;
+    for (qsizetype k = p.gramOffsets[size_t(best)]; k < p.gramOffsets[size_t(best) + 1]; ++k) {
+        const size_t f = size_t(p.postings[size_t(k)]);
+        const int inField = countIn(hay + p.fieldStart[f], p.fieldStart[f + 1] - 1 - p.fieldStart[f], needle, n);
+        if (inField == 0)
+            continue;
+        const qsizetype entry = qsizetype(f / 3);
+        if (entry != current) {
+            if (current >= 0)
+                hits.append({current, count - 1});
+            current = entry;
+            count = 0;
+        }
+        count += inField;
+    }
+    if (current >= 0)
+        hits.append({current, count - 1});
+}
 } // namespace teesky

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringMatcher>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace teesky {
 
 // The search behind the course matcher: every non-overlapping occurrence of
@@ -16,6 +20,11 @@ namespace teesky {
 class CourseMatcher
 {
 public:
+    CourseMatcher() = default;
+    ~CourseMatcher();
+    CourseMatcher(const CourseMatcher &) = delete;
+    CourseMatcher &operator=(const CourseMatcher &) = delete;
+
     struct Hit
     {
         qsizetype i = 0;         // position of the entry in the dictionary
@@ -25,6 +34,10 @@ public:
     void setDictionary(const QList<CourseEntry> &dictionary);
     const QList<CourseEntry> &dictionary() const { return m_dictionary; }
     void setKeys(const QString &searchKey, const QString &altSearchKey, const QString &altKeywords);
+    // Prepares the lowered fields and their trigram index on a worker
+    // thread; a search waits for it (and starts it if nobody did).
+    void prepareInBackground() const;
+    void waitUntilPrepared() const;
 
     // Ranked hits for a text, lower-cased here; an empty text finds nothing.
     QList<Hit> search(const QString &text) const;
@@ -34,16 +47,27 @@ public:
     static bool countTextLess(int a, int b);
 
 private:
-    void prepare() const;
+    struct Prepared
+    {
+        // All lower-cased fields in one buffer, each followed by a separator
+        // that typed text cannot hold, and where each field starts.
+        QString haystack;
+        std::vector<qsizetype> fieldStart; // one per (entry, key), entry-major
+        // For every three code units: the fields that hold them, in order.
+        std::vector<quint64> gramKeys;
+        std::vector<qsizetype> gramOffsets;
+        std::vector<int> postings;
+    };
+    static void prepare(const QList<CourseEntry> &dictionary, const QString (&keys)[3], Prepared *out);
+    void invalidate();
+    void scanAll(const QString &q, QList<Hit> &hits) const;
+    void scanIndexed(const QString &q, QList<Hit> &hits) const;
 
     QList<CourseEntry> m_dictionary;
     QString m_keys[3] = {QStringLiteral("town"), QString(), QString()};
-
-    // All lower-cased fields in one buffer, each followed by a separator that
-    // typed text cannot hold, and where each field starts.
-    mutable QString m_haystack;
-    mutable QList<qsizetype> m_fieldStart; // one per (entry, key), entry-major
-    mutable bool m_prepared = false;
+    mutable Prepared m_prepared;
+    mutable std::thread m_worker;
+    mutable bool m_dirty = true;
 };
 
 } // namespace teesky

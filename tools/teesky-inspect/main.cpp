@@ -1,8 +1,10 @@
 // Developer tool: runs the app's own classes on files and prints JSON.
 //   teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]
+//   teesky-inspect match --courses FILE.json [--force] TEXT
 #include "app/numbers.h"
 #include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
+#include "search/coursematcher.h"
 #include "service/courserecords.h"
 
 #include <QCoreApplication>
@@ -177,6 +179,53 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// One parse with the search screen's settings: town, course name and
+// keywords, at least three characters unless forced.
+int match(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QString coursesPath, text;
+    bool force = false, haveText = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--courses" && i + 1 < args.size()) {
+            coursesPath = args[++i];
+        } else if (args[i] == u"--force") {
+            force = true;
+        } else if (!haveText) {
+            text = args[i];
+            haveText = true;
+        } else {
+            err << "unexpected " << args[i] << Qt::endl;
+            return 2;
+        }
+    }
+    if (coursesPath.isEmpty() || !haveText) {
+        err << "match needs --courses FILE and a TEXT" << Qt::endl;
+        return 2;
+    }
+    QByteArray bytes;
+    if (!readFile(coursesPath, &bytes, err))
+        return 1;
+    const auto courses = parseCourseList(bytes);
+    if (!courses.ok()) {
+        err << "course list rejected: " << courses.error << Qt::endl;
+        return 1;
+    }
+    constexpr int kCharBuffer = 3;
+    QJsonArray ids;
+    const bool parsed = !text.isEmpty() && (force || text.size() >= kCharBuffer);
+    if (parsed) {
+        CourseMatcher matcher;
+        matcher.setDictionary(courses.value);
+        matcher.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+        for (const CourseMatcher::Hit &hit : matcher.search(text))
+            ids.append(courses.value.at(hit.i).id);
+    }
+    out << QJsonDocument(QJsonObject{{QStringLiteral("parsed"), parsed}, {QStringLiteral("ids"), ids}})
+               .toJson(QJsonDocument::Compact)
+        << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,11 +235,15 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help") {
-        out << "usage: teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]" << Qt::endl;
+        out << "usage: teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]\n"
+               "       teesky-inspect match --courses FILE.json [--force] TEXT"
+            << Qt::endl;
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == u"forecast")
         return forecast(args.mid(1), out, err);
+    if (args.first() == u"match")
+        return match(args.mid(1), out, err);
     err << "unknown command " << args.first() << Qt::endl;
     return 2;
 }
