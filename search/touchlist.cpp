@@ -106,6 +106,8 @@ TouchList::TouchList(int rowHeight, QWidget *parent)
     QScroller::grabGesture(m_view->viewport(), QScroller::LeftMouseButtonGesture);
     QScrollerProperties props = QScroller::scroller(m_view->viewport())->scrollerProperties();
     props.setScrollMetric(QScrollerProperties::DragStartDistance, 0.004);
+    // Presses reach the list at once, so a quick tap is never half seen.
+    props.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
     QScroller::scroller(m_view->viewport())->setScrollerProperties(props);
 }
 

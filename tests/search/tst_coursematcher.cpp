@@ -1,0 +1,165 @@
+#include "search/coursematcher.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace teesky;
+
+namespace {
+
+CourseEntry course(const QString &id, const QString &town, const QString &name, const QString &keywords)
+{
+    CourseEntry e;
+    e.id = id;
+    e.town = town;
+    e.coursename = name;
+    e.keywords = keywords;
+    return e;
+}
+
+// A small dictionary whose entries each show one quirk.
+QList<CourseEntry> fixture()
+{
+    QList<CourseEntry> d;
+    d << course(QStringLiteral("a"), QStringLiteral("Oakridge"), QStringLiteral("Oakridge Golf Club"), QStringLiteral("oak ridge"));
+    d << course(QStringLiteral("b"), QStringLiteral("Oakville"), QStringLiteral("Glen Abbey"), QString());
+    d << course(QStringLiteral("c"), QStringLiteral("Pinehurst"), QStringLiteral("No 2"), QStringLiteral("sandhills oak"));
+    d << course(QStringLiteral("d"), QStringLiteral("Aaaa"), QStringLiteral("Links"), QString());
+    d << course(QStringLiteral("e"), QStringLiteral("Köln"), QStringLiteral("GOLF CLUB KÖLN"), QStringLiteral("rhein"));
+    d << course(QStringLiteral("f"), QStringLiteral("İstanbul"), QStringLiteral("Kemer"), QString());
+    CourseEntry noTown = course(QStringLiteral("g"), QString(), QStringLiteral("Oak Tree"), QString());
+    noTown.town.reset();
+    d << noTown;
+    // Eleven hits (one town, ten keywords) against two: 10 sorts before 2.
+    d << course(QStringLiteral("h"), QStringLiteral("Golf"), QStringLiteral("x"), QStringLiteral("golf golf golf golf golf golf golf golf golf golf"));
+    d << course(QStringLiteral("i"), QStringLiteral("Golf"), QStringLiteral("Golf"), QStringLiteral("golf"));
+    return d;
+}
+
+QStringList ids(const QList<CourseEntry> &d, const QList<CourseMatcher::Hit> &hits)
+{
+    QStringList out;
+    for (const auto &h : hits)
+        out << d[h.i].id;
+    return out;
+}
+
+// Straightforward reference: lower-case every field per search.
+QList<CourseMatcher::Hit> reference(const QList<CourseEntry> &d, const QString &text)
+{
+    QList<CourseMatcher::Hit> hits;
+    const QString q = text.toLower();
+    if (q.isEmpty())
+        return hits;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        int count = 0;
+        for (const auto *f : {&d[i].town, &d[i].coursename, &d[i].keywords}) {
+            if (!*f)
+                continue;
+            const QString l = (*f)->toLower();
+            for (qsizetype at = l.indexOf(q); at >= 0; at = l.indexOf(q, at + q.size()))
+                ++count;
+        }
+        if (count > 0)
+            hits.append({i, count - 1});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) {
+        return QString::number(a.numOccurrences) < QString::number(b.numOccurrences);
+    });
+    return hits;
+}
+
+} // namespace
+
+class TestCourseMatcher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void search_data();
+    void search();
+    void countsCompareAsText();
+    void sameAsReferenceOnRandomData();
+    void keysChoseTheFields();
+};
+
+void TestCourseMatcher::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("single hits first") << "oak" << QStringList{"b", "c", "g", "a"};
+    QTest::newRow("case does not matter") << "OaK" << QStringList{"b", "c", "g", "a"};
+    QTest::newRow("trailing space") << "oak " << QStringList{"a", "g"};
+    QTest::newRow("keywords only") << "sandhill" << QStringList{"c"};
+    QTest::newRow("non-overlapping") << "aaa" << QStringList{"d"};
+    QTest::newRow("Unicode lower case") << "KÖLN" << QStringList{"e"};
+    QTest::newRow("length-changing lower case") << "İSTANBUL" << QStringList{"f"};
+    QTest::newRow("10 sorts before 2") << "golf" << QStringList{"a", "e", "h", "i"};
+    QTest::newRow("two characters") << "oa" << QStringList{"b", "c", "g", "a"};
+    QTest::newRow("nothing") << "zzz" << QStringList{};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestCourseMatcher::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    const QList<CourseEntry> d = fixture();
+    CourseMatcher m;
+    m.setDictionary(d);
+    m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+    const auto hits = m.search(text);
+    QCOMPARE(ids(d, hits), expected);
+    if (text == QLatin1String("golf")) {
+        QCOMPARE(hits.at(2).numOccurrences, 10);
+        QCOMPARE(hits.at(3).numOccurrences, 2);
+    }
+}
+
+void TestCourseMatcher::countsCompareAsText()
+{
+    QVERIFY(CourseMatcher::countTextLess(10, 2));
+    QVERIFY(CourseMatcher::countTextLess(0, 1));
+    QVERIFY(!CourseMatcher::countTextLess(2, 10));
+    QVERIFY(!CourseMatcher::countTextLess(3, 3));
+}
+
+void TestCourseMatcher::sameAsReferenceOnRandomData()
+{
+    QRandomGenerator rng(7);
+    const QString alphabet = QStringLiteral("abcab ÖöİßΣσ-");
+    auto word = [&](int max) {
+        QString w;
+        for (int i = rng.bounded(max); i > 0; --i)
+            w += alphabet[rng.bounded(int(alphabet.size()))];
+        return w;
+    };
+    for (int round = 0; round < 20; ++round) {
+        QList<CourseEntry> d;
+        for (int i = 0; i < 200; ++i)
+            d << course(QString::number(i), word(12), word(16), word(20));
+        CourseMatcher m;
+        m.setDictionary(d);
+        m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+        for (int q = 0; q < 30; ++q) {
+            const QString text = word(5);
+            const auto got = m.search(text);
+            const auto want = reference(d, text);
+            QCOMPARE(ids(d, got), ids(d, want));
+            for (qsizetype k = 0; k < got.size(); ++k)
+                QCOMPARE(got[k].numOccurrences, want[k].numOccurrences);
+        }
+    }
+}
+
+void TestCourseMatcher::keysChoseTheFields()
+{
+    const QList<CourseEntry> d = fixture();
+    CourseMatcher m;
+    m.setDictionary(d);
+    QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{}); // town only by default
+    m.setKeys(QStringLiteral("keywords"), QString(), QString());
+    QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{QStringLiteral("c")});
+}
+
+QTEST_GUILESS_MAIN(TestCourseMatcher)
+#include "tst_coursematcher.moc"

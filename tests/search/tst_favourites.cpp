@@ -1,0 +1,120 @@
+#include "app/localstore.h"
+#include "search/favourites.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+
+namespace {
+QJsonArray course(const QJsonValue &id, const QString &name, const QString &town)
+{
+    return QJsonArray{QJsonObject{{QStringLiteral("ID"), id},
+                                  {QStringLiteral("coursename"), name},
+                                  {QStringLiteral("town"), town},
+                                  {QStringLiteral("lat"), 1},
+                                  {QStringLiteral("lon"), 2}}};
+}
+const QJsonArray A = course(12, QStringLiteral("Alpha Links"), QStringLiteral("Aberdeen"));
+const QJsonArray B = course(QStringLiteral("13"), QStringLiteral("Bravo Golf"), QStringLiteral("Bath"));
+const QJsonArray C = course(14, QStringLiteral("Charlie Club"), QStringLiteral("Cork"));
+
+QStringList slotNames(const LocalStore &store)
+{
+    QStringList out;
+    const QJsonObject collection = store.loadLocalItem(Favourites::kKey).toObject();
+    for (int i = 0; i < collection.size(); ++i) {
+        const QJsonValue v = collection.value(QString::number(i));
+        out << (v.isNull() ? QStringLiteral("null") : v.toArray().at(0).toObject().value(QLatin1String("coursename")).toString());
+    }
+    return out;
+}
+} // namespace
+
+class TestFavourites : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void addRemoveAdd();
+    void removeAndAddAgainTakesANewSlot();
+    void numberAndTextIdsAreTheSameCourse();
+    void nullCollectionIsEmpty();
+    void snapshotLabelsAndBrokenSlots();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFavourites::addRemoveAdd()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    QVERIFY(!Favourites::isFavorite(store, A));
+    QVERIFY(Favourites::toggle(store, A, nullptr));
+    QCOMPARE(slotNames(store), QStringList{QStringLiteral("Alpha Links")});
+    QVERIFY(Favourites::toggle(store, B, nullptr));
+    QVERIFY(!Favourites::toggle(store, A, nullptr));
+    QVERIFY(Favourites::toggle(store, C, nullptr));
+    QCOMPARE(slotNames(store), (QStringList{QStringLiteral("null"), QStringLiteral("Bravo Golf"), QStringLiteral("Charlie Club")}));
+    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{QStringLiteral("Bravo Golf, Bath"), QStringLiteral("13")},
+                                                      {QStringLiteral("Charlie Club, Cork"), QStringLiteral("14")}}));
+    // Kept on disk: a new store object reads the same.
+    const LocalStore again(QStringLiteral("TeeSky"), m_dir->path());
+    QCOMPARE(Favourites::rows(again).size(), 2);
+    QVERIFY(Favourites::isFavorite(again, C));
+    QVERIFY(!Favourites::isFavorite(again, A));
+}
+
+void TestFavourites::removeAndAddAgainTakesANewSlot()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    Favourites::toggle(store, A, nullptr);
+    Favourites::toggle(store, A, nullptr);
+    QVERIFY(store.checkLocalItem(Favourites::kKey)); // the key stays with null slots
+    QVERIFY(Favourites::rows(store).isEmpty());
+    Favourites::toggle(store, A, nullptr);
+    QCOMPARE(slotNames(store), (QStringList{QStringLiteral("null"), QStringLiteral("Alpha Links")}));
+}
+
+void TestFavourites::numberAndTextIdsAreTheSameCourse()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    Favourites::toggle(store, A, nullptr); // ID 12 as a number
+    const QJsonArray sameAsText = course(QStringLiteral("12"), QStringLiteral("Alpha Links"), QStringLiteral("Aberdeen"));
+    QVERIFY(Favourites::isFavorite(store, sameAsText));
+    QVERIFY(!Favourites::toggle(store, sameAsText, nullptr));
+    QCOMPARE(slotNames(store), QStringList{QStringLiteral("null")});
+}
+
+void TestFavourites::nullCollectionIsEmpty()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    store.saveLocalItem(Favourites::kKey, QJsonValue::Null);
+    QVERIFY(!Favourites::isFavorite(store, A));
+    QVERIFY(Favourites::rows(store).isEmpty());
+    QVERIFY(Favourites::toggle(store, A, nullptr));
+    QCOMPARE(slotNames(store), QStringList{QStringLiteral("Alpha Links")});
+}
+
+void TestFavourites::snapshotLabelsAndBrokenSlots()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    QJsonObject collection;
+    for (int i = 0; i < 11; ++i)
+        collection.insert(QString::number(i), QJsonValue::Null);
+    collection.insert(QStringLiteral("11"), B);
+    collection.insert(QStringLiteral("2"), QJsonArray{});                             // no first element
+    collection.insert(QStringLiteral("3"), QJsonArray{QJsonObject{{QStringLiteral("coursename"), QStringLiteral("x")}}}); // no ID
+    collection.insert(QStringLiteral("10"), A);
+    store.saveLocalItem(Favourites::kKey, collection);
+    // By slot number: 10 before 11.
+    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{QStringLiteral("Alpha Links, Aberdeen"), QStringLiteral("12")},
+                                                      {QStringLiteral("Bravo Golf, Bath"), QStringLiteral("13")}}));
+    // A new slot's key is the number of keys, emptied ones included.
+    Favourites::toggle(store, C, nullptr);
+    QVERIFY(store.loadLocalItem(Favourites::kKey).toObject().value(QStringLiteral("12")).isArray());
+}
+
+QTEST_GUILESS_MAIN(TestFavourites)
+#include "tst_favourites.moc"

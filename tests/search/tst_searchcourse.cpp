@@ -1,0 +1,308 @@
+// The search screen driven with real key and mouse events, offscreen, with
+// the controller and the bundled service behind it.
+#include "app/loadbar.h"
+#include "app/main.h"
+#include "common/serviceprocess.h"
+#include "search/artwork.h"
+#include "search/autocomplete.h"
+#include "search/coursesuggester.h"
+#include "search/favourites.h"
+#include "search/searchcourse.h"
+#include "search/touchlist.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+using namespace teesky::test;
+
+class TestSearchCourse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typedTextShowsRankedRowsAfterThePause();
+    void noMatchRowPicksNothing();
+    void enterOpensTheFirstRow();
+    void tapOpensTheTappedRow();
+    void dragDoesNotPick();
+    void nearbyCoursesOnlyIntoAnEmptyField();
+    void searchButton();
+    void favouritesList();
+    void suggestionReachesTheService();
+    void untouchedFormIsRefused();
+    void elidedLabels();
+
+private:
+    void typeAndWait(const QString &text);
+    QPoint rowCentre(TouchList *list, int row) const;
+
+    ServiceProcess m_service;
+    QTemporaryDir m_suggestions;
+    std::unique_ptr<QTemporaryDir> m_store;
+    std::unique_ptr<main> m_root;
+    searchCourse *m_screen = nullptr;
+};
+
+void TestSearchCourse::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_service.start({QStringLiteral("--suggestions"), m_suggestions.filePath(QStringLiteral("s.json"))}));
+}
+
+void TestSearchCourse::init()
+{
+    m_store = std::make_unique<QTemporaryDir>();
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = m_service.baseUrl();
+    settings.storeDir = m_store->path();
+    settings.osText = QStringLiteral("LNX 6");
+    m_root = std::make_unique<main>(settings);
+    m_root->resize(settings.deviceSize);
+    QSignalSpy shown(m_root.get(), &main::searchShown);
+    m_root->show();
+    QApplication::setActiveWindow(m_root.get());
+    QVERIFY(shown.wait(10000));
+    m_screen = qobject_cast<searchCourse *>(m_root->searchScreen());
+    QVERIFY(m_screen && m_screen->isBuilt());
+}
+
+void TestSearchCourse::cleanup()
+{
+    m_root.reset();
+}
+
+void TestSearchCourse::typeAndWait(const QString &text)
+{
+    m_screen->input()->setFocus();
+    QTRY_VERIFY(m_screen->ac()->isListening());
+    QSignalSpy changed(m_screen->ac(), &AutoComplete::changed);
+    QTest::keyClicks(m_screen->input(), text);
+    QVERIFY(changed.wait(2000));
+}
+
+QPoint TestSearchCourse::rowCentre(TouchList *list, int row) const
+{
+    return list->view()->visualRect(list->view()->model()->index(row, 0)).center();
+}
+
+void TestSearchCourse::typedTextShowsRankedRowsAfterThePause()
+{
+    QVERIFY(!m_screen->resultsList()->isVisible());
+    m_screen->input()->setFocus();
+    QTRY_VERIFY(m_screen->ac()->isListening());
+    QTest::keyClicks(m_screen->input(), QStringLiteral("oak"));
+    QVERIFY(!m_screen->resultsList()->isVisible()); // not before the pause
+    QTRY_VERIFY_WITH_TIMEOUT(m_screen->resultsList()->isVisible(), 2000);
+    const QList<ListRow> rows = m_screen->resultsList()->rows();
+    QVERIFY(rows.size() >= 10);
+    QCOMPARE(rows, m_screen->resultsArr());
+    // Single hits first; Oakmont Country Club (town and name) after them.
+    const auto oakmont = std::find_if(rows.begin(), rows.end(), [](const ListRow &r) {
+        return r.label == QLatin1String("Oakmont Country Club, Oakmont");
+    });
+    QVERIFY(oakmont != rows.end());
+    QVERIFY(oakmont - rows.begin() > 3);
+    QCOMPARE(rows.first().label, QStringLiteral("Oakland Hills South, Bloomfield Hills"));
+    // The list's place: under the field, as wide, 7 rows of 35 dp high.
+    QCOMPARE(m_screen->resultsList()->width(), m_screen->searchField()->width());
+    QCOMPARE(m_screen->searchField()->width(), m_root->mmToPixels(45));
+    QCOMPARE(m_screen->searchField()->y(), m_root->stagePercentage(QStringLiteral("y"), 15));
+    QCOMPARE(m_screen->title()->text(), QStringLiteral("Search Course"));
+}
+
+void TestSearchCourse::noMatchRowPicksNothing()
+{
+    typeAndWait(QStringLiteral("qqzz"));
+    QCOMPARE(m_screen->resultsList()->rows(), (QList<ListRow>{{searchCourse::noMatchLabel(), QString()}}));
+    QVERIFY(m_screen->resultsArr().isEmpty());
+    QSignalSpy failure(m_root.get(), &main::failureShown);
+    QTest::keyClick(m_screen->input(), Qt::Key_Return);
+    QTest::mouseClick(m_screen->resultsList()->view()->viewport(), Qt::LeftButton, {}, rowCentre(m_screen->resultsList(), 0));
+    QTest::qWait(300);
+    QCOMPARE(m_screen->input()->text(), QStringLiteral("qqzz")); // nothing was picked
+    QVERIFY(m_root->courseObj().id.isEmpty());
+}
+
+void TestSearchCourse::enterOpensTheFirstRow()
+{
+    typeAndWait(QStringLiteral("troon"));
+    // Single hits rank first, so Royal Troon (town and name) is not on top.
+    const ListRow first = m_screen->resultsList()->rows().first();
+    QVERIFY(!first.label.startsWith(QLatin1String("Royal Troon")));
+    QSignalSpy shown(m_root.get(), &main::forecastShown);
+    QTest::keyClick(m_screen->input(), Qt::Key_Return);
+    QVERIFY(m_screen->input()->text().isEmpty());
+    QVERIFY(!m_screen->resultsList()->isVisible());
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(m_root->courseObj().id, first.data);
+}
+
+void TestSearchCourse::tapOpensTheTappedRow()
+{
+    typeAndWait(QStringLiteral("oak"));
+    const ListRow second = m_screen->resultsList()->rows().at(1);
+    QSignalSpy shown(m_root.get(), &main::forecastShown);
+    QTest::mouseClick(m_screen->resultsList()->view()->viewport(), Qt::LeftButton, {}, rowCentre(m_screen->resultsList(), 1));
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(m_root->courseObj().id, second.data);
+}
+
+void TestSearchCourse::dragDoesNotPick()
+{
+    typeAndWait(QStringLiteral("oak"));
+    QWidget *viewport = m_screen->resultsList()->view()->viewport();
+    const QPoint from = rowCentre(m_screen->resultsList(), 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(0, -30), 20);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, -40), 20);
+    QTest::qWait(200);
+    QVERIFY(!m_screen->resultsList()->selectedRow().has_value());
+    QCOMPARE(m_screen->input()->text(), QStringLiteral("oak"));
+}
+
+void TestSearchCourse::nearbyCoursesOnlyIntoAnEmptyField()
+{
+    const auto nearby = parseNearbyCourses(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getNearbyCourses.php?lat=56.34&lon=-2.8")).body);
+    QVERIFY(nearby.ok());
+    m_screen->procesNearbyCourses(nearby.value);
+    QVERIFY(m_screen->resultsList()->isVisible());
+    QCOMPARE(m_screen->resultsList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
+    QCOMPARE(m_screen->resultsList()->rows().size(), 50);
+
+    m_screen->input()->setText(QStringLiteral("x"));
+    m_screen->procesNearbyCourses({});
+    QCOMPARE(m_screen->resultsList()->rows().size(), 50); // ignored while text is typed
+    m_screen->input()->clear();
+    m_screen->procesNearbyCourses({});
+    QVERIFY(m_screen->resultsList()->rows().isEmpty());
+    QVERIFY(m_screen->resultsList()->isVisible());
+}
+
+void TestSearchCourse::searchButton()
+{
+    QAbstractButton *button = m_screen->searchField()->parsesearch_btn();
+    m_root->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(m_screen->input()->hasFocus());
+    QSignalSpy changed(m_screen->ac(), &AutoComplete::changed);
+    m_screen->input()->setText(QStringLiteral("tr"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(changed.count(), 0);
+    m_screen->input()->setText(QStringLiteral("tro"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(changed.count(), 1); // at once, without the pause
+    QVERIFY(m_screen->resultsList()->isVisible());
+}
+
+void TestSearchCourse::favouritesList()
+{
+    QVERIFY(!m_screen->favoritesList());
+    const auto addCourse = [&](const QString &id) {
+        const QJsonArray course = QJsonDocument::fromJson(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id).body).array();
+        Favourites::toggle(m_root->localStore(), course, m_root->tracker());
+    };
+    addCourse(QStringLiteral("1000"));
+    m_screen->procesFavList();
+    QVERIFY(m_screen->favoritesList());
+    QCOMPARE(m_screen->favoritesList()->height(), int(m_root->dpToPixels(35)));
+    QCOMPARE(m_screen->favoritesText()->text(), QStringLiteral("Favorites"));
+    QVERIFY(m_screen->favoritesText()->y() + m_screen->favoritesText()->height() > m_screen->favoritesList()->y());
+    QCOMPARE(m_screen->favoritesList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
+
+    addCourse(QStringLiteral("1001"));
+    addCourse(QStringLiteral("1002"));
+    m_screen->procesFavList();
+    QCOMPARE(m_screen->favoritesList()->rows().size(), 3);
+    QCOMPARE(m_screen->favoritesList()->height(), m_root->stagePercentage(QStringLiteral("y"), 12));
+    QVERIFY(m_screen->resultsList()->y() + m_screen->resultsList()->height() <= m_screen->favoritesText()->y());
+
+    QSignalSpy shown(m_root.get(), &main::forecastShown);
+    QListView *favView = m_screen->favoritesList()->view();
+    favView->scrollTo(favView->model()->index(2, 0)); // the shortened list shows two rows
+    QTest::mouseClick(favView->viewport(), Qt::LeftButton, {}, rowCentre(m_screen->favoritesList(), 2));
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(m_root->courseObj().id, QStringLiteral("1002"));
+
+    // Removing them all takes list and heading away.
+    for (const char *id : {"1000", "1001", "1002"})
+        addCourse(QLatin1String(id));
+    m_screen->procesFavList();
+    QVERIFY(!m_screen->favoritesList());
+    QVERIFY(!m_screen->favoritesText());
+}
+
+void TestSearchCourse::suggestionReachesTheService()
+{
+    auto *form = qobject_cast<courseSuggester *>(m_screen->courseSugg());
+    QVERIFY(form && !form->isVisible());
+    QTest::mouseClick(m_screen->searchField()->sugg_btn(), Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->field(QStringLiteral("email_txt"))->text(), QStringLiteral("Your e-mailaddress"));
+
+    // Placeholders leave on focus and come back for an empty field.
+    QLineEdit *name = form->field(QStringLiteral("courssename_txt"));
+    name->setFocus();
+    QTRY_VERIFY(name->text().isEmpty());
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(form->field(QStringLiteral("country_txt"))->hasFocus());
+    QCOMPARE(name->text(), QStringLiteral("Course Name"));
+
+    name->setText(QStringLiteral("Oak & Pine = Best Links"));
+    form->field(QStringLiteral("country_txt"))->setText(QStringLiteral("Netherlands"));
+    form->field(QStringLiteral("name_txt"))->setText(QStringLiteral("Jan de Vries"));
+    form->field(QStringLiteral("email_txt"))->setText(QStringLiteral("JAN@EXAMPLE.ORG"));
+    QSignalSpy hide(form, &courseSuggester::HIDE_ME);
+    QTest::mouseClick(form->button(QStringLiteral("send_btn")), Qt::LeftButton);
+    QCOMPARE(form->msg_txt()->text(), QStringLiteral("form ok!"));
+    QVERIFY(hide.wait(10000));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->msg_txt()->text(),
+             QStringLiteral("Oak & Pine = Best Links succesfully suggested. Thank you for your input!"));
+    QCOMPARE(name->text(), QStringLiteral("Course Name"));
+    QVERIFY(!m_root->_loadbar->isVisible());
+
+    QFile stored(m_suggestions.filePath(QStringLiteral("s.json")));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QJsonObject last = QJsonDocument::fromJson(stored.readAll()).array().last().toObject();
+    QCOMPARE(last.value(QLatin1String("CourseName")).toString(), QStringLiteral("Oak & Pine = Best Links"));
+    QCOMPARE(last.value(QLatin1String("nm")).toString(), QStringLiteral("Jan de Vries"));
+    QCOMPARE(last.value(QLatin1String("em")).toString(), QStringLiteral("JAN@EXAMPLE.ORG"));
+}
+
+void TestSearchCourse::untouchedFormIsRefused()
+{
+    auto *form = qobject_cast<courseSuggester *>(m_screen->courseSugg());
+    QTest::mouseClick(m_screen->searchField()->sugg_btn(), Qt::LeftButton);
+    form->f_submit();
+    QCOMPARE(form->msg_txt()->text(),
+             QStringLiteral("Course Name is not valid!, Country is not valid!, Name is not valid!, Email must be valid!"));
+    QVERIFY(form->isVisible());
+    QVERIFY(!m_root->_loadbar->isVisible());
+    // The back key hides the form; the entries and the message stay.
+    QTest::keyClick(m_root.get(), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!m_root->isExitPending());
+    QVERIFY(!form->msg_txt()->text().isEmpty());
+}
+
+void TestSearchCourse::elidedLabels()
+{
+    QFont font;
+    font.setPixelSize(20);
+    const QString label = QStringLiteral("Golf Club with a very long name indeed, Somewhere Far Away");
+    const QString cut = TouchList::elide(label, font, 200);
+    QVERIFY(cut.endsWith(QLatin1String("...")));
+    QVERIFY(QFontMetrics(font).horizontalAdvance(cut) <= 200);
+    QCOMPARE(TouchList::elide(QStringLiteral("Short"), font, 200), QStringLiteral("Short"));
+}
+
+QTEST_MAIN(TestSearchCourse)
+#include "tst_searchcourse.moc"
