@@ -17,6 +17,7 @@ struct AppSettings
     QString interstID;
     bool adfree = false;
     int exitDelayMs = 120000;      // deactivation to exit
+    int detailsDemoDelayMs = 25000; // day panels show their details by themselves
     QString storeDir;              // empty: the app data folder
 
     // Device profile: the screen the app lays itself out for.

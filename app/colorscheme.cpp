@@ -41,6 +41,9 @@ bool registerAppFonts()
             all = false;
         }
     }
+    // The emoji face only fills in symbols the text faces lack.
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoColorEmoji.ttf")) < 0)
+        qCWarning(lcApp) << "Could not register the emoji font";
     return all;
 }
 

@@ -5,7 +5,7 @@
 #include "deeptrace.h"
 #include "device/keepawake.h"
 #include "loadbar.h"
-#include "placeholderscreens.h"
+#include "forecast/courseforecast.h"
 #include "search/searchcourse.h"
 #include "service/loaderkit.h"
 #include "tracker.h"
@@ -266,6 +266,8 @@ void main::initSearchScreen()
     hideLoadbar();
     if (m_courseForecast && m_courseForecast->parent() == this) {
         m_courseForecast->hide();
+        // Detached first: answers that arrive before it is gone find no root.
+        m_courseForecast->setParent(nullptr);
         m_courseForecast->deleteLater();
         m_courseForecast = nullptr;
     }
@@ -401,7 +403,7 @@ ForecastScreenBase *main::makeForecastScreen(const QByteArray &document, const Q
 {
     if (m_forecastFactory)
         return m_forecastFactory(document, m_courseObj, uv, this);
-    return new PendingForecastScreen(document, m_courseObj, uv, this);
+    return new courseForecast(document, m_courseObj, uv, this);
 }
 
 void main::backKey()

@@ -22,7 +22,9 @@ void TemperatureRegistry::apply(const QString &scale) const
         if (!entry.field)
             continue;
         entry.field->setText(text(entry.celsius, scale));
-        entry.field->adjustSize();
+        // Fields laid out in a box of their own keep it; others fit their text.
+        if (!entry.field->property(kFixedBox).toBool())
+            entry.field->adjustSize();
     }
 }
 

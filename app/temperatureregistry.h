@@ -13,6 +13,9 @@ namespace teesky {
 class TemperatureRegistry
 {
 public:
+    // A field with this property set true keeps its size when rewritten.
+    static constexpr const char *kFixedBox = "teeskyFixedBox";
+
     void storeTemperatureField(QLabel *field, double celsius);
     void clear() { m_fields.clear(); }
     qsizetype size() const { return m_fields.size(); }

@@ -132,11 +132,16 @@ void lineChart::createChart(QList<double> &values)
         else
             label->setText(premarkLabelSymbol + numberText(value) + markLabelSymbol);
         label->adjustSize();
-        label->move(-5, int(std::lround(markerLabelY(H, h))));
+        // In a redirected column the container's 5 px offset and the label's
+        // -5 cancel out; a widget cannot draw left of its parent.
+        label->move(m_markContainer ? 0 : -5, int(std::lround(markerLabelY(H, h))));
         m_labelArray.append(label);
     }
     if (m_markContainer) {
-        m_markContainer->setGeometry(5, 0, 60, H + 4);
+        // Wide enough for any temperature the registry may write later.
+        const QFont f = m_labelArray.isEmpty() ? QWidget::font() : m_labelArray.first()->font();
+        const int widest = QFontMetrics(f).horizontalAdvance(premarkLabelSymbol + QStringLiteral("-00.0°F") + markLabelSymbol) + 6;
+        m_markContainer->setGeometry(0, 0, std::max(65, widest), H + 4);
         m_markContainer->show();
     }
 

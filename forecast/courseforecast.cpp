@@ -1,0 +1,444 @@
+#include "courseforecast.h"
+
+#include "app/main.h"
+#include "dayforecast.h"
+#include "forecastlog.h"
+#include "header.h"
+#include "kineticviewport.h"
+#include <QAbstractButton>
+#include "service/loaderkit.h"
+#include "stripdrawing.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+const QString kX = QStringLiteral("x");
+const QString kY = QStringLiteral("y");
+
+// A thin line in a colour and opacity.
+class SeparatorLine : public QWidget
+{
+public:
+    SeparatorLine(QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+    {
+        setObjectName(QStringLiteral("separator"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+} // namespace
+
+courseForecast::courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv,
+                               main *root)
+    : forecast(document), courseObj(course), uvObj(uv), m_root(root)
+{
+    setObjectName(QStringLiteral("courseForecast"));
+    _header = new header(courseObj, root);
+}
+
+courseForecast::~courseForecast()
+{
+    if (_header && !_header->parent())
+        delete _header;
+}
+
+bool courseForecast::event(QEvent *event)
+{
+    // Laid out once, when added to the tree.
+    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built && m_root) {
+        m_built = true;
+        init();
+    }
+    return ForecastScreenBase::event(event);
+}
+
+void courseForecast::verticalAlignTextField(QLabel *field)
+{
+    main::verticalAlignTextField(field);
+}
+
+IconStore courseForecast::iconStore() const
+{
+    const QString dir = m_root && !m_root->settings().storeDir.isEmpty()
+        ? m_root->settings().storeDir
+        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return IconStore(dir);
+}
+
+QWidget *courseForecast::tiles() const
+{
+    return horizontalViewport ? horizontalViewport->content() : nullptr;
+}
+
+void courseForecast::init()
+{
+    main *r = m_root;
+    // 1. Readiness starts the unit pass, which renders the strip.
+    connect(this, &courseForecast::forecast_ready, this, [this] {
+        if (m_root)
+            m_root->procesTemperatures(_header->_tempScale_btn);
+    });
+
+    // 2. The header builds itself on being added.
+    _header->setParent(this);
+    _header->show();
+
+    // 3. Text formats from the colour scheme.
+    const ColorScheme &scheme = r->colorScheme();
+    PrecipFormat = {scheme.smallTextSize, scheme.defaultTextColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
+    clubHeadFormat = {scheme.largeTextSize, scheme.courseHeaderColor, scheme.heavyFont, Qt::AlignHCenter | Qt::AlignTop};
+    clubAddressFormat = {scheme.mediumTextSize, scheme.courseHeaderColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
+
+    // 4-7. Name, separator and address.
+    const bool ios = r->getOS() == QLatin1String("IOS");
+    const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, kY)));
+    const int textWidth = r->stagePercentage(kX, 80);
+    int below = startY + r->stagePercentage(kY, 3);
+    const QJsonValue name = courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
+    if (!name.isNull() && !name.isUndefined()) {
+        clubName = textField(this, clubHeadFormat, courseObj.coursename);
+        clubName->setObjectName(QStringLiteral("clubName"));
+        clubName->setWordWrap(true);
+        clubName->setGeometry(r->stagePercentage(kX, 10), below, textWidth, clubName->heightForWidth(textWidth));
+        verticalAlignTextField(clubName);
+        r->alignObjectHor(clubName, QStringLiteral("center"));
+        below = clubName->geometry().bottom() + 1;
+    }
+    QColor line(scheme.courseHeaderColor);
+    line.setAlphaF(0.5);
+    separator = new SeparatorLine(line, this);
+    separator->resize(textWidth, 2);
+    r->alignObjectHor(separator, QStringLiteral("center"));
+    separator->move(separator->x(), below + r->stagePercentage(kY, 1));
+    if (courseObj.address) {
+        clubAddress = textField(this, clubAddressFormat, *courseObj.address);
+        clubAddress->setObjectName(QStringLiteral("clubAddress"));
+        clubAddress->setWordWrap(true);
+        clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(kY, 1), textWidth,
+                                 clubAddress->heightForWidth(textWidth));
+        r->alignObjectHor(clubAddress, QStringLiteral("center"));
+    }
+
+    // 8. The document; the strip and the panels follow from it.
+    if (!processForecast(forecast)) {
+        const QString message = tr("The forecast for %1 could not be read. Try again in a moment.").arg(courseObj.coursename);
+        QTimer::singleShot(0, this, [this, message] { emit failed(message); });
+        return;
+    }
+    createWeekForecast();
+}
+
+bool courseForecast::processForecast(const QByteArray &document)
+{
+    if (!m_reader.processForecast(document)) {
+        qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
+        return false;
+    }
+    return true;
+}
+
+void courseForecast::layoutViewport()
+{
+    main *r = m_root;
+    const int y = r->stagePercentage(kY, 70);
+    const int x = 5 * r->stagePercentage(kX, 1);
+    const int w = r->stagePercentage(kX, 100) - x - r->stagePercentage(kX, 1);
+    const int h = r->getOS() == QLatin1String("IOS") ? r->stagePercentage(kY, 99.5) - y
+                                                     : r->stagePercentage(kY, 98) - y - r->stagePercentage(kY, 1);
+    horizontalViewport->setGeometry(x, y, w, h);
+    m_viewportHeight = h;
+}
+
+void courseForecast::createWeekForecast()
+{
+    main *r = m_root;
+    // 1-2. Viewport, backing panel, label column.
+    horizontalViewport = new KineticViewport(this);
+    layoutViewport();
+    const int vy = horizontalViewport->y();
+    m_backing = QRect(r->stagePercentage(kX, 1), vy, r->stagePercentage(kX, 100) - 2 * r->stagePercentage(kX, 1),
+                      m_viewportHeight - (r->stagePercentage(kY, 1) + 20));
+    markLabelContainer = new QWidget(this);
+    markLabelContainer->setObjectName(QStringLiteral("markLabelContainer"));
+    markLabelContainer->move(r->stagePercentage(kX, 1), vy);
+
+    // 3-4. The strip drawing with its blocks.
+    blockContainer = std::make_unique<QWidget>();
+    blockContainer->setObjectName(QStringLiteral("blockContainer"));
+    blockContainer->setAttribute(Qt::WA_TranslucentBackground);
+    m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
+    m_blocks = StripLayout::blocks(data(), m_blockWidth);
+    m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    for (const StripBlock &b : std::as_const(m_blocks))
+        addBlock(b);
+
+    // 5. The drawing is at least this high.
+    m_minimumHeight = new QWidget(blockContainer.get());
+    m_minimumHeight->setObjectName(QStringLiteral("minimumHeight"));
+    m_minimumHeight->setGeometry(0, 0, m_strip->width(), std::max(1, m_viewportHeight - 30));
+    m_minimumHeight->lower();
+    m_strip->lower();
+    horizontalViewport->refresh();
+
+    // 7. The two charts.
+    m_reader.buildTemperatureArray();
+    createTempGauge();
+    m_reader.buildWindArray();
+    createWindGauge();
+
+    // 8. The axis labels stand in their own column left of the strip.
+    markLabelContainer->adjustSize();
+    const int shift = markLabelContainer->width() + r->stagePercentage(kX, 2);
+    if (temperatureChart && windspeedChart)
+        horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
+                                        m_viewportHeight);
+    horizontalViewport->refresh();
+
+    // 9. Panels.
+    createSessions();
+
+    // Blocks without an icon to wait for, or no blocks at all, count now.
+    QTimer::singleShot(0, this, [this] {
+        if (m_blocks.isEmpty() && !m_readySent) {
+            m_readySent = true;
+            qCDebug(lcForecast) << "forecast_ready";
+            emit forecast_ready();
+        }
+    });
+    update();
+}
+
+void courseForecast::addBlock(const StripBlock &b)
+{
+    main *r = m_root;
+    const int gauge = m_strip->gaugeHeight();
+    const int bx = int(std::lround(b.x));
+    const int bw = int(std::lround(m_blockWidth));
+
+    const QString amount = StripLayout::amountLabel(b.amount);
+    if (!amount.isEmpty()) {
+        QLabel *text = textField(m_strip, PrecipFormat, amount);
+        text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
+        QRect box(bx, gauge * 3 / 4, bw, 40);
+        const QSize need = text->sizeHint();
+        if (need.width() > bw)
+            box = QRect(bx + (bw - need.width()) / 2, box.y(), need.width(), box.height());
+        if (need.height() > 40)
+            box = QRect(box.x(), box.y() - 20, box.width(), 80);
+        text->setGeometry(box);
+    }
+
+    QLabel *hour = textField(m_strip, PrecipFormat, StripLayout::hourLabel(b.start));
+    hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
+    hour->setGeometry(bx, gauge - 38, bw, 36);
+
+    auto *holder = new QWidget(m_strip);
+    holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
+    holder->move(bx, 25);
+    holder->resize(0, 0);
+
+    const QUrl address = r->endpoints().symbolIcon(b.symbol);
+    if (address.isValid()) {
+        auto *loader = new Loader(r->network(), QStringLiteral("entry") + QString::number(b.index), address,
+                                  AnswerLimit::kImage, this);
+        connect(loader, &Loader::finished, this, [this, loader] { loadImgComplete(loader); });
+        loader->start();
+    } else {
+        qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+        QTimer::singleShot(0, this, &courseForecast::countIcon);
+    }
+
+    if (b.newDay) {
+        TextFormat left = PrecipFormat;
+        left.align = Qt::AlignLeft | Qt::AlignTop;
+        QLabel *day = textField(m_strip, left, StripLayout::dayLabel(b.index, b.start));
+        day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
+        day->move(bx + 4, 0);
+        day->adjustSize();
+    }
+}
+
+void courseForecast::loadImgComplete(Loader *loader)
+{
+    loader->deleteLater();
+    if (!parentWidget()) {
+        qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
+        return;
+    }
+    QImage image;
+    if (!loader->succeeded() || !image.loadFromData(loader->data())) {
+        // Counted all the same: one failed icon must not keep the forecast hidden.
+        qCDebug(lcForecast) << "Icon failed:" << loader->url().toString() << loader->error().message;
+        countIcon();
+        return;
+    }
+    const QString number = loader->name().mid(int(qstrlen("entry")));
+    QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + number, Qt::FindDirectChildrenOnly);
+    if (holder) {
+        auto *icon = new StripIcon(image, holder);
+        const int w = m_root->stagePercentage(kX, 12);
+        const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
+        icon->setGeometry(6, 0, w, h);
+        holder->resize(6 + w, h);
+        icon->show();
+    }
+    iconStore().store(image, IconStore::fileNameFor(loader->url().toString()));
+    countIcon();
+}
+
+void courseForecast::countIcon()
+{
+    ++loadedImageCount;
+    if (!m_readySent && loadedImageCount >= m_blocks.size()) {
+        m_readySent = true;
+        qCDebug(lcForecast).noquote() << "forecast_ready";
+        emit forecast_ready();
+    }
+}
+
+void courseForecast::setupChart(lineChart *chart, QRgb colour)
+{
+    const ColorScheme &scheme = m_root->colorScheme();
+    chart->chartLabelColor = scheme.defaultTextColor;
+    chart->vertLabelColor = scheme.defaultTextColor;
+    chart->chartColor = colour;
+    chart->graphlabels = true;
+    chart->markLabels = false;
+    chart->borderLines = false;
+    chart->markLines = false;
+    chart->fullWidth = true;
+    chart->fullHeight = true;
+    chart->markLabelStartLine = false;
+    chart->font = scheme.lightFont;
+    chart->skipLabelsEvery = 3;
+    chart->setChartLabelSize(scheme.smallTextSize);
+    chart->setChartWidth(m_strip->width() + 19);
+    chart->setChartHeight(m_viewportHeight - 58);
+}
+
+void courseForecast::createTempGauge()
+{
+    if (data().temperature.isEmpty()) {
+        qCDebug(lcForecast).noquote() << "Temperature array is empty!!!";
+        return;
+    }
+    temperatureChart = new lineChart(blockContainer.get());
+    temperatureChart->setObjectName(QStringLiteral("temperatureChart"));
+    setupChart(temperatureChart, m_root->colorScheme().graphColor);
+    temperatureChart->redirectTempFields = true;
+    QPointer<main> root = m_root;
+    temperatureChart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
+        if (root)
+            root->storeTemperatureField(field, celsius);
+    };
+    temperatureChart->redirectMarkLabelsTo = markLabelContainer;
+    temperatureChart->graphlabelPositions = graphlabelPositionArray;
+    temperatureChart->markLabelSymbol = QStringLiteral("°C");
+    temperatureChart->createChart(m_reader.data().graphTempArr);
+    temperatureChart->move(0, 10);
+    horizontalViewport->refresh();
+}
+
+void courseForecast::createWindGauge()
+{
+    if (data().windSpeed.isEmpty()) {
+        qCDebug(lcForecast).noquote() << "windSpeed array is empty!!!";
+        return;
+    }
+    windspeedChart = new lineChart(blockContainer.get());
+    windspeedChart->setObjectName(QStringLiteral("windspeedChart"));
+    setupChart(windspeedChart, m_root->colorScheme().graphWindColor);
+    windspeedChart->redirectTempFields = false;
+    windspeedChart->avoidLabelPosArray = *graphlabelPositionArray;
+    windspeedChart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
+    windspeedChart->markLabelSymbol = m_root->getOS() == QLatin1String("IOS") ? QStringLiteral("Bft") : QString();
+    windspeedChart->createChart(m_reader.data().graphWindArr);
+    windspeedChart->move(0, 10);
+    horizontalViewport->refresh();
+}
+
+void courseForecast::createSessions()
+{
+    main *r = m_root;
+    const bool five = r->screenInches() > 6;
+    const int count = five ? 5 : 3;
+    const double percent = five ? 19 : 32;
+    const int width = r->stagePercentage(kX, percent);
+    const QList<int> &positions = data().dayForecastPositions;
+    for (int k = 0; k < count; ++k) {
+        // A document with fewer days gets fewer panels.
+        if (k >= positions.size())
+            break;
+        const UvEntry uv = k < uvObj.size() ? uvObj[k] : UvEntry{QString(), std::nan("")};
+        auto *panel = new dayForecast(positions[k], this, 0, width, uv, data().valuesPerDate);
+        panel->setParent(this);
+        panel->show();
+        m_sessions.append(panel);
+    }
+    if (m_sessions.isEmpty())
+        return;
+    const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
+    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(kY, 1);
+    const int one = r->stagePercentage(kX, 1);
+    for (int k = 0; k < m_sessions.size(); ++k)
+        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one, y);
+}
+
+void courseForecast::splitBitmap()
+{
+    if (!blockContainer)
+        return;
+    QWidget *drawing = blockContainer.get();
+    drawing->resize(drawing->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 1,
+                    drawing->childrenRect().united(QRect(0, 0, 1, 1)).bottom() + 1);
+
+    // One bitmap of the whole drawing, at scale 1, best quality.
+    QImage full(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    {
+        QPainter p(&full);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        drawing->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+
+    // Cut into 10 x 3 tiles.
+    const double tileW = drawing->width() / 10.0;
+    const double tileH = drawing->height() / 3.0;
+    const QSize tileSize(std::max(1, int(tileW)), std::max(1, int(tileH)));
+    QList<TileContainer::Tile> tiles;
+    tiles.reserve(30);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            const QImage piece = full.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), tileSize));
+            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), QPixmap::fromImage(piece)});
+        }
+    }
+    horizontalViewport->setContent(new TileContainer(std::move(tiles)));
+    emit allDone();
+    horizontalViewport->refresh();
+}
+
+void courseForecast::paintEvent(QPaintEvent *)
+{
+    if (m_backing.isEmpty() || !m_root)
+        return;
+    // The strip's backing panel.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgbF(0, 0, 0, m_root->colorScheme().alpha));
+    p.drawRoundedRect(m_backing, 20, 20);
+}
+
+} // namespace teesky

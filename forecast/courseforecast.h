@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/screens.h"
+#include "forecastreader.h"
+#include "iconstore.h"
+#include "linechart.h"
+#include "striplayout.h"
+#include "textformat.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace teesky {
+
+class dayForecast;
+class header;
+class KineticViewport;
+class Loader;
+class main;
+class StripDrawing;
+
+// One course's forecast: header, name and address, day panels, and the
+// strip of forecast periods with the temperature and wind curves. The strip
+// is drawn off-screen and shown as bitmap tiles in a sideways viewport.
+class courseForecast : public ForecastScreenBase
+{
+    Q_OBJECT
+public:
+    courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv, main *root);
+    ~courseForecast() override;
+
+    void splitBitmap() override;
+    static void verticalAlignTextField(QLabel *field);
+    static QString _(const QString &text) { return text; }
+
+    main *root() const { return m_root; }
+    const ForecastData &data() const { return m_reader.data(); }
+    bool isBuilt() const { return m_built; }
+    bool isReady() const { return m_readySent; }
+    int blockCount() const { return int(m_blocks.size()); }
+    double blockWidth() const { return m_blockWidth; }
+    IconStore iconStore() const;
+    const QList<QPointer<dayForecast>> &sessions() const { return m_sessions; }
+    StripDrawing *raingaugeContainer() const { return m_strip; }
+    QWidget *tiles() const;
+
+    QByteArray forecast;
+    CourseDetail courseObj;
+    QList<UvEntry> uvObj;
+    header *_header = nullptr;
+    TextFormat PrecipFormat;
+    TextFormat clubHeadFormat;
+    TextFormat clubAddressFormat;
+    KineticViewport *horizontalViewport = nullptr;
+    std::unique_ptr<QWidget> blockContainer; // drawn off-screen, never in the tree
+    QWidget *markLabelContainer = nullptr;
+    QLabel *clubName = nullptr;
+    QWidget *separator = nullptr;
+    QLabel *clubAddress = nullptr;
+    lineChart *temperatureChart = nullptr;
+    lineChart *windspeedChart = nullptr;
+    std::shared_ptr<ChartLabels> graphlabelPositionArray = std::make_shared<ChartLabels>();
+    int loadedImageCount = 0;
+
+signals:
+    void forecast_ready();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void init();
+    bool processForecast(const QByteArray &document);
+    void createWeekForecast();
+    void layoutViewport();
+    void addBlock(const StripBlock &block);
+    void createTempGauge();
+    void createWindGauge();
+    void setupChart(lineChart *chart, QRgb colour);
+    void createSessions();
+    void loadImgComplete(Loader *loader);
+    void countIcon();
+
+    QPointer<main> m_root;
+    ForecastReader m_reader;
+    bool m_built = false;
+    bool m_readySent = false;
+    QList<StripBlock> m_blocks;
+    double m_blockWidth = 0;
+    int m_viewportHeight = 0;
+    QRect m_backing;
+    StripDrawing *m_strip = nullptr;
+    QWidget *m_minimumHeight = nullptr;
+    QList<QPointer<dayForecast>> m_sessions;
+};
+
+} // namespace teesky

@@ -1,0 +1,194 @@
+#include "dayforecast.h"
+
+#include "app/main.h"
+#include "courseforecast.h"
+#include "dayart.h"
+#include "easing.h"
+#include "forecastlog.h"
+#include "webimage.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+const QString kDetailsFound = QStringLiteral("weatherDetailsFound");
+
+// A rectangle with round corners on top or at the bottom only.
+QPainterPath halfRounded(const QRectF &r, double radius, bool top)
+{
+    QPainterPath path;
+    if (top) {
+        path.moveTo(r.bottomLeft());
+        path.lineTo(r.left(), r.top() + radius);
+        path.arcTo(QRectF(r.left(), r.top(), radius * 2, radius * 2), 180, -90);
+        path.lineTo(r.right() - radius, r.top());
+        path.arcTo(QRectF(r.right() - radius * 2, r.top(), radius * 2, radius * 2), 90, -90);
+        path.lineTo(r.bottomRight());
+    } else {
+        path.moveTo(r.topLeft());
+        path.lineTo(r.topRight());
+        path.lineTo(r.right(), r.bottom() - radius);
+        path.arcTo(QRectF(r.right() - radius * 2, r.bottom() - radius * 2, radius * 2, radius * 2), 0, -90);
+        path.lineTo(r.left() + radius, r.bottom());
+        path.arcTo(QRectF(r.left(), r.bottom() - radius * 2, radius * 2, radius * 2), 270, -90);
+    }
+    path.closeSubpath();
+    return path;
+}
+} // namespace
+
+dayForecast::dayForecast(int pos, courseForecast *screen, int, int panelWidth, const UvEntry &uvIndex,
+                         const ValuesPerDate &valuesPerDate)
+    : m_pos(pos), m_screen(screen), m_panelWidth(panelWidth),
+      m_panelHeight(int(std::lround(panelWidth * 1.57))), m_artScale(panelWidth / UpperSessionArt::kWidth),
+      m_uv(uvIndex), m_valuesPerDate(valuesPerDate)
+{
+    setObjectName(QStringLiteral("dayForecast"));
+    resize(m_panelWidth + 4, m_panelHeight + 2);
+    // The tweens: the strip's slide and the band's tint.
+    m_slide = new QVariantAnimation(this);
+    m_slide->setDuration(kSlideMs);
+    m_slide->setEasingCurve(pennerExpoOutCurve());
+    m_tint = new QVariantAnimation(this);
+    m_tint->setDuration(kTintMs);
+}
+
+bool dayForecast::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built) {
+        m_built = true;
+        go();
+    }
+    return QWidget::event(event);
+}
+
+void dayForecast::go()
+{
+    main *r = m_screen->root();
+    const ForecastData &data = m_screen->data();
+    m_summary = summarizeDay(data, m_pos, m_uv);
+    m_bandColor = m_summary.ratingColor;
+
+    // 1. The art, at the panel's scale.
+    m_art = new UpperSessionArt(m_artScale, this);
+
+    // 2-3. UV and rating in the panel's own format; the UV text shrinks to fit.
+    QLabel *uvText = m_art->label("UVText");
+    QLabel *ratingText = m_art->label("ratingText");
+    for (QLabel *field : {uvText, ratingText}) {
+        QFont f = field->font();
+        f.setFamily(Faces::light);
+        field->setFont(f);
+        field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        field->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+    uvText->setText(m_summary.uv);
+    for (QFont f = uvText->font(); f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(m_summary.uv) > uvText->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        uvText->setFont(f);
+    }
+    main::verticalAlignTextField(uvText);
+    ratingText->setText(QString::number(m_summary.rating.rating));
+
+    // 4. Texts, and the two temperatures through the registry.
+    m_art->label("sessionName")->setText(m_summary.day);
+    m_art->label("humidity_txt")->setText(m_summary.humidity);
+    m_art->label("cloudiness_txt")->setText(m_summary.cloudiness);
+    m_art->label("windspeed_txt")->setText(QString::number(m_summary.windForce) + QStringLiteral(" Bft"));
+    for (auto [name, value] : {std::pair{"temperature_txt", m_summary.temperature}, std::pair{"dewpoint_txt", m_summary.dewpoint}}) {
+        QLabel *field = m_art->label(name);
+        field->setProperty(TemperatureRegistry::kFixedBox, true);
+        if (std::isnan(value))
+            field->setText(QStringLiteral("N/A"));
+        else
+            r->storeTemperatureField(field, value);
+    }
+
+    // 5. Arrow and symbol.
+    m_art->arrow()->setRotation(m_summary.windDirection);
+    WebImage *image = m_art->weather_image();
+    image->setSource(r->endpoints().symbolIcon(m_summary.symbol));
+    image->load(r->network());
+    image->setOpacity(0.8);
+
+    // 7. A tap on the art moves the strip.
+    connect(m_art, &UpperSessionArt::released, this, [this] {
+        QMouseEvent tap(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        toggleWeatherDetails(&tap);
+    });
+    connect(m_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &x) { m_art->weatherdetails()->setArtX(x.toDouble()); });
+    connect(m_tint, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &c) { setBandColor(c.value<QColor>()); });
+
+    // 8-11. Band, background and the art on top.
+    m_bandHeight = int(std::lround(m_art->height() / 6.7));
+    m_art->move(4, -3);
+    m_art->raise();
+
+    // 12. Show the user the strip moves, until they have found it.
+    if (!r->checkLocalItem(kDetailsFound))
+        startDemonstration();
+}
+
+void dayForecast::startDemonstration()
+{
+    const int delay = m_screen->root()->settings().detailsDemoDelayMs;
+    QTimer::singleShot(delay, this, [this, delay] {
+        toggleWeatherDetails();
+        QTimer::singleShot(delay, this, [this] { toggleWeatherDetails(); });
+    });
+}
+
+void dayForecast::toggleWeatherDetails(QMouseEvent *event)
+{
+    if (!m_art)
+        return;
+    if (event && m_screen && m_screen->root())
+        m_screen->root()->saveLocalItem(kDetailsFound, QStringLiteral("true"));
+    DetailsStrip *strip = m_art->weatherdetails();
+    const bool toUv = strip->artX() == kRatingX;
+    m_slide->stop();
+    m_slide->setStartValue(strip->artX());
+    m_slide->setEndValue(toUv ? kUvX : kRatingX);
+    m_tint->stop();
+    m_tint->setStartValue(m_bandColor);
+    m_tint->setEndValue(toUv ? m_summary.uvColor : m_summary.ratingColor);
+    // The tint toward the UV colour runs plain; back to the rating it eases.
+    m_tint->setEasingCurve(toUv ? QEasingCurve(QEasingCurve::Linear) : pennerExpoOutCurve());
+    m_slide->start();
+    m_tint->start();
+}
+
+void dayForecast::setBandColor(const QColor &color)
+{
+    m_bandColor = color;
+    update();
+}
+
+void dayForecast::paintEvent(QPaintEvent *)
+{
+    if (!m_built)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double backgroundHeight = m_panelHeight - m_bandHeight;
+    const QRectF background(2, 2, m_panelWidth, backgroundHeight);
+    QLinearGradient g(background.topLeft(), background.bottomLeft());
+    g.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.15));
+    g.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.2));
+    p.fillPath(halfRounded(background, 20, true), g);
+    QColor band = m_bandColor;
+    band.setAlphaF(0.45);
+    p.fillPath(halfRounded(QRectF(2, backgroundHeight + 2, m_panelWidth, m_bandHeight), 20, false), band);
+}
+
+} // namespace teesky

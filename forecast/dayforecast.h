@@ -1,0 +1,74 @@
+#pragma once
+
+#include "daysummary.h"
+#include "service/courserecords.h"
+
+#include <QColor>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+class QMouseEvent;
+class QTimer;
+class QVariantAnimation;
+
+namespace teesky {
+
+class courseForecast;
+class UpperSessionArt;
+
+// One forecast day: name and date, symbol, highest temperature, and a
+// sliding details strip with the golf rating, UV, humidity, cloudiness, dew
+// point and wind; the band below shows the colour of the page in view.
+class dayForecast : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor bandColor READ bandColor WRITE setBandColor)
+public:
+    using ValuesPerDate = QMap<QString, QMap<QString, QStringList>>;
+
+    static constexpr double kRatingX = 40;
+    static constexpr double kUvX = -117;
+    static constexpr int kSlideMs = 400;
+    static constexpr int kTintMs = 600;
+
+    dayForecast(int pos, courseForecast *screen, int skip, int panelWidth, const UvEntry &uvIndex,
+                const ValuesPerDate &valuesPerDate);
+
+    void toggleWeatherDetails(QMouseEvent *event = nullptr);
+
+    bool isBuilt() const { return m_built; }
+    const DaySummary &summary() const { return m_summary; }
+    UpperSessionArt *upperSession() const { return m_art; }
+    double artScale() const { return m_artScale; }
+    int bandHeight() const { return m_bandHeight; }
+    QColor bandColor() const { return m_bandColor; }
+    void setBandColor(const QColor &color);
+    QVariantAnimation *slide() const { return m_slide; }
+    QVariantAnimation *tint() const { return m_tint; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void go();
+    void startDemonstration();
+
+    int m_pos;
+    QPointer<courseForecast> m_screen;
+    int m_panelWidth;
+    int m_panelHeight;
+    double m_artScale;
+    UvEntry m_uv;
+    ValuesPerDate m_valuesPerDate;
+    DaySummary m_summary;
+    bool m_built = false;
+    UpperSessionArt *m_art = nullptr;
+    int m_bandHeight = 0;
+    QColor m_bandColor;
+    QVariantAnimation *m_slide = nullptr;
+    QVariantAnimation *m_tint = nullptr;
+};
+
+} // namespace teesky

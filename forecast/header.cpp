@@ -1,0 +1,154 @@
+#include "header.h"
+
+#include "app/main.h"
+#include "app/tracker.h"
+#include "forecastlog.h"
+#include "headerart.h"
+#include "search/favourites.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QUrl>
+
+#include <cmath>
+
+namespace teesky {
+
+header::header(const CourseDetail &course, main *root, QWidget *parent)
+    : QWidget(parent), m_course(course), m_root(root)
+{
+    setObjectName(QStringLiteral("header"));
+}
+
+bool header::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built) {
+        m_built = true;
+        init();
+    }
+    return QWidget::event(event);
+}
+
+void header::init()
+{
+    main *r = m_root;
+    const bool ios = r->getOS() == QLatin1String("IOS");
+    const int s = ios ? int(std::lround(r->dpToPixels(8, QStringLiteral("y")))) : 0;
+    const int barHeight = int(std::lround(r->dpToPixels(ios ? 60 : 48, QStringLiteral("y"))));
+    m_gradientHeight = int(std::lround(r->dpToPixels(48, QStringLiteral("y"))));
+    resize(r->stagePercentage(QStringLiteral("x"), 100), barHeight);
+
+    auto *star = new StarArt(this);
+    const int leftMargin = (barHeight - StarArt::kNatural) / 2 - s;
+    const double scale = r->dpToPixels(22, QStringLiteral("y")) / StarArt::kNatural;
+    const auto scaled = [scale](QWidget *w) {
+        w->resize(int(std::lround(w->width() * scale)), int(std::lround(w->height() * scale)));
+    };
+    scaled(star);
+    int starY = (barHeight - star->width()) / 2;
+    const int starX = width() - starY - star->width() + s;
+    starY += s;
+    star->move(starX, starY);
+    _starlight = star;
+
+    const auto centred = [&](QWidget *w, int x) {
+        scaled(w);
+        w->move(x, (barHeight - w->height()) / 2 + s);
+    };
+
+    _favorite_btn = new HeaderButton(HeaderButton::FavoriteArea, this);
+    scaled(_favorite_btn);
+    _favorite_btn->move(star->pos() + QPoint(star->width() - _favorite_btn->width(), star->height() - _favorite_btn->height()) / 2);
+    connect(_favorite_btn, &QAbstractButton::released, this, &header::pressFavorite);
+    star->raise();
+
+    _search_btn = new HeaderButton(HeaderButton::SearchBack, this);
+    centred(_search_btn, leftMargin);
+    connect(_search_btn, &QAbstractButton::released, this, &header::pressSearch);
+
+    const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
+    int nextX = leftMargin + _search_btn->width() + gap;
+    if (!m_course.phone.isEmpty()) {
+        _phone_btn = new HeaderButton(HeaderButton::Phone, this);
+        scaled(_phone_btn);
+        centred(_phone_btn, leftMargin + _phone_btn->width() + gap);
+        nextX = _phone_btn->x() + _phone_btn->width() + gap;
+        connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
+    }
+    if (!m_course.homepage.isEmpty()) {
+        // Next to the call button (or in its place), in reach of the thumb.
+        _www_btn = new HeaderButton(HeaderButton::Web, this);
+        centred(_www_btn, nextX);
+        connect(_www_btn, &QAbstractButton::released, this, &header::pressWeb);
+    }
+
+    _tempScale_btn = new HeaderButton(HeaderButton::TempScale, this);
+    scaled(_tempScale_btn);
+    centred(_tempScale_btn, 0);
+    _tempScale_btn->move(starX - _tempScale_btn->width() - 10, _tempScale_btn->y());
+    connect(_tempScale_btn, &QAbstractButton::released, this, &header::pressTempScale);
+
+    _starlight->setVisible(isFavorite());
+}
+
+bool header::isFavorite()
+{
+    storedFavs = m_root->loadLocalItem(Favourites::kKey);
+    return Favourites::isFavorite(m_root->localStore(), m_course.array);
+}
+
+void header::trackButton(const QString &label)
+{
+    m_root->tracker()->trackEvent(QStringLiteral("CourseForecast"), QStringLiteral("button"), label);
+}
+
+void header::pressFavorite()
+{
+    Favourites::toggle(m_root->localStore(), m_course.array, m_root->tracker());
+    _starlight->setVisible(isFavorite());
+}
+
+void header::pressSearch()
+{
+    trackButton(QStringLiteral("Press search"));
+    m_root->initSearchScreen();
+}
+
+void header::pressCall()
+{
+    trackButton(QStringLiteral("Press Call button"));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + m_course.phone));
+}
+
+void header::pressWeb()
+{
+    trackButton(QStringLiteral("Press WWW button"));
+    // Only web pages: a homepage that names another scheme is not opened.
+    const QUrl url(m_course.homepage, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCDebug(lcForecast) << "Not opening homepage" << m_course.homepage.left(80);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void header::pressTempScale()
+{
+    trackButton(QStringLiteral("Toggle tempscale"));
+    m_root->toggleTempScale();
+}
+
+void header::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const double alpha = m_root ? m_root->colorScheme().alpha : 0.2;
+    QLinearGradient g(0, 0, 0, m_gradientHeight);
+    g.setColorAt(0, QColor::fromRgbF(0, 0, 0, alpha / 3));
+    g.setColorAt(1, QColor::fromRgbF(0, 0, 0, alpha / 2));
+    p.fillRect(rect(), g);
+}
+
+} // namespace teesky

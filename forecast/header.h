@@ -1,0 +1,54 @@
+#pragma once
+
+#include "service/courserecords.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace teesky {
+
+class main;
+
+// The bar at the top of the forecast screen: back to the search, call the
+// course, open its site, switch °C/°F, and the favourite star. Built once,
+// when added to the tree, so its height is final when the screen reads it.
+class header : public QWidget
+{
+    Q_OBJECT
+public:
+    header(const CourseDetail &course, main *root, QWidget *parent = nullptr);
+
+    bool isFavorite();
+    bool isBuilt() const { return m_built; }
+
+    QAbstractButton *_search_btn = nullptr;
+    QAbstractButton *_phone_btn = nullptr;
+    QAbstractButton *_www_btn = nullptr;
+    QAbstractButton *_tempScale_btn = nullptr;
+    QAbstractButton *_favorite_btn = nullptr;
+    QWidget *_starlight = nullptr;
+    QJsonValue storedFavs;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void init();
+    void pressFavorite();
+    void pressSearch();
+    void pressCall();
+    void pressWeb();
+    void pressTempScale();
+    void trackButton(const QString &label);
+
+    CourseDetail m_course;
+    QPointer<main> m_root;
+    bool m_built = false;
+    int m_gradientHeight = 0;
+};
+
+} // namespace teesky

@@ -1,0 +1,49 @@
+#include "iconstore.h"
+
+#include "forecastlog.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace teesky {
+
+QString IconStore::fileNameFor(const QString &address)
+{
+    static const QRegularExpression lastSegment(QStringLiteral("(?:\\\\|\\/)([^\\\\\\/]*)$"));
+    static const QRegularExpression symbolFile(QStringLiteral("^[0-9]+\\.png$"));
+    const QString name = lastSegment.match(address).captured(1);
+    if (!symbolFile.match(name).hasMatch())
+        return {};
+    return name;
+}
+
+QString IconStore::store(const QImage &image, const QString &fileName) const
+{
+    if (fileName.isEmpty() || image.isNull() || m_directory.isEmpty())
+        return {};
+    const QString path = QDir(m_directory).filePath(fileName);
+    const QFileInfo existing(path);
+    if (existing.exists() && existing.size() >= kSmallestKept)
+        return {};
+    if (!QDir().mkpath(m_directory)) {
+        qCDebug(lcForecast) << "Cannot create the icon folder" << m_directory;
+        return {};
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        qCDebug(lcForecast) << "Cannot store icon" << path << file.errorString();
+        return {};
+    }
+    qCDebug(lcForecast).noquote() << QStringLiteral("stored @ ") + path;
+    return path;
+}
+
+} // namespace teesky
