@@ -31,6 +31,8 @@ public:
     ~courseForecast() override;
 
     void splitBitmap() override;
+    // An icon request has ended; the loader is named "entry<block>".
+    void loadImgComplete(Loader *loader);
     static void verticalAlignTextField(QLabel *field);
     static QString _(const QString &text) { return text; }
 
@@ -80,7 +82,6 @@ private:
     void createWindGauge();
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
-    void loadImgComplete(Loader *loader);
     void countIcon();
 
     QPointer<main> m_root;

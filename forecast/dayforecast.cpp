@@ -73,7 +73,9 @@ bool dayForecast::event(QEvent *event)
 void dayForecast::go()
 {
     main *r = m_screen->root();
-    const ForecastData &data = m_screen->data();
+    // The day's values come from the list the panel was given.
+    ForecastData data = m_screen->data();
+    data.valuesPerDate = m_valuesPerDate;
     m_summary = summarizeDay(data, m_pos, m_uv);
     m_bandColor = m_summary.ratingColor;
 

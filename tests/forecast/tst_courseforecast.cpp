@@ -1,0 +1,574 @@
+// The forecast screen end to end, offscreen, against the bundled service:
+// open a course, wait for the screen, then check what the golfer sees.
+#include "app/main.h"
+#include "common/serviceprocess.h"
+#include "forecast/courseforecast.h"
+#include "forecast/dayart.h"
+#include "forecast/dayforecast.h"
+#include "forecast/header.h"
+#include "forecast/kineticviewport.h"
+#include "forecast/stripdrawing.h"
+#include "forecastdocs.h"
+#include "service/loaderkit.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVariantAnimation>
+#include <QtTest>
+
+using namespace teesky;
+using namespace teesky::test;
+
+namespace {
+QStringList g_log;
+void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category).startsWith("teesky"))
+        g_log.append(message);
+}
+
+const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
+} // namespace
+
+// Records the addresses the app asks the system to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestCourseForecast : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsTheWholeForecast();
+    void tabletShowsFivePanels();
+    void unitSwitchRewritesAndRendersAgain();
+    void favouriteStarAfterPressAndRestart();
+    void iconsInAnyOrderLandInTheirBlocks();
+    void iconAfterTheScreenWasRemoved();
+    void failingIconsStillShowTheForecast();
+    void oneKeptAmountGivesAnEmptyStrip();
+    void courseWithoutPhoneHomepageOrAddress();
+    void addressesOpened_data();
+    void addressesOpened();
+    void panelUvText_data();
+    void panelUvText();
+    void panelWind_data();
+    void panelWind();
+    void panelSlideAndTint();
+    void panelDemonstration_data();
+    void panelDemonstration();
+
+private:
+    std::unique_ptr<main> makeRoot(const QString &service, const QString &device = QStringLiteral("720x1280@320"),
+                                   int demoDelayMs = 600000);
+    courseForecast *open(main *root, const QString &id, bool waitShown = true);
+    QByteArray courseAnswer(const QString &id) const;
+    Loader *loadIcon(main *root, int block, const courseForecast *screen);
+
+    ServiceProcess m_service;
+    ServiceProcess m_slowIcons;
+    ServiceProcess m_failingIcons;
+    QTemporaryDir m_pinned;
+    std::unique_ptr<QTemporaryDir> m_store;
+};
+
+void TestCourseForecast::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
+    const QStringList common{QStringLiteral("--now"), kNow, QStringLiteral("--forecast-dir"), m_pinned.path()};
+    QVERIFY(m_service.start(common));
+    QVERIFY(m_slowIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=delay:60000")}));
+    QVERIFY(m_failingIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=500")}));
+}
+
+void TestCourseForecast::init()
+{
+    g_log.clear();
+    qInstallMessageHandler(capture);
+    m_store = std::make_unique<QTemporaryDir>();
+}
+
+void TestCourseForecast::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+    QFile::remove(m_pinned.filePath(QStringLiteral("forecast.xml")));
+}
+
+std::unique_ptr<main> TestCourseForecast::makeRoot(const QString &service, const QString &device, int demoDelayMs)
+{
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = service;
+    settings.storeDir = m_store->path();
+    settings.osText = QStringLiteral("LNX 6.1");
+    settings.detailsDemoDelayMs = demoDelayMs;
+    parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
+    auto root = std::make_unique<main>(settings);
+    root->resize(settings.deviceSize);
+    QSignalSpy searchShown(root.get(), &main::searchShown);
+    root->show();
+    if (!searchShown.wait(10000))
+        qWarning("search screen did not come");
+    return root;
+}
+
+QByteArray TestCourseForecast::courseAnswer(const QString &id) const
+{
+    return httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id).body;
+}
+
+courseForecast *TestCourseForecast::open(main *root, const QString &id, bool waitShown)
+{
+    QSignalSpy shown(root, &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(id)));
+    if (waitShown && !shown.wait(15000))
+        return nullptr;
+    if (!waitShown && !QTest::qWaitFor([root] {
+            auto *s = qobject_cast<courseForecast *>(root->forecastScreen());
+            return s && s->isBuilt();
+        }, 15000))
+        return nullptr;
+    return qobject_cast<courseForecast *>(root->forecastScreen());
+}
+
+// One block's icon, fetched from the healthy service by a loader named as
+// the screen names its own.
+Loader *TestCourseForecast::loadIcon(main *root, int block, const courseForecast *screen)
+{
+    const QString symbol = screen->raingaugeContainer()->blocks().at(block).symbol;
+    const QUrl url(m_service.baseUrl() + QStringLiteral("/img/states/") + symbol + QStringLiteral(".png"));
+    auto *loader = new Loader(root->network(), QStringLiteral("entry") + QString::number(block), url,
+                              AnswerLimit::kImage, root);
+    QSignalSpy done(loader, &Loader::finished);
+    loader->start();
+    if (!done.wait(5000))
+        qWarning("icon did not load");
+    return loader;
+}
+
+void TestCourseForecast::showsTheWholeForecast()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(screen->isVisible());
+
+    // The same document and UV list, read on their own.
+    const CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(httpGet(root->endpoints().forecast(course.lat, course.lon).toString()).body));
+    const QList<UvEntry> uv = parseUvList(httpGet(root->endpoints().uvIndex(course.lon, course.lat).toString()).body).value;
+    const ForecastData &d = reader.data();
+
+    QCOMPARE(screen->clubName->text(), course.coursename);
+    QCOMPARE(screen->clubAddress->text(), *course.address);
+    QVERIFY(screen->separator->y() > screen->clubName->geometry().bottom());
+    QVERIFY(screen->clubAddress->y() > screen->separator->y());
+
+    // Panels: three on a phone, one per day, in a row over the strip.
+    QCOMPARE(screen->sessions().size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        dayForecast *panel = screen->sessions()[k];
+        const DaySummary s = summarizeDay(d, d.dayForecastPositions[k], uv[k]);
+        UpperSessionArt *art = panel->upperSession();
+        QCOMPARE(art->label("sessionName")->text(), s.day);
+        QCOMPARE(art->label("ratingText")->text(), QString::number(s.rating.rating));
+        QCOMPARE(art->label("UVText")->text(), s.uv);
+        QCOMPARE(art->label("temperature_txt")->text(), TemperatureRegistry::text(s.temperature, QStringLiteral("C")));
+        QCOMPARE(art->label("windspeed_txt")->text(), QString::number(s.windForce) + QStringLiteral(" Bft"));
+        QCOMPARE(panel->y(), screen->sessions()[0]->y());
+        QVERIFY(panel->geometry().bottom() > screen->horizontalViewport->y()); // overlaps the strip's top
+    }
+    QCOMPARE(screen->sessions()[1]->x(), root->stagePercentage("x", 32) + 2 * root->stagePercentage("x", 1));
+
+    // The strip: one block per kept amount but the last, each with its icon.
+    QCOMPARE(screen->blockCount(), d.precipitation.size() - 1);
+    QVERIFY(screen->blockCount() > 20);
+    QCOMPARE(screen->blockWidth(), 72.0);
+    for (int i = 0; i < screen->blockCount(); ++i) {
+        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
+        QVERIFY(holder);
+        QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("day_0"))->text(), QStringLiteral("Today"));
+    auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
+    QVERIFY(tiles);
+    QCOMPARE(tiles->tiles().size(), 30);
+    QCOMPARE(tiles->tiles().last().at.x() + tiles->tiles().last().pixmap.width(),
+             10 * (screen->blockContainer->width() / 10));
+    // The axis labels stand left of the scrolling strip.
+    QVERIFY(screen->markLabelContainer->geometry().right() < screen->horizontalViewport->x());
+    QVERIFY(screen->temperatureChart && screen->windspeedChart);
+
+    // Each symbol's icon is stored once, as a PNG named after it.
+    const QStringList stored = QDir(m_store->path()).entryList({QStringLiteral("*.png")});
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(g_log.filter(QStringLiteral("stored @ ")).size(), stored.size());
+    for (const QString &name : stored)
+        QVERIFY(!QImage(QDir(m_store->path()).filePath(name)).isNull());
+    QCOMPARE(g_log.filter(QStringLiteral("forecast_ready")).size(), 1);
+}
+
+void TestCourseForecast::tabletShowsFivePanels()
+{
+    auto root = makeRoot(m_service.baseUrl(), QStringLiteral("1200x1920@240"));
+    QVERIFY(root->screenInches() > 6);
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QCOMPARE(screen->sessions().size(), 5);
+    const int one = root->stagePercentage("x", 1);
+    QCOMPARE(screen->sessions()[4]->x(), root->stagePercentage("x", 76) + 5 * one);
+    QCOMPARE(screen->sessions()[4]->y(),
+             screen->horizontalViewport->y() - screen->sessions()[2]->height() + root->stagePercentage("y", 1));
+}
+
+void TestCourseForecast::unitSwitchRewritesAndRendersAgain()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    screen->horizontalViewport->horizontalScrollBar()->setValue(400);
+    QVERIFY(screen->horizontalViewport->scrollPosition() > 0);
+    QPointer<QWidget> oldTiles = screen->tiles();
+    QSignalSpy done(screen, &ForecastScreenBase::allDone);
+    g_log.clear();
+
+    QTest::mouseClick(screen->_header->_tempScale_btn, Qt::LeftButton);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(root->tempScale(), QStringLiteral("F"));
+    QVERIFY(oldTiles.isNull());
+    QCOMPARE(qobject_cast<TileContainer *>(screen->tiles())->tiles().size(), 30);
+    QCOMPARE(screen->horizontalViewport->scrollPosition(), 0);
+    for (dayForecast *panel : screen->sessions())
+        QVERIFY(panel->upperSession()->label("temperature_txt")->text().endsWith(QStringLiteral("°F")));
+    int written = 0;
+    for (const QPointer<QLabel> &label : screen->temperatureChart->labelArray()) {
+        if (label && !label->text().isEmpty()) {
+            QVERIFY2(label->text().endsWith(QStringLiteral("°F")), qPrintable(label->text()));
+            ++written;
+        }
+    }
+    QVERIFY(written > 5);
+    const QStringList events = g_log.filter(QStringLiteral("Event: "));
+    QCOMPARE(events.size(), 2);
+    QVERIFY(events[0].endsWith(QStringLiteral("CourseForecast / button / Toggle tempscale")));
+    QVERIFY(events[1].endsWith(QStringLiteral("Golf / Help / Toggle TempScale")));
+    QVERIFY(screen->isVisible()); // later renders keep it shown
+}
+
+void TestCourseForecast::favouriteStarAfterPressAndRestart()
+{
+    {
+        auto root = makeRoot(m_service.baseUrl());
+        courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+        QVERIFY(screen);
+        QVERIFY(screen->_header->_starlight->isHidden());
+        QTest::mouseClick(screen->_header->_favorite_btn, Qt::LeftButton);
+        QVERIFY(!screen->_header->_starlight->isHidden());
+        QVERIFY(!g_log.filter(QStringLiteral("CourseForecast / button / Add Favorite")).isEmpty());
+    }
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(!screen->_header->_starlight->isHidden());
+    QTest::mouseClick(screen->_header->_favorite_btn, Qt::LeftButton);
+    QVERIFY(screen->_header->_starlight->isHidden());
+    QVERIFY(!g_log.filter(QStringLiteral("CourseForecast / button / Remove Favorite")).isEmpty());
+    // Another course is no favourite.
+    root->initSearchScreen();
+    courseForecast *other = open(root.get(), QStringLiteral("1001"));
+    QVERIFY(other && other->_header->_starlight->isHidden());
+}
+
+void TestCourseForecast::iconsInAnyOrderLandInTheirBlocks()
+{
+    auto root = makeRoot(m_slowIcons.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"), false);
+    QVERIFY(screen);
+    QList<int> order;
+    for (int i = 0; i < screen->blockCount(); ++i)
+        order << i;
+    std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
+    order.move(order.indexOf(5), 0); // 5, 0, 3, ... as a golfer's phone might see them
+    order.move(order.indexOf(0), 1);
+    order.move(order.indexOf(3), 2);
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    for (int k = 0; k < order.size(); ++k) {
+        QVERIFY(!screen->isReady());
+        screen->loadImgComplete(loadIcon(root.get(), order[k], screen));
+        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(order[k]));
+        auto *icon = holder->findChild<StripIcon *>();
+        QVERIFY(icon);
+        QCOMPARE(icon->x(), 6);
+        QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+    }
+    QVERIFY(screen->isReady());
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestCourseForecast::iconAfterTheScreenWasRemoved()
+{
+    auto root = makeRoot(m_slowIcons.baseUrl());
+    QPointer<courseForecast> screen = open(root.get(), QStringLiteral("1000"), false);
+    QVERIFY(screen);
+    Loader *late = loadIcon(root.get(), 0, screen);
+    g_log.clear();
+    root->backKey();
+    QVERIFY(screen && !screen->parentWidget());
+    screen->loadImgComplete(late);
+    QVERIFY(g_log.contains(QStringLiteral("Not loading because forecast panel is gone!")));
+    QCOMPARE(screen->loadedImageCount, 0);
+    QVERIFY(!screen->raingaugeContainer()->findChild<StripIcon *>());
+    QVERIFY(QDir(m_store->path()).entryList({QStringLiteral("*.png")}).isEmpty());
+    QTRY_VERIFY(screen.isNull());
+}
+
+void TestCourseForecast::failingIconsStillShowTheForecast()
+{
+    auto root = makeRoot(m_failingIcons.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(screen->isVisible());
+    QVERIFY(!screen->raingaugeContainer()->findChild<StripIcon *>());
+    QCOMPARE(screen->loadedImageCount, screen->blockCount());
+    QCOMPARE(screen->sessions().size(), 3);
+}
+
+void TestCourseForecast::oneKeptAmountGivesAnEmptyStrip()
+{
+    QByteArray entries;
+    entries += entry(local(5, 20, 8), local(5, 20, 9), precip("1.2") + symbol(9));
+    for (int day = 20; day <= 23; ++day) {
+        for (int hour : {6, 12, 13, 18}) {
+            entries += point(local(5, day, hour),
+                             temperature(10 + hour / 2.0) + "<windDirection deg=\"200\"/><windSpeed mps=\"4\" beaufort=\"3\"/>"
+                                 + "<humidity value=\"70\"/><cloudiness percent=\"40\"/><fog percent=\"0\"/>"
+                                 + "<dewpointTemperature value=\"5.5\"/>");
+        }
+        entries += entry(local(5, day, 12), local(5, day, 13), symbol(2));
+    }
+    QFile pinned(m_pinned.filePath(QStringLiteral("forecast.xml")));
+    QVERIFY(pinned.open(QIODevice::WriteOnly));
+    pinned.write(document(entries));
+    pinned.close();
+
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QCOMPARE(screen->blockCount(), 0);
+    QCOMPARE(screen->sessions().size(), 3);
+    QCOMPARE(qobject_cast<TileContainer *>(screen->tiles())->tiles().size(), 30);
+    QCOMPARE(screen->sessions()[0]->upperSession()->label("humidity_txt")->text(), QStringLiteral("70%"));
+}
+
+void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1031")); // no phone, no homepage
+    QVERIFY(screen);
+    QVERIFY(!screen->_header->_phone_btn);
+    QVERIFY(!screen->_header->_www_btn);
+    QVERIFY(screen->_header->_tempScale_btn && screen->_header->_search_btn);
+    QVERIFY(screen->clubAddress);
+
+    QTest::mouseClick(screen->_header->_search_btn, Qt::LeftButton);
+    QTRY_VERIFY(!root->forecastScreen());
+    QVERIFY(!g_log.filter(QStringLiteral("CourseForecast / button / Press search")).isEmpty());
+
+    courseForecast *noAddress = open(root.get(), QStringLiteral("1005"));
+    QVERIFY(noAddress);
+    QVERIFY(!noAddress->clubAddress);
+    QVERIFY(noAddress->separator);
+}
+
+void TestCourseForecast::addressesOpened_data()
+{
+    QTest::addColumn<QString>("homepage");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("http") << "http://oakridge.example.com/" << true;
+    QTest::newRow("https") << "https://oakridge.example.com/tee-times" << true;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+}
+
+void TestCourseForecast::addressesOpened()
+{
+    QFETCH(QString, homepage);
+    QFETCH(bool, opened);
+    UrlCatcher catcher;
+    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    auto root = makeRoot(m_service.baseUrl());
+    CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    course.phone = QStringLiteral("+1-555-0100");
+    course.homepage = homepage;
+    QWidget bar;
+    header h(course, root.get());
+    h.setParent(&bar);
+    QVERIFY(h._phone_btn && h._www_btn);
+    // The web button stands in the bar, after the call button, clear of the others.
+    QVERIFY(h._www_btn->x() > h._phone_btn->geometry().right());
+    QVERIFY(h._www_btn->geometry().right() < h._tempScale_btn->x());
+    QTest::mouseClick(h._phone_btn, Qt::LeftButton);
+    QTest::mouseClick(h._www_btn, Qt::LeftButton);
+    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    QList<QUrl> expected{QUrl(QStringLiteral("tel:+1-555-0100"))};
+    if (opened)
+        expected << QUrl(homepage);
+    QCOMPARE(catcher.opened, expected);
+    QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), 1);
+}
+
+void TestCourseForecast::panelUvText_data()
+{
+    QTest::addColumn<QByteArray>("uvJson");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("colour");
+    QTest::newRow("2.5 rounds up") << QByteArray("2.5") << "2.5 Medium" << 0xFFFF33u;
+    QTest::newRow("10.4") << QByteArray("10.4") << "10.4 Very High" << 0xFF3333u;
+    QTest::newRow("10.5") << QByteArray("10.5") << "10.5 Extreme" << 0x6666CCu;
+    QTest::newRow("-1") << QByteArray("-1") << "-1 Extreme" << 0x6666CCu;
+    QTest::newRow("a text") << QByteArray("\"4\"") << "4 Medium" << 0xFFFF33u;
+    QTest::newRow("long text shrinks") << QByteArray("\"10.123456789\"") << "10.123456789 Very High" << 0xFF3333u;
+}
+
+void TestCourseForecast::panelUvText()
+{
+    QFETCH(QByteArray, uvJson);
+    QFETCH(QString, text);
+    QFETCH(uint, colour);
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const auto uv = parseUvList("[{\"UV index\": " + uvJson + "}]");
+    QVERIFY(uv.ok());
+    auto *panel = new dayForecast(screen->data().dayForecastPositions[0], screen, 0, root->stagePercentage("x", 32),
+                                  uv.value[0], screen->data().valuesPerDate);
+    panel->setParent(screen);
+    QLabel *field = panel->upperSession()->label("UVText");
+    QCOMPARE(field->text(), text);
+    QVERIFY(QFontMetrics(field->font()).horizontalAdvance(text) <= field->width());
+    if (QByteArray(QTest::currentDataTag()) == "long text shrinks")
+        QVERIFY(field->font().pixelSize() < screen->sessions()[0]->upperSession()->label("UVText")->font().pixelSize());
+    QCOMPARE(panel->summary().uvColor, QColor(QRgb(colour)));
+}
+
+void TestCourseForecast::panelWind_data()
+{
+    QTest::addColumn<QStringList>("speeds");
+    QTest::addColumn<QStringList>("directions");
+    QTest::addColumn<QStringList>("clouds");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QString>("cloudiness");
+    QTest::newRow("mean 2.67") << QStringList{"2", "3", "3"} << QStringList{"350", "10"} << QStringList{"20", "35", "50"}
+                               << "3 Bft" << 180.0 << "35%";
+    QTest::newRow("empty lists") << QStringList{} << QStringList{} << QStringList{} << "0 Bft" << 0.0 << "N/A";
+    QTest::newRow("half up") << QStringList{"2", "3"} << QStringList{"90"} << QStringList{"12.5"} << "3 Bft" << 90.0
+                             << "13%";
+}
+
+void TestCourseForecast::panelWind()
+{
+    QFETCH(QStringList, speeds);
+    QFETCH(QStringList, directions);
+    QFETCH(QStringList, clouds);
+    QFETCH(QString, force);
+    QFETCH(double, rotation);
+    QFETCH(QString, cloudiness);
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const int pos = screen->data().dayForecastPositions[1];
+    dayForecast::ValuesPerDate values;
+    auto &day = values[ForecastReader::textDayKey(screen->data().dates[pos])];
+    day[QStringLiteral("temperature")] = QStringList{"11.5", "14.25", "9"};
+    day[QStringLiteral("windSpeed")] = speeds;
+    day[QStringLiteral("windDirection")] = directions;
+    day[QStringLiteral("cloudiness")] = clouds;
+    auto *panel = new dayForecast(pos, screen, 0, root->stagePercentage("x", 32), UvEntry{QStringLiteral("3"), 3}, values);
+    panel->setParent(screen);
+    UpperSessionArt *art = panel->upperSession();
+    QCOMPARE(art->label("windspeed_txt")->text(), force);
+    QCOMPARE(art->arrow()->rotation(), rotation);
+    QCOMPARE(art->label("cloudiness_txt")->text(), cloudiness);
+    root->procesTemperatures();
+    QCOMPARE(art->label("temperature_txt")->text(), QStringLiteral("14.3°C"));
+}
+
+void TestCourseForecast::panelSlideAndTint()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    dayForecast *panel = screen->sessions()[0];
+    DetailsStrip *strip = panel->upperSession()->weatherdetails();
+    const DaySummary &s = panel->summary();
+    QCOMPARE(strip->artX(), dayForecast::kRatingX);
+    QCOMPARE(panel->bandColor(), s.ratingColor);
+    const QPoint inside = panel->upperSession()->rect().center();
+
+    QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+    QCOMPARE(root->loadLocalItem(QStringLiteral("weatherDetailsFound")).toString(), QStringLiteral("true"));
+    QTRY_COMPARE(panel->tint()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(strip->artX(), dayForecast::kUvX);
+    QCOMPARE(panel->bandColor(), s.uvColor);
+    QCOMPARE(panel->slide()->easingCurve().type(), QEasingCurve::Custom);
+
+    QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+    QTRY_COMPARE(panel->tint()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(strip->artX(), dayForecast::kRatingX);
+    QCOMPARE(panel->bandColor(), s.ratingColor);
+
+    // Caught between the two places, the strip goes back to the rating page.
+    QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+    QTRY_VERIFY(strip->artX() < dayForecast::kRatingX - 1 && strip->artX() > dayForecast::kUvX + 1);
+    QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+    QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(strip->artX(), dayForecast::kRatingX);
+}
+
+void TestCourseForecast::panelDemonstration_data()
+{
+    QTest::addColumn<bool>("found");
+    QTest::newRow("never tapped") << false;
+    QTest::newRow("already found") << true;
+}
+
+void TestCourseForecast::panelDemonstration()
+{
+    QFETCH(bool, found);
+    auto root = makeRoot(m_service.baseUrl(), QStringLiteral("720x1280@320"), 700);
+    if (found)
+        root->saveLocalItem(QStringLiteral("weatherDetailsFound"), QStringLiteral("true"));
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    DetailsStrip *strip = screen->sessions()[2]->upperSession()->weatherdetails();
+    if (found) {
+        QTest::qWait(1800);
+        QCOMPARE(strip->artX(), dayForecast::kRatingX);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(strip->artX(), dayForecast::kUvX, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(strip->artX(), dayForecast::kRatingX, 3000);
+    QVERIFY(!root->checkLocalItem(QStringLiteral("weatherDetailsFound"))); // timers write no key
+    QTest::qWait(1000);
+    QCOMPARE(strip->artX(), dayForecast::kRatingX); // two moves, then no more
+}
+
+QTEST_MAIN(TestCourseForecast)
+#include "tst_courseforecast.moc"
