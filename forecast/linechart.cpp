@@ -141,7 +141,7 @@ void lineChart::createChart(QList<double> &values)
         // Wide enough for any temperature the registry may write later.
         const QFont f = m_labelArray.isEmpty() ? QWidget::font() : m_labelArray.first()->font();
         const int widest = QFontMetrics(f).horizontalAdvance(premarkLabelSymbol + QStringLiteral("-00.0°F") + markLabelSymbol) + 6;
-        m_markContainer->setGeometry(0, 0, std::max(65, widest), H + 4);
+        m_markContainer->setGeometry(0, 0, std::max(65, widest), H + 4 + QFontMetrics(f).height());
         m_markContainer->show();
     }
 
