@@ -2,6 +2,7 @@
 #include "app/appsettings.h"
 #include "app/colorscheme.h"
 #include "app/main.h"
+#include "device/locationfetcher.h"
 #include "app/screenshotdriver.h"
 
 #include <QApplication>
@@ -41,7 +42,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption exitDelay(QStringLiteral("exit-delay"),
                                        QStringLiteral("Milliseconds in the background before the app ends."),
                                        QStringLiteral("MS"));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay});
+    const QCommandLineOption position(QStringLiteral("position"),
+                                      QStringLiteral("Give the phone this position instead of asking the system."),
+                                      QStringLiteral("LAT,LON"));
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -59,6 +63,19 @@ int main(int argc, char *argv[])
     settings.screenshotFile = parser.value(screenshot);
     settings.searchText = parser.value(search);
     settings.pickRow = parser.value(pick).toInt();
+    if (parser.isSet(position)) {
+        const QStringList parts = parser.value(position).split(QLatin1Char(','));
+        bool latOk = false, lonOk = false;
+        const double lat = parts.value(0).toDouble(&latOk);
+        const double lon = parts.value(1).toDouble(&lonOk);
+        if (parts.size() != 2 || !latOk || !lonOk || std::abs(lat) > 90 || std::abs(lon) > 180) {
+            err << "--position wants LAT,LON in decimal degrees, e.g. 56.34,-2.80" << Qt::endl;
+            return 2;
+        }
+        settings.positionSource = [lat, lon] {
+            return new teesky::ScriptedPositionSource({teesky::ScriptedPositionSource::fix(lat, lon)});
+        };
+    }
 
     teesky::main root(settings);
     root.setWindowTitle(QStringLiteral("TeeSky"));

@@ -3,7 +3,14 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QGeoPositionInfoSource;
+class QWidget;
+
 namespace teesky {
+
+class AdExtension;
 
 // The settings of a build, with the command line's overrides. Secrets (the
 // analytics API secret) are never written to the log.
@@ -28,6 +35,13 @@ struct AppSettings
     QString screenshotFile;
     QString searchText;
     int pickRow = 0;               // 1-based; 0: none
+
+    // Where positions come from; empty: the system's default source.
+    std::function<QGeoPositionInfoSource *()> positionSource;
+    // The advertising extension, shown over the host; empty: the simulator.
+    std::function<AdExtension *(QWidget *host)> adExtension;
+    int adRetryFirstMs = 1000;     // failed ad set-up is tried again after this,
+    int adRetryMaxMs = 60000;      // doubling up to this
 
     static AppSettings fromBuild();
 };

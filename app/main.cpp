@@ -6,6 +6,9 @@
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "forecast/courseforecast.h"
+#include "device/advertisement_admob.h"
+#include "device/locationfetcher.h"
+#include "device/simulatedads.h"
 #include "search/searchcourse.h"
 #include "service/loaderkit.h"
 #include "tracker.h"
@@ -97,6 +100,11 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_queue = new LoaderQueue(m_network, 10, this);
     m_courseQueue = new LoaderQueue(m_network, 10, this);
     connect(m_courseQueue, &LoaderQueue::complete, this, &main::initForecast);
+    m_gpsLocator = new locationFetcher(m_settings.positionSource ? m_settings.positionSource() : nullptr, this);
+    connect(m_gpsLocator, &locationFetcher::POSITION_DETECTED, this, [this] {
+        const auto &at = m_gpsLocator->position();
+        requestNearby(*at.latitude, *at.longitude);
+    });
 
     qCDebug(lcApp) << "Operating system:" << getOS() << "from" << runtimeVersionText(m_settings);
 
@@ -270,6 +278,9 @@ void main::initSearchScreen()
         m_courseForecast->setParent(nullptr);
         m_courseForecast->deleteLater();
         m_courseForecast = nullptr;
+        if (m_ad && getOS() != QLatin1String("IOS"))
+            m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                                AdExtension::VAlign::Top);
     }
     setBackground(false, m_currentBackground);
 
@@ -290,7 +301,7 @@ void main::initSearchScreen()
     }
     if (!m_searchCourse)
         return;
-    if (m_nearbyCoursesLoader)
+    if (m_gpsLocator->GPSActive())
         processNearby();
     if (m_searchCourse->parentWidget() != m_container) {
         m_searchCourse->setParent(m_container);
@@ -373,6 +384,12 @@ void main::initForecast()
     }
 
     m_tracker->trackPageview(QStringLiteral("CourseForecast"));
+    if (getOS() != QLatin1String("IOS")) {
+        if (!m_ad)
+            makeAdvertising();
+        m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                            AdExtension::VAlign::Bottom);
+    }
     setBackground(true, m_currentBackground);
     m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
                           m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
@@ -406,9 +423,36 @@ ForecastScreenBase *main::makeForecastScreen(const QByteArray &document, const Q
     return new courseForecast(document, m_courseObj, uv, this);
 }
 
+void main::makeAdvertising()
+{
+    AdExtension *extension = m_settings.adExtension
+        ? m_settings.adExtension(this)
+        : new SimulatedAdExtension(this, int(std::lround(dpToPixels(50, QStringLiteral("y")))));
+    extension->setParent(this);
+    m_ad = new advertisement_admob(extension, m_settings.interstID, m_settings.bannerID, QStringLiteral("center"),
+                                   QStringLiteral("top"), false, this);
+    m_ad->setRetryDelays(m_settings.adRetryFirstMs, m_settings.adRetryMaxMs);
+    connect(m_ad, &advertisement_admob::exitRequested, this, [this] {
+        qCDebug(lcApp) << "Exit after the interstitial";
+        emit exitRequested();
+    });
+}
+
 void main::backKey()
 {
+    const bool ads = m_ad && getOS() != QLatin1String("IOS");
     if (m_courseForecast && m_courseForecast->parent() == this) {
+        if (ads) {
+            // Keys and deactivation wait until the interstitial is closed.
+            m_listeningDeactivate = false;
+            m_keysHandled = false;
+            m_ad->exitAfterInter = false;
+            connect(m_ad, &advertisement_admob::closedInterstitial, this, [this] {
+                m_listeningDeactivate = true;
+                m_keysHandled = true;
+            }, Qt::SingleShotConnection);
+            m_ad->showInterstitial();
+        }
         initSearchScreen();
         return;
     }
@@ -417,7 +461,12 @@ void main::backKey()
         return;
     }
     m_listeningDeactivate = false;
-    handleDeactivate();
+    if (ads) {
+        m_ad->exitAfterInter = true;
+        m_ad->showInterstitial();
+    } else {
+        handleDeactivate();
+    }
 }
 
 void main::handleDeactivate()

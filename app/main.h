@@ -22,7 +22,9 @@ class QTimer;
 
 namespace teesky {
 
+class advertisement_admob;
 class AnalyticsTracker;
+class locationFetcher;
 class BackgroundLayer;
 class KeepAwake;
 class Loader;
@@ -89,6 +91,8 @@ public:
 
     // Services.
     AnalyticsTracker *tracker() const { return m_tracker; }
+    locationFetcher *gpsLocator() const { return m_gpsLocator; }
+    advertisement_admob *ad() const { return m_ad; }
     QNetworkAccessManager *network() const { return m_network; }
     const ServiceEndpoints &endpoints() const { return m_endpoints; }
     const AppSettings &settings() const { return m_settings; }
@@ -130,6 +134,7 @@ private:
     void initForecast();
     void showFailure(const QString &message, std::function<void()> retry);
     void layoutLoadbar(bool message);
+    void makeAdvertising();
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 
@@ -139,6 +144,8 @@ private:
     std::unique_ptr<LocalStore> m_store;
     AnalyticsTracker *m_tracker;
     KeepAwake *m_keepAwake;
+    locationFetcher *m_gpsLocator = nullptr;
+    advertisement_admob *m_ad = nullptr;
     LoaderQueue *m_queue;
     LoaderQueue *m_courseQueue;
     QPointer<Loader> m_nearbyCoursesLoader;

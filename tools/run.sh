@@ -32,9 +32,9 @@ fi
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     shot=${SCREENSHOT:-$build/teesky-screenshot.png}
-    QT_QPA_PLATFORM=offscreen "$app" --service "$address" --screenshot "$shot" \
+    QT_QPA_PLATFORM=offscreen "$app" --service "$address" --position "${POSITION:-56.3398,-2.7967}" --screenshot "$shot" \
         --search "${SEARCH:-oak}" --pick "${PICK:-1}" "$@"
     echo "No display: the screenshot is at $shot"
 else
-    "$app" --service "$address" "$@"
+    "$app" --service "$address" --position "${POSITION:-56.3398,-2.7967}" "$@"
 fi

@@ -1,0 +1,152 @@
+#include "simulatedads.h"
+
+#include "devicelog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace teesky {
+
+namespace {
+
+// A banner that cannot be taken for a real advertisement.
+class PlaceholderBanner : public QWidget
+{
+public:
+    explicit PlaceholderBanner(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("adBanner")); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 248, 200, 235));
+        p.setPen(QPen(QColor(0xB08800), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        QFont f = font();
+        f.setPixelSize(std::max(10, height() / 3));
+        p.setFont(f);
+        p.setPen(QColor(0x6A5200));
+        p.drawText(rect(), Qt::AlignCenter, tr("Ad placeholder (test banner)"));
+    }
+};
+
+} // namespace
+
+SimulatedAdExtension::SimulatedAdExtension(QWidget *host, int bannerHeight, QObject *parent)
+    : AdExtension(parent), m_host(host), m_bannerHeight(bannerHeight)
+{
+}
+
+SimulatedAdExtension::~SimulatedAdExtension()
+{
+    delete m_banner;
+    delete m_interstitial;
+}
+
+void SimulatedAdExtension::later(Notice type, const QString &data)
+{
+    // Notices come later, as events, like the phone extension's.
+    QTimer::singleShot(0, this, [this, type, data] { emit notice(type, data); });
+}
+
+void SimulatedAdExtension::initialise()
+{
+    ++m_initCalls;
+    if (failInitialisations > 0) {
+        --failInitialisations;
+        later(Notice::InitFailed, QStringLiteral("simulated failure"));
+        return;
+    }
+    m_initialised = true;
+    later(Notice::InitSucceeded);
+}
+
+void SimulatedAdExtension::cacheInterstitial(const QString &unitId)
+{
+    ++m_cacheCalls;
+    if (!m_initialised || failCaching > 0) {
+        if (failCaching > 0)
+            --failCaching;
+        later(Notice::InterstitialCacheFailed, unitId);
+        return;
+    }
+    m_cached = true;
+    later(Notice::InterstitialCached, unitId);
+}
+
+void SimulatedAdExtension::showInterstitial()
+{
+    if (!m_cached || failShowing || !m_host) {
+        later(Notice::InterstitialShowFailed, QStringLiteral("nothing to show"));
+        return;
+    }
+    m_cached = false;
+    auto *page = new QWidget(m_host);
+    page->setObjectName(QStringLiteral("adInterstitial"));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0x24, 0x2A));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    page->setPalette(palette);
+    auto *layout = new QVBoxLayout(page);
+    auto *text = new QLabel(tr("Advertisement placeholder\n(test interstitial)"), page);
+    text->setAlignment(Qt::AlignCenter);
+    QFont f = text->font();
+    f.setPixelSize(std::max(14, m_bannerHeight / 2));
+    text->setFont(f);
+    m_close = new QPushButton(tr("Close"), page);
+    m_close->setObjectName(QStringLiteral("closeInterstitial"));
+    layout->addStretch();
+    layout->addWidget(text);
+    layout->addWidget(m_close, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    connect(m_close, &QPushButton::clicked, this, &SimulatedAdExtension::closeInterstitial);
+    page->setGeometry(m_host->rect());
+    page->show();
+    page->raise();
+    m_interstitial = page;
+    later(Notice::InterstitialShown);
+    later(Notice::InterstitialOpened);
+}
+
+void SimulatedAdExtension::closeInterstitial()
+{
+    if (!m_interstitial)
+        return;
+    m_interstitial->hide();
+    m_interstitial->deleteLater();
+    m_interstitial = nullptr;
+    m_close = nullptr;
+    later(Notice::InterstitialClosed);
+}
+
+void SimulatedAdExtension::showBanner(const QString &unitId, BannerSize, HAlign h, VAlign v)
+{
+    if (!m_host) {
+        later(Notice::BannerShowFailed, unitId);
+        return;
+    }
+    m_h = h;
+    m_v = v;
+    if (!m_banner)
+        m_banner = new PlaceholderBanner(m_host);
+    placeBanner();
+    m_banner->show();
+    m_banner->raise();
+    later(Notice::BannerShown, unitId);
+}
+
+void SimulatedAdExtension::placeBanner()
+{
+    // A smart banner spans the screen's width.
+    const int w = m_host->width();
+    const int x = m_h == HAlign::Left ? 0 : m_h == HAlign::Right ? m_host->width() - w : (m_host->width() - w) / 2;
+    const int y = m_v == VAlign::Top ? 0 : m_host->height() - m_bannerHeight;
+    m_banner->setGeometry(x, y, w, m_bannerHeight);
+}
+
+} // namespace teesky
