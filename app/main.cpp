@@ -385,10 +385,12 @@ void main::initForecast()
 
     m_tracker->trackPageview(QStringLiteral("CourseForecast"));
     if (getOS() != QLatin1String("IOS")) {
+        // The first forecast has no banner yet; it comes on the way back.
         if (!m_ad)
             makeAdvertising();
-        m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
-                            AdExtension::VAlign::Bottom);
+        else
+            m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                                AdExtension::VAlign::Bottom);
     }
     setBackground(true, m_currentBackground);
     m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),

@@ -199,12 +199,12 @@ void TestAdvertising::bannerFollowsTheScreens()
     };
     QVERIFY(openCourse("1000"));
     QVERIFY(root->ad() && m_extension);
-    QTRY_VERIFY(m_extension->banner() && m_extension->banner()->isVisible());
-    const int bottom = root->height() - m_extension->banner()->height();
-    QCOMPARE(m_extension->banner()->y(), bottom);
-    QCOMPARE(m_extension->banner()->width(), root->width());
+    QVERIFY(!m_extension->banner()); // the first forecast shows none
     root->initSearchScreen();
+    QVERIFY(m_extension->banner() && m_extension->banner()->isVisible());
     QCOMPARE(m_extension->banner()->y(), 0);
+    QCOMPARE(m_extension->banner()->width(), root->width());
+    const int bottom = root->height() - m_extension->banner()->height();
     QVERIFY(openCourse("1001"));
     QCOMPARE(m_extension->banner()->y(), bottom);
     QCOMPARE(root->findChildren<advertisement_admob *>().size(), 1); // made once
