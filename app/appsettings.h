@@ -24,6 +24,7 @@ struct AppSettings
     QString interstID;
     bool adfree = false;
     int exitDelayMs = 120000;      // deactivation to exit
+    int transferTimeoutMs = 20000; // a stalled answer is given up after this
     int detailsDemoDelayMs = 25000; // day panels show their details by themselves
     QString storeDir;              // empty: the app data folder
 

@@ -6,6 +6,7 @@
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "forecast/courseforecast.h"
+#include "forecastcache.h"
 #include "device/advertisement_admob.h"
 #include "device/locationfetcher.h"
 #include "device/simulatedads.h"
@@ -74,13 +75,17 @@ main::main(const AppSettings &settings, QWidget *parent)
       m_network(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("main"));
-    m_network->setTransferTimeout(kTransferTimeoutMs);
+    m_network->setTransferTimeout(m_settings.transferTimeoutMs);
 
     // Keep the screen on while the app is in front.
     m_keepAwake = new KeepAwake(this);
     m_keepAwake->hold();
 
     m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storeDir);
+    m_forecastCache = std::make_unique<ForecastCache>(
+        QDir(m_settings.storeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                           : m_settings.storeDir)
+            .filePath(QStringLiteral("forecasts")));
     _loadbar = new Loadbar(this);
     connect(_loadbar, &Loadbar::retryClicked, this, [this] {
         if (m_retry)
@@ -376,13 +381,36 @@ void main::initForecast()
     if (!documentOk || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
         qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
                        << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
-        const QString course = m_courseObj.coursename;
-        m_viewport->show();
-        showFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.").arg(course),
-                    [this, data = m_lastCourseData] { loadCourseForecast(data); });
+        if (!showKeptForecast())
+            showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
+                                    .arg(m_courseObj.coursename));
         return;
     }
+    showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());
+}
 
+bool main::showKeptForecast()
+{
+    const auto kept = m_forecastCache->load(m_courseObj.id);
+    if (!kept)
+        return false;
+    const auto uv = parseUvList(kept->uv);
+    if (!uv.ok())
+        return false;
+    qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
+    showForecast(kept->document, uv.value, kept->uv, kept->savedAt);
+    return true;
+}
+
+void main::showForecastFailure(const QString &message)
+{
+    m_viewport->show();
+    showFailure(message, [this, data = m_lastCourseData] { loadCourseForecast(data); });
+}
+
+void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
+                        const QDateTime &offlineSince)
+{
     m_tracker->trackPageview(QStringLiteral("CourseForecast"));
     if (getOS() != QLatin1String("IOS")) {
         // The first forecast has no banner yet; it comes on the way back.
@@ -397,20 +425,28 @@ void main::initForecast()
                           m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
                               + m_courseObj.country);
 
-    ForecastScreenBase *screen = makeForecastScreen(document->data(), uv.value);
+    ForecastScreenBase *screen = makeForecastScreen(document, uv);
+    if (offlineSince.isValid())
+        screen->setOfflineSince(offlineSince);
     m_courseForecast = screen;
     screen->hide();
-    connect(screen, &ForecastScreenBase::allDone, this, [this, screen] {
+    const bool fresh = !offlineSince.isValid();
+    connect(screen, &ForecastScreenBase::allDone, this, [this, screen, fresh, document, uvText, id = m_courseObj.id] {
         if (screen->isVisible())
             return; // later renders change no visibility
         screen->show();
         hideLoadbar();
+        // A forecast that could be shown is kept for a later offline view.
+        if (fresh)
+            m_forecastCache->save(id, document, uvText);
         emit forecastShown();
     });
-    connect(screen, &ForecastScreenBase::failed, this, [this, screen](const QString &message) {
-        if (m_courseForecast == screen)
-            initSearchScreen();
-        showFailure(message, [this, data = m_lastCourseData] { loadCourseForecast(data); });
+    connect(screen, &ForecastScreenBase::failed, this, [this, screen, fresh](const QString &message) {
+        if (m_courseForecast != screen)
+            return;
+        initSearchScreen();
+        if (!fresh || !showKeptForecast())
+            showForecastFailure(message);
     });
     // Directly below the loading indicator, which stays above while it builds.
     screen->setParent(this);

@@ -24,6 +24,7 @@ namespace teesky {
 
 class advertisement_admob;
 class AnalyticsTracker;
+class ForecastCache;
 class locationFetcher;
 class BackgroundLayer;
 class KeepAwake;
@@ -100,6 +101,8 @@ public:
     Loadbar *_loadbar = nullptr;
     void showLoadbar();
     void hideLoadbar();
+    // The loading indicator turns into a message with "Try again".
+    void showFailure(const QString &message, std::function<void()> retry);
     LocalStore &localStore() { return *m_store; }
 
     // State, for the screens and for tests.
@@ -132,9 +135,12 @@ private:
     void init();
     void requestCourseList();
     void initForecast();
-    void showFailure(const QString &message, std::function<void()> retry);
     void layoutLoadbar(bool message);
     void makeAdvertising();
+    void showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
+                      const QDateTime &offlineSince);
+    bool showKeptForecast();
+    void showForecastFailure(const QString &message);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 
@@ -142,6 +148,7 @@ private:
     ServiceEndpoints m_endpoints;
     QNetworkAccessManager *m_network;
     std::unique_ptr<LocalStore> m_store;
+    std::unique_ptr<ForecastCache> m_forecastCache;
     AnalyticsTracker *m_tracker;
     KeepAwake *m_keepAwake;
     locationFetcher *m_gpsLocator = nullptr;

@@ -2,6 +2,7 @@
 
 #include "service/courserecords.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 namespace teesky {
@@ -32,6 +33,8 @@ public:
 
     // Renders the strip again and signals allDone at its end.
     virtual void splitBitmap() = 0;
+    // The forecast shown is a kept one from this time: the network failed.
+    virtual void setOfflineSince(const QDateTime &) {}
 
 signals:
     void allDone();

@@ -2,6 +2,7 @@
 
 #include "app/main.h"
 #include "dayforecast.h"
+#include "daysummary.h"
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
@@ -100,6 +101,16 @@ void courseForecast::init()
     clubHeadFormat = {scheme.largeTextSize, scheme.courseHeaderColor, scheme.heavyFont, Qt::AlignHCenter | Qt::AlignTop};
     clubAddressFormat = {scheme.mediumTextSize, scheme.courseHeaderColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
 
+    // A kept forecast says so, and from when.
+    if (m_offlineSince.isValid()) {
+        TextFormat note = clubAddressFormat;
+        note.size = scheme.smallTextSize;
+        offlineNote = textField(this, note, offlineText(m_offlineSince));
+        offlineNote->setObjectName(QStringLiteral("offlineNote"));
+        offlineNote->setGeometry(0, _header->height() + int(std::lround(r->dpToPixels(6, kY))),
+                                 r->stagePercentage(kX, 100), offlineNote->sizeHint().height());
+    }
+
     // 4-7. Name, separator and address.
     const bool ios = r->getOS() == QLatin1String("IOS");
     const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, kY)));
@@ -137,6 +148,16 @@ void courseForecast::init()
         return;
     }
     createWeekForecast();
+}
+
+QString courseForecast::offlineText(const QDateTime &savedAt)
+{
+    const QDate d = savedAt.date();
+    return tr("Offline: forecast from %1 %2-%3, %4")
+        .arg(dayNamesFULL().at(d.dayOfWeek() % 7))
+        .arg(d.day())
+        .arg(d.month())
+        .arg(savedAt.time().toString(QStringLiteral("HH:mm")));
 }
 
 bool courseForecast::processForecast(const QByteArray &document)

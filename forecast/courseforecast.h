@@ -31,6 +31,9 @@ public:
     ~courseForecast() override;
 
     void splitBitmap() override;
+    void setOfflineSince(const QDateTime &savedAt) override { m_offlineSince = savedAt; }
+    // "Offline: forecast from Wednesday 23-12, 09:14"
+    static QString offlineText(const QDateTime &savedAt);
     // An icon request has ended; the loader is named "entry<block>".
     void loadImgComplete(Loader *loader);
     static void verticalAlignTextField(QLabel *field);
@@ -60,6 +63,7 @@ public:
     QLabel *clubName = nullptr;
     QWidget *separator = nullptr;
     QLabel *clubAddress = nullptr;
+    QLabel *offlineNote = nullptr;
     lineChart *temperatureChart = nullptr;
     lineChart *windspeedChart = nullptr;
     std::shared_ptr<ChartLabels> graphlabelPositionArray = std::make_shared<ChartLabels>();
@@ -85,6 +89,7 @@ private:
     void countIcon();
 
     QPointer<main> m_root;
+    QDateTime m_offlineSince;
     ForecastReader m_reader;
     bool m_built = false;
     bool m_readySent = false;

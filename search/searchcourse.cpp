@@ -186,15 +186,24 @@ void searchCourse::pick(const QString &id)
     }
     auto *request = new Loader(m_root->network(), QStringLiteral("loadedCourse"), m_root->endpoints().course(id),
                                AnswerLimit::kText, this);
-    connect(request, &Loader::finished, this, [this, request] {
+    connect(request, &Loader::finished, this, [this, request, id] {
         request->deleteLater();
         if (m_courseRequest != request)
             return; // only the newest answer is handed on
         const QString answer = request->text();
-        if (request->succeeded() && answer.size() > 3)
+        const bool usable = request->succeeded() && answer.size() > 3 && parseCourseDetail(request->data()).ok();
+        if (usable) {
             m_root->loadCourseForecast(answer);
-        else
-            qCDebug(lcSearch) << "No course in the answer:" << request->error().message << answer.left(40);
+        } else if (!request->succeeded() || answer.size() > 3) {
+            qCDebug(lcSearch) << "Course answer unusable:" << request->error().message << answer.left(40);
+            m_root->showFailure(tr("This course could not be loaded. Check your connection and try again."),
+                                [this, id] {
+                                    m_root->hideLoadbar();
+                                    pick(id);
+                                });
+        } else {
+            qCDebug(lcSearch) << "No course in the answer:" << answer.left(40);
+        }
     });
     m_courseRequest = request;
     request->start();

@@ -49,6 +49,9 @@ void Loader::start()
         return;
     }
 
+    // Without a timeout of its own a loader takes the network manager's.
+    if (m_timeoutMs <= 0)
+        m_timeoutMs = m_network->transferTimeout() > 0 ? m_network->transferTimeout() : kTransferTimeoutMs;
     QNetworkRequest request(m_url);
     request.setTransferTimeout(m_timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

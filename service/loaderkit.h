@@ -72,7 +72,7 @@ private:
     QString m_name;
     QUrl m_url;
     qint64 m_maxBytes;
-    int m_timeoutMs = kTransferTimeoutMs;
+    int m_timeoutMs = 0; // 0: the network manager's
     QPointer<QNetworkReply> m_reply; // the manager may go first and take it along
     QByteArray m_data;
     LoadError m_error;
@@ -115,7 +115,7 @@ private:
 
     QPointer<QNetworkAccessManager> m_network;
     int m_maxConnections;
-    int m_timeoutMs = kTransferTimeoutMs;
+    int m_timeoutMs = 0; // 0: the network manager's
     QList<Loader *> m_items;
     bool m_started = false;
     bool m_completed = false;

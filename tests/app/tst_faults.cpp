@@ -1,0 +1,303 @@
+// Every endpoint the app calls, against every fault the bundled service can
+// make: no crash, no hang, a clear message where the flow stops, the search
+// screen still works, the store is intact, and trying again succeeds once the
+// service is well again.
+#include "app/loadbar.h"
+#include "app/localstore.h"
+#include "app/main.h"
+#include "common/serviceprocess.h"
+#include "device/locationfetcher.h"
+#include "forecast/courseforecast.h"
+#include "forecast/dayart.h"
+#include "forecast/dayforecast.h"
+#include "search/coursesuggester.h"
+#include "search/favourites.h"
+#include "search/searchcourse.h"
+#include "search/touchlist.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+using namespace teesky::test;
+
+namespace {
+QStringList g_seen; // what the user saw, row by row, for the report
+const QStringList kModes{"500", "drop", "delay:4000", "truncate", "invalid", "empty", "huge"};
+constexpr int kTimeoutMs = 1500;
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void fault_data();
+    void fault();
+    void keptForecastWhenOffline();
+
+private:
+    bool startFaulty(const QString &endpoint, const QString &mode);
+    bool heal();
+    std::unique_ptr<main> makeRoot(bool position = false);
+    void seedStore();
+    void checkStoreIntact();
+    QPushButton *retryButton(main *root) const;
+    bool openFirstRow(main *root, const QString &text);
+    void see(const QString &what) { m_seen = what; }
+
+    ServiceProcess m_service;
+    int m_port = 0;
+    std::unique_ptr<QTemporaryDir> m_store;
+    QTemporaryDir m_suggestions;
+    QString m_seen;
+};
+
+void TestFaults::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // A free port, kept for the faulty and the healthy service in turn.
+    QVERIFY(m_service.start());
+    m_port = QUrl(m_service.baseUrl()).port();
+    m_service.stop();
+}
+
+void TestFaults::cleanupTestCase()
+{
+    qInfo().noquote() << "What the user saw:\n" + g_seen.join(QLatin1Char('\n'));
+}
+
+void TestFaults::init()
+{
+    m_store = std::make_unique<QTemporaryDir>();
+    m_seen.clear();
+}
+
+void TestFaults::cleanup()
+{
+    if (!m_seen.isEmpty())
+        g_seen << QStringLiteral("%1 | %2").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction()), m_seen);
+    m_service.stop();
+}
+
+bool TestFaults::startFaulty(const QString &endpoint, const QString &mode)
+{
+    return m_service.start({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--suggestions"),
+                            m_suggestions.filePath(QStringLiteral("s.json")), QStringLiteral("--fault"),
+                            endpoint + QLatin1Char('=') + mode});
+}
+
+bool TestFaults::heal()
+{
+    m_service.stop();
+    return m_service.start({QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--suggestions"),
+                            m_suggestions.filePath(QStringLiteral("s.json"))});
+}
+
+std::unique_ptr<main> TestFaults::makeRoot(bool position)
+{
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    settings.storeDir = m_store->path();
+    settings.osText = QStringLiteral("IOS 9,0"); // no interstitials in the way
+    settings.transferTimeoutMs = kTimeoutMs;
+    settings.positionSource = [position] {
+        return new ScriptedPositionSource(position ? QList{ScriptedPositionSource::fix(56.34, -2.8)}
+                                                   : QList<QGeoPositionInfo>{});
+    };
+    auto root = std::make_unique<main>(settings);
+    root->resize(settings.deviceSize);
+    root->show();
+    return root;
+}
+
+// A favourite and the °F scale, which no fault may damage.
+void TestFaults::seedStore()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_store->path());
+    QJsonArray course{QJsonObject{{"ID", 1000}, {"coursename", "The Old Course"}, {"town", "St Andrews"}}};
+    Favourites::toggle(store, course, nullptr);
+    store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F"));
+}
+
+void TestFaults::checkStoreIntact()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_store->path());
+    QCOMPARE(store.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    QCOMPARE(Favourites::rows(store).size(), 1);
+}
+
+QPushButton *TestFaults::retryButton(main *root) const
+{
+    for (QPushButton *b : root->_loadbar->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String("Try again") && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+bool TestFaults::openFirstRow(main *root, const QString &text)
+{
+    auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+    if (!screen)
+        return false;
+    screen->typeSearch(text);
+    if (!QTest::qWaitFor([screen] { return !screen->resultsList()->rows().isEmpty(); }, 3000))
+        return false;
+    return screen->pickRow(1);
+}
+
+void TestFaults::fault_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QString>("mode");
+    for (const char *endpoint : {"courseList", "nearby", "course", "forecast", "uv", "icon", "suggest"}) {
+        for (const QString &mode : kModes)
+            QTest::addRow("%s %s", endpoint, qPrintable(mode)) << QString::fromLatin1(endpoint) << mode;
+    }
+}
+
+void TestFaults::fault()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(QString, mode);
+    seedStore();
+    QVERIFY(startFaulty(endpoint, mode));
+    auto root = makeRoot(endpoint == QLatin1String("nearby"));
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QSignalSpy searchShown(root.get(), &main::searchShown);
+    QSignalSpy forecastShown(root.get(), &main::forecastShown);
+    const int wait = 15000;
+
+    if (endpoint == QLatin1String("courseList")) {
+        QTRY_VERIFY_WITH_TIMEOUT(failure.count() + searchShown.count() > 0, wait);
+        if (mode == QLatin1String("empty")) { // a valid, empty list: nothing to find
+            QVERIFY(searchShown.count() == 1 && failure.isEmpty());
+            QVERIFY(!openFirstRow(root.get(), QStringLiteral("oak")));
+            see(QStringLiteral("search screen, no course matches"));
+        } else {
+            QCOMPARE(failure.count(), 1);
+            see(failure.first().first().toString());
+            QVERIFY(heal());
+            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(searchShown.count(), 1, wait);
+        }
+    } else if (endpoint == QLatin1String("nearby")) {
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QTest::qWait(mode.startsWith(QLatin1String("delay")) ? kTimeoutMs + 500 : 300);
+        auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+        QVERIFY(screen->resultsList()->rows().isEmpty());
+        QVERIFY(failure.isEmpty());
+        see(QStringLiteral("search screen without the nearby list"));
+    } else if (endpoint == QLatin1String("course")) {
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        if (mode == QLatin1String("empty")) { // "[]": no such course, the design's silence
+            QTest::qWait(500);
+            QVERIFY(failure.isEmpty() && forecastShown.isEmpty());
+            see(QStringLiteral("nothing happens (no such course)"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, wait);
+            see(failure.first().first().toString());
+            QVERIFY(heal());
+            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+        }
+    } else if (endpoint == QLatin1String("forecast") || endpoint == QLatin1String("uv")) {
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_VERIFY_WITH_TIMEOUT(failure.count() + forecastShown.count() > 0, wait);
+        if (endpoint == QLatin1String("uv") && mode == QLatin1String("empty")) {
+            QCOMPARE(forecastShown.count(), 1); // an empty UV list is still a list
+            auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+            QVERIFY(screen->sessions().first()->upperSession()->label("UVText")->text().endsWith(QStringLiteral("N/A")));
+            see(QStringLiteral("forecast, UV shown as N/A"));
+        } else {
+            QCOMPARE(failure.count(), 1);
+            QVERIFY(!root->forecastScreen());
+            see(failure.first().first().toString());
+            QVERIFY(heal());
+            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+        }
+    } else if (endpoint == QLatin1String("icon")) {
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+        QVERIFY(failure.isEmpty());
+        see(QStringLiteral("forecast without weather symbols"));
+    } else if (endpoint == QLatin1String("suggest")) {
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        auto *form = qobject_cast<courseSuggester *>(root->searchScreen()->courseSugg());
+        form->show();
+        const auto fill = [form] {
+            form->field(QStringLiteral("courssename_txt"))->setText(QStringLiteral("Oak & Pine"));
+            form->field(QStringLiteral("country_txt"))->setText(QStringLiteral("Netherlands"));
+            form->field(QStringLiteral("name_txt"))->setText(QStringLiteral("Jan"));
+            form->field(QStringLiteral("email_txt"))->setText(QStringLiteral("jan@example.org"));
+            QTest::mouseClick(form->button(QStringLiteral("send_btn")), Qt::LeftButton);
+        };
+        fill();
+        QTRY_COMPARE_WITH_TIMEOUT(form->msg_txt()->text(), QStringLiteral("Something went wrong. Please try again later!"),
+                                  wait);
+        see(form->msg_txt()->text());
+        QVERIFY(heal());
+        QSignalSpy hidden(form, &courseSuggester::HIDE_ME);
+        fill();
+        QVERIFY(hidden.wait(wait));
+    }
+
+    // The search screen still answers, and nothing stored was damaged.
+    if (root->forecastScreen())
+        root->initSearchScreen();
+    if (endpoint != QLatin1String("courseList") || mode != QLatin1String("empty")) {
+        auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+        QVERIFY(screen);
+        screen->typeSearch(QStringLiteral("troon"));
+        QTRY_VERIFY(!screen->resultsList()->rows().isEmpty());
+    }
+    root.reset();
+    checkStoreIntact();
+}
+
+void TestFaults::keptForecastWhenOffline()
+{
+    QVERIFY(heal());
+    auto root = makeRoot();
+    QSignalSpy searchShown(root.get(), &main::searchShown);
+    QVERIFY(searchShown.wait(10000));
+    QSignalSpy forecastShown(root.get(), &main::forecastShown);
+    QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+    QVERIFY(forecastShown.wait(10000));
+    QVERIFY(!qobject_cast<courseForecast *>(root->forecastScreen())->offlineNote);
+    root->initSearchScreen();
+
+    // The forecast service goes down: the kept forecast shows, marked offline.
+    m_service.stop();
+    QVERIFY(startFaulty(QStringLiteral("forecast"), QStringLiteral("drop")));
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+    QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 2, 10000);
+    QVERIFY(failure.isEmpty());
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen->offlineNote && screen->offlineNote->isVisible());
+    QVERIFY(screen->offlineNote->text().startsWith(QStringLiteral("Offline: forecast from ")));
+    QCOMPARE(screen->sessions().size(), 3);
+    see(screen->offlineNote->text());
+
+    // Another course was never kept: the message as before.
+    root->initSearchScreen();
+    QVERIFY(openFirstRow(root.get(), QStringLiteral("troon")));
+    QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, 10000);
+}
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
