@@ -135,6 +135,9 @@ main::main(const AppSettings &settings, QWidget *parent)
 main::~main()
 {
     qApp->removeEventFilter(this);
+    // The container joins the viewport only once the controller is shown.
+    if (!m_container->parent())
+        delete m_container;
 }
 
 QString main::getAppVersion()

@@ -7,7 +7,7 @@
 namespace teesky {
 
 AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, QObject *parent)
-    : QObject(parent), m_input(input), m_timer(new QTimer(this))
+    : QObject(parent), m_input(input), m_inputObject(input), m_timer(new QTimer(this))
 {
     m_matcher.setDictionary(dictionary);
     m_timer->setInterval(m_parseDelay);
@@ -50,7 +50,9 @@ bool AutoComplete::isPending() const
 
 bool AutoComplete::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_input) {
+    // Compared by address: the field may be half destroyed when its last
+    // events come, and must not be cast then.
+    if (watched == m_inputObject) {
         if (event->type() == QEvent::FocusIn && !m_listening) {
             m_textConnection = connect(m_input, &QLineEdit::textChanged, this, &AutoComplete::onTextChanged);
             m_listening = true;

@@ -53,6 +53,7 @@ private:
     void onTextChanged();
 
     QPointer<QLineEdit> m_input;
+    const QObject *m_inputObject; // identity only, never dereferenced
     QTimer *m_timer = nullptr;
     int m_parseDelay = 300;
     int m_charBuffer = 3;
