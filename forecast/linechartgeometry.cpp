@@ -17,10 +17,10 @@ double maxVal(const QList<double> &values, bool round, int markers)
         m = std::max(m, v);
     if (round) {
         m = m > 100 ? std::ceil(m / 10) * 10 : std::ceil(m);
-        if (markers > 0) {
-            while (std::fmod(m, markers) != 0)
-                m += 1;
-        }
+        // Up to the next multiple of the marker count (counting up one by
+        // one never ends for numbers too large to step by 1).
+        if (markers > 0 && std::isfinite(m))
+            m = std::ceil(m / markers) * markers;
     }
     return m;
 }
@@ -40,8 +40,22 @@ double gapVal(const QList<double> &values)
     return std::fabs(minVal(values)) + std::fabs(maxVal(values, false, 0));
 }
 
-ChartScale chartScale(const QList<double> &values, int markers)
+namespace {
+// Values a chart can draw: no infinities or NaN, no magnitudes that would
+// overflow the scale's arithmetic. Real temperatures and winds are far inside.
+QList<double> drawable(const QList<double> &values)
 {
+    constexpr double kLimit = 1e6;
+    QList<double> out = values;
+    for (double &v : out)
+        v = std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0;
+    return out;
+}
+} // namespace
+
+ChartScale chartScale(const QList<double> &input, int markers)
+{
+    const QList<double> values = drawable(input);
     ChartScale s;
     const int M = std::max(1, markers);
     s.min = minVal(values);
@@ -67,8 +81,9 @@ ChartScale chartScale(const QList<double> &values, int markers)
     return s;
 }
 
-ChartGeometry chartGeometry(const QList<double> &values, int width, int height, int markers)
+ChartGeometry chartGeometry(const QList<double> &input, int width, int height, int markers)
 {
+    const QList<double> values = drawable(input);
     ChartGeometry g;
     g.scale = chartScale(values, markers);
     const qsizetype n = values.size();

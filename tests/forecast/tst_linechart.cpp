@@ -43,6 +43,9 @@ void TestLineChart::maxVal_data()
     QTest::newRow("unrounded") << QList<double>{3, 17.2} << false << 17.2;
     QTest::newRow("already a multiple") << QList<double>{8} << true << 8.0;
     QTest::newRow("all negative") << QList<double>{-7, -3, -5} << false << -3.0;
+    // Found by fuzzing: counting up by 1 never reached a multiple here.
+    QTest::newRow("too large to step by one") << QList<double>{1e17} << true << 1e17;
+    QTest::newRow("1e17 + 2 goes up to a multiple") << QList<double>{1.00000000000002e17} << true << 1.00000000000002e17;
 }
 
 void TestLineChart::maxVal()
@@ -63,6 +66,9 @@ void TestLineChart::scales_data()
     QTest::newRow("Beaufort up to 1") << QList<double>{0, 1, 1} << QList<double>{0, 1, 2, 3, 4};
     QTest::newRow("all zero") << QList<double>{0, 0} << QList<double>{0, 1, 2, 3, 4};
     QTest::newRow("small negative gap") << QList<double>{-0.5, 0.5} << QList<double>{-0.5, 0.5};
+    // Garbage numbers from a document: no hang, no overflow, a finite scale.
+    QTest::newRow("infinity and NaN") << QList<double>{qInf(), qQNaN(), 4} << QList<double>{0, 1, 2, 3, 4};
+    QTest::newRow("huge negative") << QList<double>{-1e300, 2} << QList<double>{-1e6, -749999, -499998, -249997, 4};
 }
 
 void TestLineChart::scales()

@@ -1,0 +1,63 @@
+// Bytes as a small course dictionary and a typed text: the matcher's answer
+// must equal a plain search that lower-cases every field each time.
+#include "search/coursematcher.h"
+
+#include <algorithm>
+
+namespace {
+QList<teesky::CourseMatcher::Hit> reference(const QList<teesky::CourseEntry> &d, const QString &text)
+{
+    QList<teesky::CourseMatcher::Hit> hits;
+    const QString q = text.toLower();
+    if (q.isEmpty())
+        return hits;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        int count = 0;
+        for (const auto *f : {&d[i].town, &d[i].coursename, &d[i].keywords}) {
+            if (!*f)
+                continue;
+            const QString l = (*f)->toLower();
+            for (qsizetype at = l.indexOf(q); at >= 0; at = l.indexOf(q, at + q.size()))
+                ++count;
+        }
+        if (count > 0)
+            hits.append({i, count - 1});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) {
+        return teesky::CourseMatcher::countTextLess(a.numOccurrences, b.numOccurrences);
+    });
+    return hits;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace teesky;
+    // Lines: the text, then town / name / keywords of each course in turn.
+    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    if (lines.size() < 2)
+        return 0;
+    QList<CourseEntry> d;
+    for (qsizetype i = 1; i < lines.size() && d.size() < 64; i += 3) {
+        CourseEntry e;
+        e.id = QString::number(d.size());
+        e.town = lines.value(i);
+        if (i + 1 < lines.size())
+            e.coursename = lines.value(i + 1);
+        if (i + 2 < lines.size())
+            e.keywords = lines.value(i + 2);
+        d << e;
+    }
+    CourseMatcher m;
+    m.setDictionary(d);
+    m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+    const auto got = m.search(lines.first());
+    const auto want = reference(d, lines.first());
+    if (got.size() != want.size())
+        __builtin_trap();
+    for (qsizetype k = 0; k < got.size(); ++k) {
+        if (got[k].i != want[k].i || got[k].numOccurrences != want[k].numOccurrences)
+            __builtin_trap();
+    }
+    return 0;
+}

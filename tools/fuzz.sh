@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default
+# 60) from its committed seed corpus. New inputs go to a scratch folder;
+# crashes are written to build-fuzz/artifacts and fail the run.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+targets=(forecastreader courserecords localstore validator matcher)
+
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTEESKY_FUZZ=ON -DBUILD_TESTING=OFF -DTEESKY_BENCHMARKS=OFF
+cmake --build "$build" --parallel --target "${targets[@]/#/fuzz_}"
+
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+    scratch=$(mktemp -d)
+    echo "== fuzz_$target for ${seconds}s"
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
+        "$scratch" "$root/tests/fuzz/corpus/$target"
+    rm -rf "$scratch"
+done
