@@ -73,6 +73,7 @@ private slots:
     void hitsArriveInOrder();
     void failedHitIsDroppedAndTheNextGoes();
     void withoutIdsOnlyLogs();
+    void hostileLabelsStayLabels();
 };
 
 void TestTracker::hitsArriveInOrder()
@@ -140,6 +141,25 @@ void TestTracker::withoutIdsOnlyLogs()
     QCOMPARE(tracker.pending(), 0);
     QTest::qWait(200);
     QVERIFY(server.hits.isEmpty());
+}
+
+// Course names come from the service: quotes, new lines or query syntax in
+// them stay inside the event's label and never reach the hit's address.
+void TestTracker::hostileLabelsStayLabels()
+{
+    CollectServer server;
+    QNetworkAccessManager network;
+    AnalyticsTracker tracker(&network, QStringLiteral("G-TEST"), QStringLiteral("s3cret"), server.url(),
+                             QStringLiteral("client-1"));
+    const QString label = QStringLiteral("O\"Neil's \\ \n}]&api_secret=stolen#x @ Town, Land");
+    QSignalSpy done(&tracker, &AnalyticsTracker::hitDone);
+    tracker.trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"), label);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QCOMPARE(server.hits.size(), 1);
+    QVERIFY(!server.hits[0].target.contains("stolen"));
+    const QJsonObject params =
+        server.hits[0].body.value(QLatin1String("events")).toArray().at(0).toObject().value(QLatin1String("params")).toObject();
+    QCOMPARE(params.value(QLatin1String("event_label")).toString(), label);
 }
 
 QTEST_GUILESS_MAIN(TestTracker)

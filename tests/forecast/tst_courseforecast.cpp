@@ -63,6 +63,8 @@ private slots:
     void courseWithoutPhoneHomepageOrAddress();
     void addressesOpened_data();
     void addressesOpened();
+    void callOpensOnlyTheDialler_data();
+    void callOpensOnlyTheDialler();
     void panelUvText_data();
     void panelUvText();
     void panelWind_data();
@@ -431,6 +433,35 @@ void TestCourseForecast::addressesOpened()
         expected << QUrl(homepage);
     QCOMPARE(catcher.opened, expected);
     QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), 1);
+}
+
+void TestCourseForecast::callOpensOnlyTheDialler_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("plain") << "+44 1334 466666";
+    QTest::newRow("query and fragment") << "+1-555-0100?call=http://evil.example#x";
+    QTest::newRow("another scheme inside") << "javascript:alert(1)";
+    QTest::newRow("parent folders") << "../../etc/passwd";
+}
+
+// Whatever the phone text holds, the address opened is a "tel:" one.
+void TestCourseForecast::callOpensOnlyTheDialler()
+{
+    QFETCH(QString, phone);
+    UrlCatcher catcher;
+    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    auto root = makeRoot(m_service.baseUrl());
+    CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    course.phone = phone;
+    QWidget bar;
+    header h(course, root.get());
+    h.setParent(&bar);
+    QTest::mouseClick(h._phone_btn, Qt::LeftButton);
+    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(catcher.opened[0].scheme(), QStringLiteral("tel"));
 }
 
 void TestCourseForecast::panelUvText_data()

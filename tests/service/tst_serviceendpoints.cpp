@@ -1,5 +1,6 @@
 #include "service/serviceendpoints.h"
 
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace teesky;
@@ -14,6 +15,8 @@ private slots:
     void baseAddress();
     void symbolIcon_data();
     void symbolIcon();
+    void hostileValuesStayValues_data();
+    void hostileValuesStayValues();
 };
 
 void TestServiceEndpoints::addresses_data()
@@ -107,6 +110,44 @@ void TestServiceEndpoints::symbolIcon()
     const QUrl url = ServiceEndpoints(QStringLiteral("http://h.example")).symbolIcon(symbol);
     QCOMPARE(url.toEncoded(), expected);
     QCOMPARE(ServiceEndpoints::isSymbolNumber(symbol), !expected.isEmpty());
+}
+
+void TestServiceEndpoints::hostileValuesStayValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("parent folders") << QStringLiteral("../../etc/passwd");
+    QTest::newRow("question mark") << QStringLiteral("x?n=2");
+    QTest::newRow("fragment") << QStringLiteral("x#top");
+    QTest::newRow("escaped nul") << QStringLiteral("x%00y");
+    QTest::newRow("ampersand and equals") << QStringLiteral("a&api=1=2");
+    QTest::newRow("script address") << QStringLiteral("javascript:alert(1)");
+    QTest::newRow("header split") << QStringLiteral("x\r\nHost: evil.example");
+    QTest::newRow("very long") << QString(20000, QLatin1Char('w'));
+}
+
+// Whatever a value holds, it stays one query value: the path, host and the
+// other keys of the address do not change, and it decodes back as it was.
+void TestServiceEndpoints::hostileValuesStayValues()
+{
+    QFETCH(QString, value);
+    const ServiceEndpoints e(QStringLiteral("http://h.example"));
+    const QUrl course = e.course(value);
+    QCOMPARE(course.host(), QStringLiteral("h.example"));
+    QCOMPARE(course.path(), QStringLiteral("/golf/getCourse.php"));
+    QVERIFY(!course.hasFragment());
+    QCOMPARE(QUrlQuery(course).queryItems(QUrl::FullyDecoded).size(), 1);
+    QCOMPARE(QUrlQuery(course).queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded), value);
+
+    const QUrl suggestion = e.suggestCourse(value, value, value, value);
+    QCOMPARE(suggestion.path(), QStringLiteral("/golf/suggestCourse.php"));
+    const QUrlQuery q(suggestion);
+    QCOMPARE(q.queryItems(QUrl::FullyDecoded).size(), 4);
+    for (const char *key : {"CourseName", "cc", "nm", "em"})
+        QCOMPARE(q.queryItemValue(QLatin1String(key), QUrl::FullyDecoded), value);
+
+    const QUrl nearby = e.nearbyCourses(value, QStringLiteral("1"));
+    QCOMPARE(QUrlQuery(nearby).queryItemValue(QStringLiteral("lat"), QUrl::FullyDecoded), value);
+    QCOMPARE(QUrlQuery(nearby).queryItemValue(QStringLiteral("lon"), QUrl::FullyDecoded), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestServiceEndpoints)

@@ -1,0 +1,83 @@
+#include "app/forecastcache.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace teesky;
+
+class TestForecastCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsAndReadsBack();
+    void boundedToTheNewest();
+    void hostileIdsStayInTheFolder_data();
+    void hostileIdsStayInTheFolder();
+    void halfWrittenEntryIsNoEntry();
+};
+
+void TestForecastCache::keepsAndReadsBack()
+{
+    QTemporaryDir dir;
+    ForecastCache cache(dir.filePath(QStringLiteral("forecasts")));
+    QVERIFY(!cache.load(QStringLiteral("1000")));
+    const QDateTime at(QDate(2026, 12, 23), QTime(9, 14, 5, 120));
+    QVERIFY(cache.save(QStringLiteral("1000"), "<weatherdata/>", "[]", at));
+    const auto entry = cache.load(QStringLiteral("1000"));
+    QVERIFY(entry);
+    QCOMPARE(entry->document, QByteArray("<weatherdata/>"));
+    QCOMPARE(entry->uv, QByteArray("[]"));
+    QCOMPARE(entry->savedAt, at);
+    QVERIFY(!cache.load(QStringLiteral("1001")));
+    QVERIFY(cache.save(QStringLiteral("1000"), "<new/>", "[1]", at.addSecs(60)));
+    QCOMPARE(cache.load(QStringLiteral("1000"))->document, QByteArray("<new/>"));
+}
+
+void TestForecastCache::boundedToTheNewest()
+{
+    QTemporaryDir dir;
+    ForecastCache cache(dir.path(), 3);
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(cache.save(QString::number(i), "doc", "[]", start.addSecs(i)));
+        QTest::qWait(15); // distinct file times
+    }
+    QVERIFY(!cache.load(QStringLiteral("0")) && !cache.load(QStringLiteral("1")));
+    for (const char *id : {"2", "3", "4"})
+        QVERIFY(cache.load(QLatin1String(id)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 3);
+}
+
+void TestForecastCache::hostileIdsStayInTheFolder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("parent folders") << "../../x";
+    QTest::newRow("absolute path") << "/etc/passwd";
+    QTest::newRow("nul") << QStringLiteral("1%1").arg(QChar(0));
+    QTest::newRow("very long") << QString(5000, QLatin1Char('9'));
+}
+
+void TestForecastCache::hostileIdsStayInTheFolder()
+{
+    QFETCH(QString, id);
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("forecasts"));
+    ForecastCache cache(folder);
+    QVERIFY(cache.save(id, "doc", "[]"));
+    QVERIFY(cache.load(id));
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("forecasts")});
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+void TestForecastCache::halfWrittenEntryIsNoEntry()
+{
+    QTemporaryDir dir;
+    ForecastCache cache(dir.path());
+    QVERIFY(cache.save(QStringLiteral("7"), "doc", "[]"));
+    QFile::remove(QDir(dir.path()).filePath(ForecastCache::keyFor(QStringLiteral("7")) + QStringLiteral(".uv.json")));
+    QVERIFY(!cache.load(QStringLiteral("7")));
+}
+
+QTEST_GUILESS_MAIN(TestForecastCache)
+#include "tst_forecastcache.moc"
