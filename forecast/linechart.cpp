@@ -44,6 +44,39 @@ private:
 
 } // namespace
 
+QList<QPainterPath> lineChart::splitPath(const QPainterPath &path, int segmentsPerPiece)
+{
+    QList<QPainterPath> pieces;
+    QPainterPath piece;
+    int segments = 0;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (!piece.isEmpty())
+                pieces.append(piece);
+            piece = QPainterPath(e);
+            segments = 0;
+        } else if (e.isLineTo()) {
+            piece.lineTo(e);
+            ++segments;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            piece.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+            ++segments;
+        }
+        last = path.elementAt(i);
+        if (segments >= segmentsPerPiece) {
+            pieces.append(piece);
+            piece = QPainterPath(last);
+            segments = 0;
+        }
+    }
+    if (segments > 0)
+        pieces.append(piece);
+    return pieces;
+}
+
 lineChart::lineChart(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -99,6 +132,7 @@ void lineChart::createChart(QList<double> &values)
     m_labelArray.clear();
     delete m_markContainer;
     m_axes = m_markLines = m_line = m_outline = m_fill = QPainterPath();
+    m_linePieces.clear();
     m_layerX = fullWidth ? 0 : m_margin + 10;
     if (fullHeight)
         move(x(), y() - (H + 2));
@@ -187,6 +221,7 @@ void lineChart::createChart(QList<double> &values)
 
     // 13. The line and the closed fill below it.
     m_line = curveThroughPoints(g.points, 0.5, 0.75);
+    m_linePieces = splitPath(m_line, 4);
     if (m_line.isEmpty())
         qCDebug(lcForecast) << "lineChart: no line through" << g.points.size() << "points";
     m_outlineVisible = borderLines;
@@ -233,11 +268,19 @@ void lineChart::paintEvent(QPaintEvent *)
     gradient.setColorAt(1.0, clear);
     p.setPen(Qt::NoPen);
     p.setBrush(gradient);
+    // The curve is stroked over the fill's only slanted edge, so the fill
+    // needs no antialiasing, which makes it several times cheaper.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(m_fill);
+    p.setRenderHint(QPainter::Antialiasing, true);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(m_line);
+    // Stroked in short pieces: the antialiasing rasteriser's work grows with
+    // a path's bounding box, and one piece spanning the whole strip costs
+    // tens of milliseconds where the pieces together cost one or two.
+    for (const QPainterPath &piece : m_linePieces)
+        p.drawPath(piece);
     if (m_outlineVisible)
         p.drawPath(m_outline);
 }

@@ -64,6 +64,9 @@ public:
     double layerX() const { return m_layerX; }
     const QPainterPath &linePath() const { return m_line; }
     const QPainterPath &fillPath() const { return m_fill; }
+    // The path cut into pieces of so many segments, each starting where the
+    // last one ended.
+    static QList<QPainterPath> splitPath(const QPainterPath &path, int segmentsPerPiece);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -77,6 +80,7 @@ private:
     QList<QPointer<QLabel>> m_labelArray;
     ChartGeometry m_geometry;
     QPainterPath m_axes, m_markLines, m_line, m_outline, m_fill;
+    QList<QPainterPath> m_linePieces;
     bool m_outlineVisible = true;
     QPointer<QWidget> m_markContainer;
 };

@@ -29,6 +29,7 @@ private slots:
     void curveShape();
     void oneValueChart();
     void labelsAndRedirect();
+    void splitPathKeepsTheCurve();
     void windChartStepsAwayFromTemperatures();
     void lastLabelEndsAtLastPoint();
 };
@@ -275,6 +276,27 @@ void TestLineChart::lastLabelEndsAtLastPoint()
     const double lastX = chart.geometry().points.last().x();
     const QLabel *last = valueLabels.last();
     QCOMPARE(last->x() + last->width(), int(std::lround(lastX)));
+}
+
+// The stroke is drawn in pieces; together they are the same curve.
+void TestLineChart::splitPathKeepsTheCurve()
+{
+    QPainterPath curve(QPointF(0, 0));
+    for (int i = 1; i <= 10; ++i)
+        curve.cubicTo(QPointF(i * 10 - 7, -i), QPointF(i * 10 - 3, i), QPointF(i * 10, 0));
+    curve.lineTo(110, 5);
+    const QList<QPainterPath> pieces = lineChart::splitPath(curve, 4);
+    QCOMPARE(pieces.size(), 3); // 4 + 4 + 3 segments
+    QPainterPath joined;
+    for (const QPainterPath &p : pieces) {
+        QCOMPARE(p.elementAt(0).type, QPainterPath::MoveToElement);
+        if (!joined.isEmpty())
+            QCOMPARE(QPointF(p.elementAt(0)), joined.currentPosition()); // each starts where the last ended
+        joined.connectPath(p);
+    }
+    QCOMPARE(joined.elementCount(), curve.elementCount());
+    for (int i = 0; i < curve.elementCount(); ++i)
+        QCOMPARE(QPointF(joined.elementAt(i)), QPointF(curve.elementAt(i)));
 }
 
 QTEST_MAIN(TestLineChart)
