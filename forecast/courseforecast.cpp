@@ -270,7 +270,9 @@ void courseForecast::addBlock(const StripBlock &b)
     holder->resize(0, 0);
 
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    if (address.isValid()) {
+    if (address.isValid() && placeStoredIcon(b.index, address)) {
+        // nothing to fetch
+    } else if (address.isValid()) {
         auto *loader = new Loader(r->network(), QStringLiteral("entry") + QString::number(b.index), address,
                                   AnswerLimit::kImage, this);
         connect(loader, &Loader::finished, this, [this, loader] { loadImgComplete(loader); });
@@ -304,18 +306,45 @@ void courseForecast::loadImgComplete(Loader *loader)
         countIcon();
         return;
     }
-    const QString number = loader->name().mid(int(qstrlen("entry")));
-    QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + number, Qt::FindDirectChildrenOnly);
-    if (holder) {
-        auto *icon = new StripIcon(image, holder);
-        const int w = m_root->stagePercentage(kX, 12);
-        const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
-        icon->setGeometry(6, 0, w, h);
-        holder->resize(6 + w, h);
-        icon->show();
-    }
+    placeIcon(loader->name().mid(int(qstrlen("entry"))).toInt(), image);
     iconStore().store(image, IconStore::fileNameFor(loader->url().toString()));
     countIcon();
+}
+
+void courseForecast::placeIcon(int block, const QImage &image)
+{
+    QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block),
+                                                    Qt::FindDirectChildrenOnly);
+    if (!holder)
+        return;
+    auto *icon = new StripIcon(image, holder);
+    const int w = m_root->stagePercentage(kX, 12);
+    const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
+    icon->setGeometry(6, 0, w, h);
+    holder->resize(6 + w, h);
+    icon->show();
+}
+
+bool courseForecast::placeStoredIcon(int block, const QUrl &address)
+{
+    // An icon kept from an earlier run is read from its file, once per symbol.
+    const QString name = IconStore::fileNameFor(address.toString());
+    QImage image = m_storedIcons.value(name);
+    if (image.isNull()) {
+        image = iconStore().load(name);
+        if (image.isNull())
+            return false;
+        m_storedIcons.insert(name, image);
+    }
+    QTimer::singleShot(0, this, [this, block, image] {
+        if (!parentWidget()) {
+            qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
+            return;
+        }
+        placeIcon(block, image);
+        countIcon();
+    });
+    return true;
 }
 
 void courseForecast::countIcon()

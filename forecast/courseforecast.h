@@ -7,6 +7,8 @@
 #include "striplayout.h"
 #include "textformat.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPointer>
 
 #include <memory>
@@ -87,6 +89,8 @@ private:
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
     void countIcon();
+    void placeIcon(int block, const QImage &image);
+    bool placeStoredIcon(int block, const QUrl &address);
 
     QPointer<main> m_root;
     QDateTime m_offlineSince;
@@ -100,6 +104,7 @@ private:
     StripDrawing *m_strip = nullptr;
     QWidget *m_minimumHeight = nullptr;
     QList<QPointer<dayForecast>> m_sessions;
+    QHash<QString, QImage> m_storedIcons;
 };
 
 } // namespace teesky

@@ -20,6 +20,17 @@ QString IconStore::fileNameFor(const QString &address)
     return name;
 }
 
+QImage IconStore::load(const QString &fileName) const
+{
+    if (fileName.isEmpty() || m_directory.isEmpty())
+        return {};
+    const QString path = QDir(m_directory).filePath(fileName);
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() < kSmallestKept || info.size() > 2 * 1024 * 1024)
+        return {};
+    return QImage(path, "PNG");
+}
+
 QString IconStore::store(const QImage &image, const QString &fileName) const
 {
     if (fileName.isEmpty() || image.isNull() || m_directory.isEmpty())

@@ -23,6 +23,9 @@ public:
     // Writes the image unless a file of kSmallestKept bytes or more is there.
     // Returns the path written, or an empty string.
     QString store(const QImage &image, const QString &fileName) const;
+    // The kept icon of that name; a null image when there is none usable
+    // (missing, under kSmallestKept bytes, or not a picture).
+    QImage load(const QString &fileName) const;
 
 private:
     QString m_directory;

@@ -59,6 +59,7 @@ private slots:
     void iconsInAnyOrderLandInTheirBlocks();
     void iconAfterTheScreenWasRemoved();
     void failingIconsStillShowTheForecast();
+    void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
     void courseWithoutPhoneHomepageOrAddress();
     void addressesOpened_data();
@@ -347,6 +348,24 @@ void TestCourseForecast::failingIconsStillShowTheForecast()
     QVERIFY(!screen->raingaugeContainer()->findChild<StripIcon *>());
     QCOMPARE(screen->loadedImageCount, screen->blockCount());
     QCOMPARE(screen->sessions().size(), 3);
+}
+
+void TestCourseForecast::storedIconsAreUsed()
+{
+    {
+        auto root = makeRoot(m_service.baseUrl());
+        QVERIFY(open(root.get(), QStringLiteral("1000")));
+    }
+    // The service's icons fail now, but every block shows its kept icon.
+    auto root = makeRoot(m_failingIcons.baseUrl());
+    g_log.clear();
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    for (int i = 0; i < screen->blockCount(); ++i) {
+        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
+        QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+    }
+    QVERIFY(g_log.filter(QStringLiteral("Loading \"entry")).isEmpty()); // nothing was fetched
 }
 
 void TestCourseForecast::oneKeptAmountGivesAnEmptyStrip()

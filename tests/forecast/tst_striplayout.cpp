@@ -160,6 +160,14 @@ void TestStripLayout::iconFilesAreKeptOrReplaced()
     QCOMPARE(QImage(dir.filePath(QStringLiteral("icons/4.png"))).size(), icon.size());
 
     QVERIFY(store.store(icon, QString()).isEmpty()); // no name, no file
+
+    // Kept icons read back; a short file is no icon.
+    QCOMPARE(store.load(QStringLiteral("3.png")).size(), icon.size());
+    QVERIFY(store.load(QStringLiteral("5.png")).isNull());
+    small.open(QIODevice::WriteOnly);
+    small.write(QByteArray(50, 'x'));
+    small.close();
+    QVERIFY(store.load(QStringLiteral("4.png")).isNull());
 }
 
 void TestStripLayout::pennerEaseOut_data()
