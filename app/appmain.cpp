@@ -3,6 +3,7 @@
 #include "app/colorscheme.h"
 #include "app/main.h"
 #include "device/locationfetcher.h"
+#include "app/benchreport.h"
 #include "app/screenshotdriver.h"
 
 #include <QApplication>
@@ -45,7 +46,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption position(QStringLiteral("position"),
                                       QStringLiteral("Give the phone this position instead of asking the system."),
                                       QStringLiteral("LAT,LON"));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position});
+    const QCommandLineOption benchReport(QStringLiteral("bench-report"),
+                                         QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, benchReport});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -82,6 +85,9 @@ int main(int argc, char *argv[])
     root.setFixedSize(settings.deviceSize);
     QObject::connect(&root, &teesky::main::exitRequested, &app, [] { QApplication::exit(0); });
 
+    std::unique_ptr<teesky::BenchReport> report;
+    if (parser.isSet(benchReport))
+        report = std::make_unique<teesky::BenchReport>(&root, settings.searchText, settings.pickRow);
     std::unique_ptr<teesky::ScreenshotDriver> driver;
     if (!settings.screenshotFile.isEmpty()) {
         driver = std::make_unique<teesky::ScreenshotDriver>(&root, settings.screenshotFile, settings.searchText,

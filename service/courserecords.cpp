@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <limits>
@@ -36,8 +37,225 @@ std::optional<QString> textField(const QJsonObject &object, QLatin1String key)
     return value.toString();
 }
 
+// A direct reader for the common shape of the lists: an array of flat
+// objects. It reads straight into entries, skipping the generic document,
+// and gives up (nullopt) on anything it does not fully understand, so that
+// the generic path decides, with its own errors, exactly as before.
+class FlatListReader
+{
+public:
+    FlatListReader(const QByteArray &bytes, bool withKeywords)
+        : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_withKeywords(withKeywords)
+    {
+    }
+
+    std::optional<QList<CourseEntry>> read()
+    {
+        QList<CourseEntry> entries;
+        skipSpace();
+        if (!take('['))
+            return std::nullopt;
+        skipSpace();
+        if (take(']'))
+            return atEnd() ? std::optional(entries) : std::nullopt;
+        entries.reserve((m_end - m_p) / 120);
+        for (;;) {
+            skipSpace();
+            std::optional<CourseEntry> entry = object();
+            if (!entry)
+                return std::nullopt;
+            if (!entry->id.isEmpty())
+                entries.append(std::move(*entry));
+            else
+                return std::nullopt; // the generic path counts and logs these
+            skipSpace();
+            if (take(']'))
+                break;
+            if (!take(','))
+                return std::nullopt;
+        }
+        return atEnd() ? std::optional(std::move(entries)) : std::nullopt;
+    }
+
+private:
+    enum class Field { Other, Id, Name, Town, Keywords };
+
+    bool atEnd()
+    {
+        skipSpace();
+        return m_p == m_end;
+    }
+    void skipSpace()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+    bool take(char c)
+    {
+        if (m_p < m_end && *m_p == c) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<CourseEntry> object()
+    {
+        if (!take('{'))
+            return std::nullopt;
+        CourseEntry entry;
+        int seen = 0;
+        skipSpace();
+        if (take('}'))
+            return entry;
+        for (;;) {
+            skipSpace();
+            const std::optional<QString> key = string();
+            if (!key)
+                return std::nullopt;
+            Field field = Field::Other;
+            if (*key == QLatin1String("ID"))
+                field = Field::Id;
+            else if (*key == QLatin1String("coursename"))
+                field = Field::Name;
+            else if (*key == QLatin1String("town"))
+                field = Field::Town;
+            else if (m_withKeywords && *key == QLatin1String("keywords"))
+                field = Field::Keywords;
+            if (field != Field::Other) {
+                const int bit = 1 << int(field);
+                if (seen & bit)
+                    return std::nullopt; // a repeated key: leave it to the generic reader
+                seen |= bit;
+            }
+            skipSpace();
+            if (!take(':'))
+                return std::nullopt;
+            skipSpace();
+            if (m_p >= m_end)
+                return std::nullopt;
+            if (*m_p == '"') {
+                std::optional<QString> text = string();
+                if (!text)
+                    return std::nullopt;
+                switch (field) {
+                case Field::Id: entry.id = std::move(*text); break;
+                case Field::Name: entry.coursename = std::move(*text); break;
+                case Field::Town: entry.town = std::move(*text); break;
+                case Field::Keywords: entry.keywords = std::move(*text); break;
+                case Field::Other: break;
+                }
+            } else if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) {
+                const std::optional<double> n = number();
+                if (!n)
+                    return std::nullopt;
+                if (field == Field::Id)
+                    entry.id = jsonScalarText(QJsonValue(*n));
+            } else if (!literal("true") && !literal("false") && !literal("null")) {
+                return std::nullopt; // nested values and anything else
+            }
+            skipSpace();
+            if (take('}'))
+                return entry;
+            if (!take(','))
+                return std::nullopt;
+        }
+    }
+
+    bool literal(const char *word)
+    {
+        const qsizetype n = qsizetype(qstrlen(word));
+        if (m_end - m_p >= n && std::equal(word, word + n, m_p)) {
+            m_p += n;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<double> number()
+    {
+        const char *start = m_p;
+        take('-');
+        if (take('0')) {
+        } else if (m_p < m_end && *m_p >= '1' && *m_p <= '9') {
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        } else {
+            return std::nullopt;
+        }
+        if (take('.')) {
+            if (!(m_p < m_end && *m_p >= '0' && *m_p <= '9'))
+                return std::nullopt;
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        }
+        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+            ++m_p;
+            if (!take('+'))
+                take('-');
+            if (!(m_p < m_end && *m_p >= '0' && *m_p <= '9'))
+                return std::nullopt;
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        }
+        bool ok = false;
+        const double value = QByteArray::fromRawData(start, m_p - start).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+    std::optional<QString> string()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        const char *start = m_p;
+        bool plain = true;
+        bool ascii = true;
+        while (m_p < m_end && *m_p != '"') {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c < 0x20)
+                return std::nullopt;
+            if (c == '\\') {
+                plain = false;
+                if (++m_p >= m_end)
+                    return std::nullopt;
+            } else if (c >= 0x80) {
+                ascii = false;
+            }
+            ++m_p;
+        }
+        if (m_p >= m_end)
+            return std::nullopt;
+        const QByteArrayView raw(start, m_p - start);
+        ++m_p;
+        if (!plain)
+            return std::nullopt; // escapes: the generic reader decodes them
+        if (ascii)
+            return QString::fromLatin1(raw);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(raw);
+        if (utf8.hasError())
+            return std::nullopt;
+        return text;
+    }
+
+    const char *m_p;
+    const char *m_end;
+    bool m_withKeywords;
+};
+
 Parsed<QList<CourseEntry>> parseEntries(const QByteArray &answer, const char *what,
                                         bool withKeywords)
+{
+    if (std::optional<QList<CourseEntry>> fast = FlatListReader(answer, withKeywords).read())
+        return {std::move(*fast), {}};
+    return parseEntriesGeneric(answer, what, withKeywords);
+}
+
+} // namespace
+
+Parsed<QList<CourseEntry>> parseEntriesGeneric(const QByteArray &answer, const char *what, bool withKeywords)
 {
     Parsed<QJsonArray> array = parseArray(answer, what);
     if (!array.ok())
@@ -69,11 +287,11 @@ Parsed<QList<CourseEntry>> parseEntries(const QByteArray &answer, const char *wh
     return {std::move(entries), {}};
 }
 
+namespace {
 QString textOrEmpty(const QJsonObject &object, QLatin1String key)
 {
     return textField(object, key).value_or(QString());
 }
-
 } // namespace
 
 QString CourseEntry::label() const

@@ -69,6 +69,9 @@ QString jsonScalarText(const QJsonValue &value);
 bool sameCourseId(const QJsonValue &a, const QJsonValue &b);
 
 Parsed<QList<CourseEntry>> parseCourseList(const QByteArray &answer);
+// The same lists through the generic JSON document only (the fast reader's
+// reference, for tests and fuzzing).
+Parsed<QList<CourseEntry>> parseEntriesGeneric(const QByteArray &answer, const char *what, bool withKeywords);
 Parsed<QList<CourseEntry>> parseNearbyCourses(const QByteArray &answer);
 Parsed<CourseDetail> parseCourseDetail(const QByteArray &answer);
 Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array);

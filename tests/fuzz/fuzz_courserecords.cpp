@@ -6,6 +6,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace teesky;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const auto list = parseCourseList(bytes);
+    // The fast list reader must agree with the generic document, always.
+    for (bool keywords : {true, false}) {
+        const auto fast = keywords ? list : parseNearbyCourses(bytes);
+        const auto generic = parseEntriesGeneric(bytes, "x", keywords);
+        if (fast.ok() != generic.ok() || fast.value.size() != generic.value.size())
+            __builtin_trap();
+        for (qsizetype i = 0; i < fast.value.size(); ++i) {
+            const CourseEntry &a = fast.value[i];
+            const CourseEntry &b = generic.value[i];
+            if (a.id != b.id || a.coursename != b.coursename || a.town != b.town || a.keywords != b.keywords)
+                __builtin_trap();
+        }
+    }
     for (const CourseEntry &e : list.value)
         (void)e.label();
     (void)parseNearbyCourses(bytes);

@@ -12,6 +12,8 @@ class TestCourseRecords : public QObject
 {
     Q_OBJECT
 private slots:
+    void fastReaderAgreesWithTheDocument_data();
+    void fastReaderAgreesWithTheDocument();
     void courseListQuirks();
     void nearbyListIgnoresKeywords();
     void brokenAnswersAreErrors_data();
@@ -177,6 +179,44 @@ void TestCourseRecords::uvList()
     QVERIFY(std::isnan(parsed.value[3].value));
     QCOMPARE(parsed.value[4].text, QStringLiteral("n/a"));
     QVERIFY(std::isnan(parsed.value[4].value));
+}
+
+void TestCourseRecords::fastReaderAgreesWithTheDocument_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("plain") << QByteArray(R"([{"ID":1,"coursename":"A","town":"B","keywords":"k"}])");
+    QTest::newRow("escapes") << QByteArray(R"([{"ID":"7","coursename":"O\"Neil \u00e9\n","town":"\ud83c\udfcc"}])");
+    QTest::newRow("UTF-8") << QByteArray("[{\"ID\":2,\"town\":\"K\xc3\xb6ln\"}]");
+    QTest::newRow("invalid UTF-8") << QByteArray("[{\"ID\":2,\"town\":\"K\xc3\"}]");
+    QTest::newRow("number forms") << QByteArray(R"([{"ID":1e3},{"ID":-0},{"ID":12.50},{"ID":9007199254740993}])");
+    QTest::newRow("repeated key") << QByteArray(R"([{"ID":1,"town":"a","town":"b"}])");
+    QTest::newRow("nested and other values") << QByteArray(R"([{"ID":1,"x":{"y":[1]},"coursename":null,"town":true}])");
+    QTest::newRow("not an object") << QByteArray(R"([{"ID":1},3,"x",{"ID":2}])");
+    QTest::newRow("no ID") << QByteArray(R"([{"coursename":"a"},{"ID":2}])");
+    QTest::newRow("trailing text") << QByteArray(R"([{"ID":1}] x)");
+    QTest::newRow("trailing comma") << QByteArray(R"([{"ID":1},])");
+    QTest::newRow("control character") << QByteArray("[{\"ID\":\"a\tb\"}]");
+    QTest::newRow("bad number") << QByteArray(R"([{"ID":01}])");
+    QTest::newRow("empty") << QByteArray("[ ]");
+    QTest::newRow("white space") << QByteArray(" \n[ {\r\n\"ID\" : 5 } ]\t");
+}
+
+void TestCourseRecords::fastReaderAgreesWithTheDocument()
+{
+    QFETCH(QByteArray, json);
+    for (bool keywords : {true, false}) {
+        const auto fast = keywords ? parseCourseList(json) : parseNearbyCourses(json);
+        const auto generic = parseEntriesGeneric(json, keywords ? "Course list" : "Nearby list", keywords);
+        QCOMPARE(fast.ok(), generic.ok());
+        QCOMPARE(fast.error, generic.error);
+        QCOMPARE(fast.value.size(), generic.value.size());
+        for (qsizetype i = 0; i < fast.value.size(); ++i) {
+            QCOMPARE(fast.value[i].id, generic.value[i].id);
+            QCOMPARE(fast.value[i].coursename, generic.value[i].coursename);
+            QCOMPARE(fast.value[i].town, generic.value[i].town);
+            QCOMPARE(fast.value[i].keywords, generic.value[i].keywords);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCourseRecords)

@@ -213,8 +213,9 @@ CourseData CourseData::synthetic(int count, quint32 seed)
         for (int k = rng.bounded(4); k > 0; --k)
             keys << QLatin1String(words[rng.bounded(int(std::size(words)))]);
         course.keywords = keys.join(QLatin1Char(' '));
-        course.lat = -45.0 + rng.generateDouble() * 110.0;
-        course.lon = -180.0 + rng.generateDouble() * 360.0;
+        // Six decimals, as real course positions are given.
+        course.lat = std::round((-45.0 + rng.generateDouble() * 110.0) * 1e6) / 1e6;
+        course.lon = std::round((-180.0 + rng.generateDouble() * 360.0) * 1e6) / 1e6;
         fillContact(course, i);
         data.m_courses.append(course);
     }
