@@ -4,6 +4,11 @@
 #include "screenmetrics.h"
 
 #include <QFontDatabase>
+#include <QStandardPaths>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QFile>
+#include <QDir>
 
 namespace teesky {
 
@@ -41,8 +46,21 @@ bool registerAppFonts()
             all = false;
         }
     }
-    // The emoji face only fills in symbols the text faces lack.
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoColorEmoji.ttf")) < 0)
+    // The emoji face only fills in symbols the text faces lack. It is large
+    // (10 MB), so it is registered from a file copy: a font registered from
+    // the resources is read into memory whole, a file is mapped as needed.
+    const QString emoji = QStringLiteral(":/fonts/NotoColorEmoji.ttf");
+    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString copy = QDir(cacheDir).filePath(QStringLiteral("NotoColorEmoji.ttf"));
+    if (QFileInfo(copy).size() != QFileInfo(emoji).size()) {
+        QFile source(emoji);
+        QSaveFile target(copy);
+        if (!QDir().mkpath(cacheDir) || !source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)
+            || target.write(source.readAll()) != source.size() || !target.commit())
+            qCDebug(lcApp) << "Could not keep a copy of the emoji font in" << cacheDir;
+    }
+    const bool fromCopy = QFileInfo(copy).size() == QFileInfo(emoji).size();
+    if (QFontDatabase::addApplicationFont(fromCopy ? copy : emoji) < 0)
         qCWarning(lcApp) << "Could not register the emoji font";
     return all;
 }

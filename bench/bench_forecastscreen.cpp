@@ -120,6 +120,26 @@ int main(int argc, char **argv)
         }
         std::sort(toAllDone.begin(), toAllDone.end());
 
+        if (c.pinned.isEmpty()) {
+            // A golfer's pick: the row tapped to allDone, icons kept from before.
+            std::vector<double> pick;
+            for (int run = 0; run < kRuns; ++run) {
+                root.initSearchScreen();
+                SearchScreenBase *search = root.searchScreen();
+                search->typeSearch(QStringLiteral("old course"));
+                QTest::qWait(400); // past the typing pause
+                QSignalSpy shown(&root, &teesky::main::forecastShown);
+                QElapsedTimer clock;
+                clock.start();
+                if (!search->pickRow(1) || !shown.wait(20000))
+                    return 1;
+                pick.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+            std::sort(pick.begin(), pick.end());
+            std::printf("forecast screen, %s: course pick to allDone, icons kept: %.3f ms | goal: 150.000 ms | ratio: %.2f\n",
+                        c.name, pick[pick.size() / 2], pick[pick.size() / 2] / 150.0);
+            screen = qobject_cast<courseForecast *>(root.forecastScreen());
+        }
         const double split = bench::medianMs(kRuns, [&] { screen->splitBitmap(); });
         const double grab = bench::medianMs(kRuns, [&] { (void)screen->blockContainer->grab(); });
         const QByteArray label = QByteArray("forecast screen, ") + c.name + ", "
@@ -128,7 +148,7 @@ int main(int argc, char **argv)
             + QByteArray::number(screen->blockContainer->width()) + "x"
             + QByteArray::number(screen->blockContainer->height()) + ": splitBitmap";
         bench::report(label.constData(), split, "QWidget::grab", grab);
-        const QByteArray added = QByteArray("forecast screen, ") + c.name + ": added to allDone, icons over loopback";
+        const QByteArray added = QByteArray("forecast screen, ") + c.name + ": added to allDone (icons kept after the first run)";
         std::printf("%s: %.3f ms\n", added.constData(), toAllDone[toAllDone.size() / 2]);
         std::fflush(stdout);
     }
