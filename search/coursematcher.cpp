@@ -136,14 +136,29 @@ void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const QString 
             grams.emplace_back(gramAt(u + at), int(f));
     }
     std::sort(grams.begin(), grams.end());
-    grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
     p.postings.reserve(grams.size());
-    for (size_t i = 0; i < grams.size(); ++i) {
-        if (i == 0 || grams[i].first != grams[i - 1].first) {
+    p.postingCounts.reserve(grams.size());
+    for (size_t i = 0; i < grams.size();) {
+        size_t run = i + 1;
+        while (run < grams.size() && grams[run] == grams[i])
+            ++run;
+        if (p.gramKeys.empty() || grams[i].first != p.gramKeys.back()) {
             p.gramKeys.push_back(grams[i].first);
             p.gramOffsets.push_back(qsizetype(p.postings.size()));
         }
-        p.postings.push_back(grams[i].second);
+        const int f = grams[i].second;
+        // How often the gram stands in the field, without overlaps, so that a
+        // three-letter search needs no scan. Only a gram whose first and last
+        // letters are equal can overlap itself ("aba" in "ababa").
+        const quint64 g = grams[i].first;
+        int count = int(run - i);
+        if ((g >> 32) == (g & 0xFFFF)) {
+            const char16_t gram[3] = {char16_t(g >> 32), char16_t((g >> 16) & 0xFFFF), char16_t(g & 0xFFFF)};
+            count = countIn(u + p.fieldStart[size_t(f)], p.fieldStart[size_t(f) + 1] - 1 - p.fieldStart[size_t(f)], gram, 3);
+        }
+        p.postings.push_back(f);
+        p.postingCounts.push_back(quint8(std::min(count, 255)));
+        i = run;
     }
     p.gramOffsets.push_back(qsizetype(p.postings.size()));
     *out = std::move(p);
@@ -236,7 +251,10 @@ void CourseMatcher::scanIndexed(const QString &q, QList<Hit> &hits) const
     int count = 0;
     for (qsizetype k = p.gramOffsets[size_t(best)]; k < p.gramOffsets[size_t(best) + 1]; ++k) {
         const size_t f = size_t(p.postings[size_t(k)]);
-        const int inField = countIn(hay + p.fieldStart[f], p.fieldStart[f + 1] - 1 - p.fieldStart[f], needle, n);
+        const int stored = p.postingCounts[size_t(k)];
+        const int inField = n == 3 && stored < 255
+            ? stored
+            : countIn(hay + p.fieldStart[f], p.fieldStart[f + 1] - 1 - p.fieldStart[f], needle, n);
         if (inField == 0)
             continue;
         const qsizetype entry = qsizetype(f / 3);

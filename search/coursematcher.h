@@ -57,6 +57,7 @@ private:
         std::vector<quint64> gramKeys;
         std::vector<qsizetype> gramOffsets;
         std::vector<int> postings;
+        std::vector<quint8> postingCounts; // the gram's occurrences in that field
     };
     static void prepare(const QList<CourseEntry> &dictionary, const QString (&keys)[3], Prepared *out);
     void invalidate();
