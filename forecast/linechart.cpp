@@ -132,7 +132,7 @@ void lineChart::createChart(QList<double> &values)
     m_labelArray.clear();
     delete m_markContainer;
     m_axes = m_markLines = m_line = m_outline = m_fill = QPainterPath();
-    m_linePieces.clear();
+    m_lineOutlines.clear();
     m_layerX = fullWidth ? 0 : m_margin + 10;
     if (fullHeight)
         move(x(), y() - (H + 2));
@@ -221,7 +221,11 @@ void lineChart::createChart(QList<double> &values)
 
     // 13. The line and the closed fill below it.
     m_line = curveThroughPoints(g.points, 0.5, 0.75);
-    m_linePieces = splitPath(m_line, 4);
+    // The stroke's outline is worked out once: renders only fill it.
+    QPainterPathStroker stroker(QPen(QColor(chartColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_lineOutlines.clear();
+    for (const QPainterPath &piece : splitPath(m_line, 4))
+        m_lineOutlines.append(stroker.createStroke(piece));
     if (m_line.isEmpty())
         qCDebug(lcForecast) << "lineChart: no line through" << g.points.size() << "points";
     m_outlineVisible = borderLines;
@@ -276,11 +280,13 @@ void lineChart::paintEvent(QPaintEvent *)
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Stroked in short pieces: the antialiasing rasteriser's work grows with
+    // Filled in short pieces: the antialiasing rasteriser's work grows with
     // a path's bounding box, and one piece spanning the whole strip costs
-    // tens of milliseconds where the pieces together cost one or two.
-    for (const QPainterPath &piece : m_linePieces)
-        p.drawPath(piece);
+    // tens of milliseconds where the pieces together cost a few.
+    p.setPen(Qt::NoPen);
+    for (const QPainterPath &outline : m_lineOutlines)
+        p.fillPath(outline, colour);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_outlineVisible)
         p.drawPath(m_outline);
 }

@@ -80,7 +80,7 @@ private:
     QList<QPointer<QLabel>> m_labelArray;
     ChartGeometry m_geometry;
     QPainterPath m_axes, m_markLines, m_line, m_outline, m_fill;
-    QList<QPainterPath> m_linePieces;
+    QList<QPainterPath> m_lineOutlines; // the stroked curve, in pieces
     bool m_outlineVisible = true;
     QPointer<QWidget> m_markContainer;
 };
