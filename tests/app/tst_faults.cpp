@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace teesky;
 using namespace teesky::test;
 
@@ -72,7 +74,9 @@ void TestFaults::initTestCase()
 
 void TestFaults::cleanupTestCase()
 {
-    qInfo().noquote() << "What the user saw:\n" + g_seen.join(QLatin1Char('\n'));
+    // Straight to the output: the report is for people, not the log.
+    std::printf("What the user saw:\n%s\n", qPrintable(g_seen.join(QLatin1Char('\n'))));
+    std::fflush(stdout);
 }
 
 void TestFaults::init()
