@@ -1,4 +1,5 @@
 // The application controller's screen flow against the bundled service.
+#include "common/logcapture.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
@@ -13,12 +14,6 @@ using namespace teesky;
 using namespace teesky::test;
 
 namespace {
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QByteArray(context.category).startsWith("teesky"))
-        g_log.append(message);
-}
 QStringList linesStarting(const QString &prefix)
 {
     QStringList out;

@@ -1,5 +1,6 @@
 // The advertising controller over the simulated extension, alone and in the
 // controller's screen flow against the bundled service; and the nearby list.
+#include "common/logcapture.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "device/advertisement_admob.h"
@@ -16,15 +17,6 @@
 
 using namespace teesky;
 using namespace teesky::test;
-
-namespace {
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QByteArray(context.category).startsWith("teesky"))
-        g_log.append(message);
-}
-} // namespace
 
 class TestAdvertising : public QObject
 {

@@ -1,3 +1,4 @@
+#include "common/logcapture.h"
 #include "device/locationfetcher.h"
 
 #include <QSignalSpy>
@@ -7,14 +8,9 @@
 #include <limits>
 
 using namespace teesky;
+using namespace teesky::test;
 
 namespace {
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QByteArray(context.category).startsWith("teesky"))
-        g_log.append(message);
-}
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 

@@ -1,5 +1,6 @@
 // The forecast screen end to end, offscreen, against the bundled service:
 // open a course, wait for the screen, then check what the golfer sees.
+#include "common/logcapture.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
@@ -25,12 +26,6 @@ using namespace teesky;
 using namespace teesky::test;
 
 namespace {
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QByteArray(context.category).startsWith("teesky"))
-        g_log.append(message);
-}
 
 const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
 } // namespace

@@ -1,34 +1,9 @@
 // Bytes as a small course dictionary and a typed text: the matcher's answer
 // must equal a plain search that lower-cases every field each time.
+#include "common/matcherreference.h"
 #include "search/coursematcher.h"
 
-#include <algorithm>
 
-namespace {
-QList<teesky::CourseMatcher::Hit> reference(const QList<teesky::CourseEntry> &d, const QString &text)
-{
-    QList<teesky::CourseMatcher::Hit> hits;
-    const QString q = text.toLower();
-    if (q.isEmpty())
-        return hits;
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        int count = 0;
-        for (const auto *f : {&d[i].town, &d[i].coursename, &d[i].keywords}) {
-            if (!*f)
-                continue;
-            const QString l = (*f)->toLower();
-            for (qsizetype at = l.indexOf(q); at >= 0; at = l.indexOf(q, at + q.size()))
-                ++count;
-        }
-        if (count > 0)
-            hits.append({i, count - 1});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) {
-        return teesky::CourseMatcher::countTextLess(a.numOccurrences, b.numOccurrences);
-    });
-    return hits;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -52,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     m.setDictionary(d);
     m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
     const auto got = m.search(lines.first());
-    const auto want = reference(d, lines.first());
+    const auto want = test::referenceSearch(d, lines.first());
     if (got.size() != want.size())
         __builtin_trap();
     for (qsizetype k = 0; k < got.size(); ++k) {

@@ -1,9 +1,11 @@
+#include "common/matcherreference.h"
 #include "search/coursematcher.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 using namespace teesky;
+using namespace teesky::test;
 
 namespace {
 
@@ -42,31 +44,6 @@ QStringList ids(const QList<CourseEntry> &d, const QList<CourseMatcher::Hit> &hi
     for (const auto &h : hits)
         out << d[h.i].id;
     return out;
-}
-
-// Straightforward reference: lower-case every field per search.
-QList<CourseMatcher::Hit> reference(const QList<CourseEntry> &d, const QString &text)
-{
-    QList<CourseMatcher::Hit> hits;
-    const QString q = text.toLower();
-    if (q.isEmpty())
-        return hits;
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        int count = 0;
-        for (const auto *f : {&d[i].town, &d[i].coursename, &d[i].keywords}) {
-            if (!*f)
-                continue;
-            const QString l = (*f)->toLower();
-            for (qsizetype at = l.indexOf(q); at >= 0; at = l.indexOf(q, at + q.size()))
-                ++count;
-        }
-        if (count > 0)
-            hits.append({i, count - 1});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) {
-        return QString::number(a.numOccurrences) < QString::number(b.numOccurrences);
-    });
-    return hits;
 }
 
 } // namespace
@@ -143,7 +120,7 @@ void TestCourseMatcher::sameAsReferenceOnRandomData()
         for (int q = 0; q < 30; ++q) {
             const QString text = word(5);
             const auto got = m.search(text);
-            const auto want = reference(d, text);
+            const auto want = referenceSearch(d, text);
             QCOMPARE(ids(d, got), ids(d, want));
             for (qsizetype k = 0; k < got.size(); ++k)
                 QCOMPARE(got[k].numOccurrences, want[k].numOccurrences);
