@@ -16,7 +16,7 @@ mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
     scratch=$(mktemp -d)
     echo "== fuzz_$target for ${seconds}s"
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    QT_LOGGING_RULES="*.debug=false" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
         "$scratch" "$root/tests/fuzz/corpus/$target"
