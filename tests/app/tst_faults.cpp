@@ -204,7 +204,7 @@ void TestFaults::fault()
     } else if (endpoint == QLatin1String("course")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
-        if (mode == QLatin1String("empty")) { // "[]": no such course, the design's silence
+        if (mode == QLatin1String("empty")) { // "[]" means no such course: nothing to show
             QTest::qWait(500);
             QVERIFY(failure.isEmpty() && forecastShown.isEmpty());
             see(QStringLiteral("nothing happens (no such course)"));

@@ -2,7 +2,7 @@
 
 namespace forecastservice {
 
-bool FaultPlan::add(const QString &spec, QString *error)
+bool FaultPlan::add(const QString &rule, QString *error)
 {
     static const QHash<QString, Endpoint> endpoints = {
         {QStringLiteral("courseList"), Endpoint::CourseList}, {QStringLiteral("nearby"), Endpoint::Nearby},
@@ -15,11 +15,11 @@ bool FaultPlan::add(const QString &spec, QString *error)
         {QStringLiteral("empty"), Fault::Empty},       {QStringLiteral("huge"), Fault::Huge},
         {QStringLiteral("none"), Fault::None}};
 
-    const qsizetype eq = spec.indexOf(QLatin1Char('='));
-    const QString name = spec.left(eq);
-    const QString mode = eq < 0 ? QString() : spec.mid(eq + 1);
+    const qsizetype eq = rule.indexOf(QLatin1Char('='));
+    const QString name = rule.left(eq);
+    const QString mode = eq < 0 ? QString() : rule.mid(eq + 1);
     if (!endpoints.contains(name)) {
-        *error = QStringLiteral("unknown endpoint in --fault %1").arg(spec);
+        *error = QStringLiteral("unknown endpoint in --fault %1").arg(rule);
         return false;
     }
     Fault fault;
@@ -28,13 +28,13 @@ bool FaultPlan::add(const QString &spec, QString *error)
         fault.mode = Fault::Delay;
         fault.delayMs = mode.mid(6).toInt(&ok);
         if (!ok || fault.delayMs < 0) {
-            *error = QStringLiteral("bad delay in --fault %1").arg(spec);
+            *error = QStringLiteral("bad delay in --fault %1").arg(rule);
             return false;
         }
     } else if (modes.contains(mode)) {
         fault.mode = modes.value(mode);
     } else {
-        *error = QStringLiteral("unknown mode in --fault %1").arg(spec);
+        *error = QStringLiteral("unknown mode in --fault %1").arg(rule);
         return false;
     }
     m_faults.insert(endpoints.value(name), fault);

@@ -21,7 +21,7 @@ public:
     // ENDPOINT=MODE with ENDPOINT one of courseList, nearby, course, forecast,
     // uv, icon, suggest and MODE one of 500, drop, delay:MS, truncate,
     // invalid, empty, huge.
-    bool add(const QString &spec, QString *error);
+    bool add(const QString &rule, QString *error);
     Fault at(Endpoint endpoint) const { return m_faults.value(endpoint); }
     bool isEmpty() const { return m_faults.isEmpty(); }
 

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption suggestions(QStringLiteral("suggestions"),
                                          QStringLiteral("Keep accepted suggestions in FILE."), QStringLiteral("FILE"));
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("ENDPOINT=MODE (repeatable)."),
-                                   QStringLiteral("SPEC"));
+                                   QStringLiteral("ENDPOINT=MODE"));
     const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("Pretend the time is this ISO date-time (UTC)."),
                                  QStringLiteral("TIME"));
     parser.addOptions({port, courses, synthetic, writeCourses, forecastDir, suggestions, fault, now});
@@ -76,9 +76,9 @@ int main(int argc, char *argv[])
                                         + QStringLiteral("/suggestions.json");
     if (!parser.isSet(suggestions))
         QDir().mkpath(QFileInfo(options.suggestionsFile).absolutePath());
-    for (const QString &spec : parser.values(fault)) {
+    for (const QString &rule : parser.values(fault)) {
         QString error;
-        if (!options.faults.add(spec, &error)) {
+        if (!options.faults.add(rule, &error)) {
             err << error << Qt::endl;
             return 2;
         }
