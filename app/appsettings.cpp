@@ -1,10 +1,17 @@
 #include "appsettings.h"
 
+#include <QStandardPaths>
+
 #include "service/serviceendpoints.h"
 
 #include <QRegularExpression>
 
 namespace teesky {
+
+QString AppSettings::storageFolder() const
+{
+    return storeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : storeDir;
+}
 
 AppSettings AppSettings::fromBuild()
 {

@@ -27,6 +27,8 @@ struct AppSettings
     int transferTimeoutMs = 20000; // a stalled answer is given up after this
     int detailsDemoDelayMs = 25000; // day panels show their details by themselves
     QString storeDir;              // empty: the app data folder
+    // Where the store, kept icons and forecasts live: storeDir or the app data folder.
+    QString storageFolder() const;
 
     // Device profile: the screen the app lays itself out for.
     QSize deviceSize{720, 1280};

@@ -26,7 +26,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUuid>
@@ -40,9 +39,8 @@ namespace {
 const QString kStoreName = QStringLiteral("TeeSky");
 
 // A stable, random id for analytics, kept beside the store.
-QString analyticsClientId(const QString &dir)
+QString analyticsClientId(const QString &folder)
 {
-    const QString folder = dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
     const QString path = QDir(folder).filePath(QStringLiteral("analytics-client"));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
@@ -81,11 +79,8 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_keepAwake = new KeepAwake(this);
     m_keepAwake->hold();
 
-    m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storeDir);
-    m_forecastCache = std::make_unique<ForecastCache>(
-        QDir(m_settings.storeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                           : m_settings.storeDir)
-            .filePath(QStringLiteral("forecasts")));
+    m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storageFolder());
+    m_forecastCache = std::make_unique<ForecastCache>(QDir(m_settings.storageFolder()).filePath(QStringLiteral("forecasts")));
     _loadbar = new Loadbar(this);
     connect(_loadbar, &Loadbar::retryClicked, this, [this] {
         if (m_retry)
@@ -114,7 +109,7 @@ main::main(const AppSettings &settings, QWidget *parent)
     qCDebug(lcApp) << "Operating system:" << getOS() << "from" << runtimeVersionText(m_settings);
 
     m_tracker = new AnalyticsTracker(m_network, m_settings.analyticsPropertyId, m_settings.analyticsApiSecret,
-                                     m_settings.analyticsEndpoint, analyticsClientId(m_settings.storeDir), this);
+                                     m_settings.analyticsEndpoint, analyticsClientId(m_settings.storageFolder()), this);
     const QString version = getAppVersion();
     const QString prefix = getOS() == QLatin1String("IOS") ? QStringLiteral("IOS_") : QStringLiteral("Play_");
     m_tracker->setCampaign(prefix + version, version, prefix + version, prefix + version);

@@ -12,7 +12,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cmath>
@@ -71,10 +70,7 @@ void courseForecast::verticalAlignTextField(QLabel *field)
 
 IconStore courseForecast::iconStore() const
 {
-    const QString dir = m_root && !m_root->settings().storeDir.isEmpty()
-        ? m_root->settings().storeDir
-        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return IconStore(dir);
+    return IconStore(m_root ? m_root->settings().storageFolder() : QString());
 }
 
 QWidget *courseForecast::tiles() const
@@ -450,8 +446,9 @@ void courseForecast::splitBitmap()
     if (!blockContainer)
         return;
     QWidget *drawing = blockContainer.get();
-    drawing->resize(drawing->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 1,
-                    drawing->childrenRect().united(QRect(0, 0, 1, 1)).bottom() + 1);
+    // As large as what it holds, from its origin.
+    const QRect content = drawing->childrenRect().united(QRect(0, 0, 1, 1));
+    drawing->resize(content.right() + 1, content.bottom() + 1);
 
     // One bitmap of the whole drawing, at scale 1, best quality.
     QImage full(drawing->size(), QImage::Format_ARGB32_Premultiplied);

@@ -30,14 +30,27 @@ namespace {
 const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
 } // namespace
 
-// Records the addresses the app asks the system to open.
+// Records the addresses the app asks the system to open, for as long as it lives.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 public:
+    UrlCatcher()
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
     QList<QUrl> opened;
 public slots:
     void open(const QUrl &url) { opened.append(url); }
+
+private:
+    static constexpr const char *kSchemes[] = {"tel", "http", "https", "javascript", "file"};
 };
 
 class TestCourseForecast : public QObject
@@ -425,8 +438,6 @@ void TestCourseForecast::addressesOpened()
     QFETCH(QString, homepage);
     QFETCH(bool, opened);
     UrlCatcher catcher;
-    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
     course.phone = QStringLiteral("+1-555-0100");
@@ -440,8 +451,6 @@ void TestCourseForecast::addressesOpened()
     QVERIFY(h._www_btn->geometry().right() < h._tempScale_btn->x());
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
     QTest::mouseClick(h._www_btn, Qt::LeftButton);
-    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     QList<QUrl> expected{QUrl(QStringLiteral("tel:+1-555-0100"))};
     if (opened)
         expected << QUrl(homepage);
@@ -463,8 +472,6 @@ void TestCourseForecast::callOpensOnlyTheDialler()
 {
     QFETCH(QString, phone);
     UrlCatcher catcher;
-    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
     course.phone = phone;
@@ -472,8 +479,6 @@ void TestCourseForecast::callOpensOnlyTheDialler()
     header h(course, root.get());
     h.setParent(&bar);
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
-    for (const char *scheme : {"tel", "http", "https", "javascript", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].scheme(), QStringLiteral("tel"));
 }
