@@ -10,6 +10,8 @@ AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionar
     : QObject(parent), m_input(input), m_inputObject(input), m_timer(new QTimer(this))
 {
     m_matcher.setDictionary(dictionary);
+    // One wait per pause in typing, then Idle: nothing ticks while nothing is typed.
+    m_timer->setSingleShot(true);
     m_timer->setInterval(m_parseDelay);
     connect(m_timer, &QTimer::timeout, this, [this] { parseInput(false); });
     if (m_input)

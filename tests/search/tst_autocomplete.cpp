@@ -37,6 +37,8 @@ private slots:
     void withoutFocusNothingListens();
     void completionsAreTheDictionaryEntries();
     void trashStopsEverything();
+    void oneWaitThenIdle_data();
+    void oneWaitThenIdle();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -175,6 +177,33 @@ void TestAutoComplete::trashStopsEverything()
     m_ac->parseInput(true);
     QCOMPARE(changed.count(), 0);
     QVERIFY(!m_ac->isListening());
+}
+
+void TestAutoComplete::oneWaitThenIdle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("parses");
+    QTest::newRow("too short") << "oa" << 0;
+    QTest::newRow("deleted to empty") << "oak\b\b\b" << 1; // as after a pick empties the field
+}
+
+void TestAutoComplete::oneWaitThenIdle()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, parses);
+    QSignalSpy changed(m_ac, &AutoComplete::changed);
+    for (const QChar c : typed) {
+        if (c == u'\b')
+            QTest::keyClick(m_input, Qt::Key_Backspace);
+        else
+            QTest::keyClick(m_input, c.toLatin1());
+        if (c == u'k')
+            QVERIFY(changed.wait(1000));
+    }
+    QVERIFY(m_ac->isPending());
+    // The wait ends once; after it nothing is due until the text changes again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ac->isPending(), 1000);
+    QCOMPARE(changed.count(), parses);
 }
 
 QTEST_MAIN(TestAutoComplete)
