@@ -154,7 +154,10 @@ bool TouchList::eventFilter(QObject *watched, QEvent *event)
         m_pressed = false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();
-        const bool tap = (at - m_pressAt).manhattanLength() < kTapDistance && m_pressTime.elapsed() < kTapMs;
+        // Straight-line distance, in whole pixels squared to stay exact.
+        const QPoint moved = at - m_pressAt;
+        const qint64 squared = qint64(moved.x()) * moved.x() + qint64(moved.y()) * moved.y();
+        const bool tap = squared < qint64(kTapDistance) * kTapDistance && m_pressTime.elapsed() < kTapMs;
         if (tap) {
             const QModelIndex index = m_view->indexAt(at);
             // A tap in the gap under a row belongs to that row.

@@ -15,7 +15,7 @@ namespace teesky {
 class RowModel;
 
 // The touch list of the search screen: rows on a white 50 % backing that
-// scroll with a flick. A tap (under 12 px of movement and 500 ms) selects the
+// scroll with a flick. A tap (press and release under 12 px apart and 500 ms) selects the
 // row under it and reports only a change; a drag scrolls.
 class TouchList : public QWidget
 {
