@@ -420,8 +420,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
     }
     setBackground(true, m_currentBackground);
     m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
-                          m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
-                              + m_courseObj.country);
+                          m_courseObj.loadEventLabel);
 
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
     if (offlineSince.isValid())

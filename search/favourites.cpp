@@ -82,8 +82,8 @@ QList<ListRow> rows(const LocalStore &store)
         const QString id = jsonScalarText(course.value(QLatin1String("ID")));
         if (!slot.isArray() || id.isEmpty())
             continue; // an emptied slot, or one that names no course
-        out.append({course.value(QLatin1String("coursename")).toString() + QLatin1String(", ")
-                        + course.value(QLatin1String("town")).toString(),
+        out.append({shownText(course.value(QLatin1String("coursename")).toString()) + QLatin1String(", ")
+                        + shownText(course.value(QLatin1String("town")).toString()),
                     id});
     }
     return out;

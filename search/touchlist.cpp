@@ -134,11 +134,21 @@ QString TouchList::elide(const QString &label, const QFont &font, int width)
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(label) <= width)
         return label;
-    QString text = label;
+    // The longest start that fits with the dots, found by halving: a few
+    // measurements whatever the length.
     const QString dots = QStringLiteral("...");
-    while (!text.isEmpty() && metrics.horizontalAdvance(text + dots) > width)
-        text.chop(1);
-    return text + dots;
+    qsizetype fits = 0;
+    qsizetype tooLong = label.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = fits + (tooLong - fits) / 2;
+        if (metrics.horizontalAdvance(QStringView(label).left(mid).toString() + dots) <= width)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    if (fits > 0 && label.at(fits - 1).isHighSurrogate())
+        --fits;
+    return label.left(fits) + dots;
 }
 
 bool TouchList::eventFilter(QObject *watched, QEvent *event)

@@ -140,8 +140,8 @@ private:
                     return std::nullopt;
                 switch (field) {
                 case Field::Id: entry.id = std::move(*text); break;
-                case Field::Name: entry.coursename = std::move(*text); break;
-                case Field::Town: entry.town = std::move(*text); break;
+                case Field::Name: entry.coursename = shownText(*text); break;
+                case Field::Town: entry.town = shownText(*text); break;
                 case Field::Keywords: entry.keywords = std::move(*text); break;
                 case Field::Other: break;
                 }
@@ -278,6 +278,10 @@ Parsed<QList<CourseEntry>> parseEntriesGeneric(const QByteArray &answer, const c
         }
         entry.coursename = textField(object, QLatin1String("coursename"));
         entry.town = textField(object, QLatin1String("town"));
+        if (entry.coursename)
+            entry.coursename = shownText(*entry.coursename);
+        if (entry.town)
+            entry.town = shownText(*entry.town);
         if (withKeywords)
             entry.keywords = textField(object, QLatin1String("keywords"));
         entries.append(std::move(entry));
@@ -293,6 +297,16 @@ QString textOrEmpty(const QJsonObject &object, QLatin1String key)
     return textField(object, key).value_or(QString());
 }
 } // namespace
+
+QString shownText(const QString &text)
+{
+    if (text.size() <= kShownTextLimit)
+        return text;
+    qsizetype keep = kShownTextLimit;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QLatin1String("...");
+}
 
 QString CourseEntry::label() const
 {
@@ -346,10 +360,16 @@ Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array)
         return {{}, QStringLiteral("Course answer has no ID")};
     if (detail.lat.isEmpty() || detail.lon.isEmpty())
         return {{}, QStringLiteral("Course answer has no position")};
-    detail.coursename = textOrEmpty(course, QLatin1String("coursename"));
-    detail.town = textOrEmpty(course, QLatin1String("town"));
-    detail.country = textOrEmpty(course, QLatin1String("country"));
+    const QString name = textOrEmpty(course, QLatin1String("coursename"));
+    const QString town = textOrEmpty(course, QLatin1String("town"));
+    const QString country = textOrEmpty(course, QLatin1String("country"));
+    detail.loadEventLabel = name + QLatin1String(" @ ") + town + QLatin1String(", ") + country;
+    detail.coursename = shownText(name);
+    detail.town = shownText(town);
+    detail.country = shownText(country);
     detail.address = textField(course, QLatin1String("address"));
+    if (detail.address)
+        detail.address = shownText(*detail.address);
     detail.phone = textOrEmpty(course, QLatin1String("phone"));
     detail.homepage = textOrEmpty(course, QLatin1String("homepage"));
     return {std::move(detail), {}};

@@ -21,15 +21,24 @@ struct Parsed
     bool ok() const { return error.isEmpty(); }
 };
 
+// Texts from the service that are only shown (names, towns, addresses) are
+// cut to this many characters where the records are read: more than any
+// screen shows, few enough that laying them out stays quick. Texts that go
+// back out (IDs, positions, phone, homepage, the analytics label) stay whole.
+constexpr qsizetype kShownTextLimit = 200;
+// The text cut to kShownTextLimit, ending in "..." when cut; never splits a
+// surrogate pair.
+QString shownText(const QString &text);
+
 // A course as the course list and the nearby list give it. A text field that
 // the answer lacks or holds as something other than text stays nullopt: the
 // matcher cannot find the course through it, and a label shows it as empty.
 struct CourseEntry
 {
     QString id; // number or text in the answer, kept as text
-    std::optional<QString> coursename;
-    std::optional<QString> town;
-    std::optional<QString> keywords;
+    std::optional<QString> coursename; // cut to kShownTextLimit
+    std::optional<QString> town;       // cut to kShownTextLimit
+    std::optional<QString> keywords;   // whole: matched, never shown
 
     // "<coursename>, <town>"
     QString label() const;
@@ -41,10 +50,13 @@ struct CourseDetail
 {
     QJsonArray array;
     QString id;
+    // Shown texts, cut to kShownTextLimit.
     QString coursename;
     QString town;
     QString country;
     std::optional<QString> address; // null in the answer means no address line
+    // "<coursename> @ <town>, <country>" from the whole texts, for analytics.
+    QString loadEventLabel;
     QString phone;
     QString homepage;
     QString lat; // as they stand in the answer, for the forecast requests

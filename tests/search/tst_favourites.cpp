@@ -1,5 +1,6 @@
 #include "app/localstore.h"
 #include "search/favourites.h"
+#include "service/courserecords.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ private slots:
     void numberAndTextIdsAreTheSameCourse();
     void nullCollectionIsEmpty();
     void snapshotLabelsAndBrokenSlots();
+    void longSnapshotNamesAreCut();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -114,6 +116,18 @@ void TestFavourites::snapshotLabelsAndBrokenSlots()
     // A new slot's key is the number of keys, emptied ones included.
     Favourites::toggle(store, C, nullptr);
     QVERIFY(store.loadLocalItem(Favourites::kKey).toObject().value(QStringLiteral("12")).isArray());
+}
+
+// A favourite kept with a 5,000-character name once froze every start.
+void TestFavourites::longSnapshotNamesAreCut()
+{
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    const QString name(5000, u'n');
+    Favourites::toggle(store, course(15, name, QStringLiteral("Ayr")), nullptr);
+    QCOMPARE(Favourites::rows(store).first().label, shownText(name) + QStringLiteral(", Ayr"));
+    QCOMPARE(shownText(name).size(), kShownTextLimit + 3);
+    // The snapshot itself is kept as it came.
+    QCOMPARE(slotNames(store), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestFavourites)

@@ -15,6 +15,8 @@ private slots:
     void cleanup();
     void tapIsAShortDistance_data();
     void tapIsAShortDistance();
+    void longLabelsAreElided_data();
+    void longLabelsAreElided();
 
 private:
     std::unique_ptr<TouchList> m_list;
@@ -59,6 +61,36 @@ void TestTouchList::tapIsAShortDistance()
     QCOMPARE(m_list->selectedRow().has_value(), tap);
     if (tap)
         QCOMPARE(m_list->selectedRow()->data, QStringLiteral("2"));
+}
+
+void TestTouchList::longLabelsAreElided_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("a line") << "Golf Club with a very long name indeed, Somewhere Far Away";
+    QTest::newRow("10,000 characters") << QString(10000, u'W');
+    QTest::newRow("10,000 without a break") << QString(5000, u'i') + QString(5000, u'M');
+    QTest::newRow("emoji pairs") << QString::fromUtf8("\xf0\x9f\x8f\x8c").repeated(3000);
+}
+
+// Ends in "...", fits, and keeps the longest start that fits. A 10,000
+// character name once froze the screen: the list paints it and returns.
+void TestTouchList::longLabelsAreElided()
+{
+    QFETCH(QString, label);
+    QFont font;
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    const QString cut = TouchList::elide(label, font, 200);
+    QVERIFY(cut.endsWith(QLatin1String("...")));
+    QVERIFY(metrics.horizontalAdvance(cut) <= 200);
+    const QString kept = cut.chopped(3);
+    QVERIFY(label.startsWith(kept));
+    QVERIFY(!kept.isEmpty() && !kept.back().isHighSurrogate());
+    const qsizetype next = kept.size() + (label.at(kept.size()).isHighSurrogate() ? 2 : 1);
+    QVERIFY(metrics.horizontalAdvance(label.left(next) + QStringLiteral("...")) > 200);
+
+    m_list->setRows({{label, QStringLiteral("1")}});
+    QVERIFY(!m_list->view()->viewport()->grab().isNull());
 }
 
 QTEST_MAIN(TestTouchList)

@@ -1,6 +1,8 @@
 #include "common/serviceprocess.h"
 #include "service/courserecords.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <cmath>
@@ -26,6 +28,8 @@ private slots:
     void sameCourseId_data();
     void sameCourseId();
     void uvList();
+    void longShownTextsAreCut_data();
+    void longShownTextsAreCut();
 };
 
 void TestCourseRecords::courseListQuirks()
@@ -217,6 +221,56 @@ void TestCourseRecords::fastReaderAgreesWithTheDocument()
             QCOMPARE(fast.value[i].keywords, generic.value[i].keywords);
         }
     }
+}
+
+namespace {
+QByteArray jsonText(const QString &text)
+{
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}
+} // namespace
+
+void TestCourseRecords::longShownTextsAreCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString limit(kShownTextLimit, u'a');
+    QTest::newRow("short") << "Troon" << "Troon";
+    QTest::newRow("at the limit") << limit << limit;
+    QTest::newRow("one over") << limit + u'b' << limit + "...";
+    QTest::newRow("10,000 characters") << QString(10000, u'x') << QString(kShownTextLimit, u'x') + "...";
+    // A pair that straddles the limit goes whole.
+    QTest::newRow("surrogate pair at the cut") << QString(kShownTextLimit - 1, u'a') + QStringLiteral("\U0001F3CCz")
+                                               << QString(kShownTextLimit - 1, u'a') + "...";
+}
+
+void TestCourseRecords::longShownTextsAreCut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(shownText(text), shown);
+
+    // Course list (both readers), nearby list and course detail cut what they
+    // show; keywords and the analytics label keep the whole text.
+    const QByteArray t = jsonText(text);
+    const QByteArray entry = "{\"ID\":1,\"coursename\":" + t + ",\"town\":" + t + ",\"keywords\":" + t + "}";
+    for (const QByteArray &list : QList<QByteArray>{"[" + entry + "]", "[" + entry + ",{\"ID\":2,\"x\":{}}]"}) {
+        const auto parsed = parseCourseList(list);
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        QCOMPARE(*parsed.value.first().coursename, shown);
+        QCOMPARE(*parsed.value.first().town, shown);
+        QCOMPARE(*parsed.value.first().keywords, text);
+    }
+    QCOMPARE(*parseNearbyCourses("[" + entry + "]").value.first().coursename, shown);
+    const auto detail = parseCourseDetail("[{\"ID\":1,\"lat\":1,\"lon\":2,\"coursename\":" + t + ",\"town\":\"T\",\"country\":"
+                                          + t + ",\"address\":" + t + ",\"phone\":" + t + ",\"homepage\":" + t + "}]");
+    QVERIFY2(detail.ok(), qPrintable(detail.error));
+    QCOMPARE(detail.value.coursename, shown);
+    QCOMPARE(detail.value.country, shown);
+    QCOMPARE(*detail.value.address, shown);
+    QCOMPARE(detail.value.phone, text);
+    QCOMPARE(detail.value.homepage, text);
+    QCOMPARE(detail.value.loadEventLabel, text + " @ T, " + text);
 }
 
 QTEST_GUILESS_MAIN(TestCourseRecords)
