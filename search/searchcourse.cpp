@@ -5,6 +5,7 @@
 #include "autocomplete.h"
 #include "coursesuggester.h"
 #include "favourites.h"
+#include "heading.h"
 #include "searchlog.h"
 #include "service/loaderkit.h"
 #include "touchlist.h"
@@ -18,18 +19,10 @@ namespace {
 
 QLabel *headingLabel(QWidget *parent, const QString &text, const main *root, QRgb colour)
 {
-    auto *label = new QLabel(text, parent);
-    const ColorScheme &scheme = root->colorScheme();
-    QFont font(scheme.searchHeaderFont);
+    QFont font(root->colorScheme().searchHeaderFont);
     font.setPixelSize(int(root->dpToPixels(25)));
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
-    label->resize(root->stagePercentage(QStringLiteral("x"), 90), 100); // a text field's default height
-    return label;
+    return makeHeading(parent, text, font, colour, root->stagePercentage(QStringLiteral("x"), 90));
 }
 
 } // namespace
@@ -227,7 +220,9 @@ void searchCourse::procesFavList()
     const int rowHeight = int(r->dpToPixels(35));
     m_favoritesList = new TouchList(rowHeight, this);
     m_favoritesList->setObjectName(QStringLiteral("favoritesList"));
-    const int listHeight = rows.size() <= 2 ? int(rows.size()) * rowHeight : r->stagePercentage(QStringLiteral("y"), 12);
+    // One or two rows show whole, margins and gaps included.
+    const int listHeight = rows.size() <= 2 ? TouchList::heightForRows(int(rows.size()), rowHeight)
+                                            : r->stagePercentage(QStringLiteral("y"), 12);
     m_favoritesList->resize(m_searchField->width(), listHeight);
     r->alignObjectHor(m_favoritesList, QStringLiteral("center"));
     m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(QStringLiteral("y"), 49));

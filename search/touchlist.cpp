@@ -11,8 +11,8 @@
 namespace teesky {
 
 namespace {
-constexpr int kMargin = 2;
-constexpr int kGap = 2;
+constexpr int kMargin = TouchList::kMargin;
+constexpr int kGap = TouchList::kGap;
 const QColor kBacking(255, 255, 255, 128);
 const QColor kRow(0x33, 0x33, 0x33, 77);
 const QColor kSelected(0x00, 0x99, 0x00, 77);
@@ -127,6 +127,11 @@ std::optional<ListRow> TouchList::selectedRow() const
     if (m_model->selected < 0 || m_model->selected >= m_model->rows.size())
         return std::nullopt;
     return m_model->rows[m_model->selected];
+}
+
+int TouchList::heightForRows(int rows, int rowHeight)
+{
+    return rows <= 0 ? 0 : rows * rowHeight + (rows - 1) * kGap + 2 * kMargin;
 }
 
 QString TouchList::elide(const QString &label, const QFont &font, int width)

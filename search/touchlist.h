@@ -32,6 +32,12 @@ public:
     // Elides a label with "..." to fit width pixels in font.
     static QString elide(const QString &label, const QFont &font, int width);
 
+    // The height that shows rows rows of rowHeight whole, with the list's
+    // margins and the gaps between rows.
+    static int heightForRows(int rows, int rowHeight);
+
+    static constexpr int kMargin = 2;
+    static constexpr int kGap = 2;
     static constexpr int kTapDistance = 12;
     static constexpr int kTapMs = 500;
 

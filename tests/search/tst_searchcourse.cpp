@@ -212,12 +212,24 @@ void TestSearchCourse::favouritesList()
     addCourse(QStringLiteral("1000"));
     m_screen->procesFavList();
     QVERIFY(m_screen->favoritesList());
-    QCOMPARE(m_screen->favoritesList()->height(), int(m_root->dpToPixels(35)));
+    const auto rowsShowWhole = [&] {
+        QListView *view = m_screen->favoritesList()->view();
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            if (r.top() < 0 || r.top() + int(m_root->dpToPixels(35)) > view->viewport()->height())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(rowsShowWhole());
+    QVERIFY(m_screen->favoritesList()->height() < 2 * int(m_root->dpToPixels(35)));
     QCOMPARE(m_screen->favoritesText()->text(), QStringLiteral("Favorites"));
     QVERIFY(m_screen->favoritesText()->y() + m_screen->favoritesText()->height() > m_screen->favoritesList()->y());
     QCOMPARE(m_screen->favoritesList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
 
     addCourse(QStringLiteral("1001"));
+    m_screen->procesFavList();
+    QVERIFY(rowsShowWhole()); // the second row was cut by the gap and the margins
     addCourse(QStringLiteral("1002"));
     m_screen->procesFavList();
     QCOMPARE(m_screen->favoritesList()->rows().size(), 3);

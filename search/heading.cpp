@@ -1,0 +1,94 @@
+#include "heading.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+constexpr int kDirections = 16;
+constexpr double kHaloOpacity = 0.8;
+} // namespace
+
+HaloEffect::HaloEffect(QColor textColour, int radius, QObject *parent)
+    : QGraphicsEffect(parent), m_halo(contrasting(textColour)), m_radius(std::max(1, radius))
+{
+}
+
+QColor HaloEffect::contrasting(QColor textColour)
+{
+    // Relative luminance: the grey of the dark scheme counts as dark.
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(textColour.redF()) + 0.7152 * linear(textColour.greenF())
+                             + 0.0722 * linear(textColour.blueF());
+    return luminance >= 0.5 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+QRectF HaloEffect::boundingRectFor(const QRectF &rect) const
+{
+    return rect.adjusted(-m_radius, -m_radius, m_radius, m_radius);
+}
+
+void HaloEffect::draw(QPainter *painter)
+{
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    if (source.isNull())
+        return;
+    const qreal dpr = source.devicePixelRatio();
+
+    // The text's shape in the halo colour...
+    QImage mask(source.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.setDevicePixelRatio(dpr);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.drawPixmap(0, 0, source);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRectF(QPointF(0, 0), mask.deviceIndependentSize()), m_halo);
+    }
+    // ...spread in rings that fade outwards: dense near the strokes, soft at
+    // the edge. Drawn rarely (a heading changes only when built).
+    QImage halo(source.size(), QImage::Format_ARGB32_Premultiplied);
+    halo.setDevicePixelRatio(dpr);
+    halo.fill(Qt::transparent);
+    {
+        QPainter p(&halo);
+        for (int ring = 1; ring <= m_radius; ++ring) {
+            const double fade = 1.0 - double(ring - 1) / m_radius;
+            p.setOpacity(0.4 * fade * fade);
+            for (int k = 0; k < kDirections; ++k) {
+                const double angle = 2 * M_PI * k / kDirections;
+                p.drawImage(QPointF(ring * std::cos(angle), ring * std::sin(angle)), mask);
+            }
+        }
+    }
+
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->setOpacity(kHaloOpacity);
+    painter->drawImage(offset, halo);
+    painter->setOpacity(1);
+    painter->drawPixmap(offset, source);
+    painter->restore();
+}
+
+QLabel *makeHeading(QWidget *parent, const QString &text, const QFont &font, QRgb colour, int width)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
+    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF() * 4 / 3);
+    label->setGraphicsEffect(new HaloEffect(QColor(colour), std::max(2, int(std::lround(pixelSize / 8.0))), label));
+    label->resize(width, 100); // a text field's default height
+    return label;
+}
+
+} // namespace teesky
