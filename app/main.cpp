@@ -3,6 +3,7 @@
 #include "backgroundart.h"
 #include "backgroundlayer.h"
 #include "deeptrace.h"
+#include "displaytext.h"
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "forecast/courseforecast.h"
@@ -381,7 +382,7 @@ void main::initForecast()
                        << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
         if (!showKeptForecast())
             showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
-                                    .arg(m_courseObj.coursename));
+                                    .arg(DisplayText::field(m_courseObj.coursename)));
         return;
     }
     showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());

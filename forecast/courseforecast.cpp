@@ -1,5 +1,6 @@
 #include "courseforecast.h"
 
+#include "app/displaytext.h"
 #include "app/main.h"
 #include "dayforecast.h"
 #include "daysummary.h"
@@ -114,7 +115,7 @@ void courseForecast::init()
     int below = startY + r->stagePercentage(kY, 3);
     const QJsonValue name = courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
     if (!name.isNull() && !name.isUndefined()) {
-        clubName = textField(this, clubHeadFormat, courseObj.coursename);
+        clubName = textField(this, clubHeadFormat, DisplayText::clean(courseObj.coursename));
         clubName->setObjectName(QStringLiteral("clubName"));
         clubName->setWordWrap(true);
         clubName->setGeometry(r->stagePercentage(kX, 10), below, textWidth, clubName->heightForWidth(textWidth));
@@ -129,7 +130,7 @@ void courseForecast::init()
     r->alignObjectHor(separator, QStringLiteral("center"));
     separator->move(separator->x(), below + r->stagePercentage(kY, 1));
     if (courseObj.address) {
-        clubAddress = textField(this, clubAddressFormat, *courseObj.address);
+        clubAddress = textField(this, clubAddressFormat, DisplayText::clean(*courseObj.address));
         clubAddress->setObjectName(QStringLiteral("clubAddress"));
         clubAddress->setWordWrap(true);
         clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(kY, 1), textWidth,
@@ -139,7 +140,7 @@ void courseForecast::init()
 
     // 8. The document; the strip and the panels follow from it.
     if (!processForecast(forecast)) {
-        const QString message = tr("The forecast for %1 could not be read. Try again in a moment.").arg(courseObj.coursename);
+        const QString message = tr("The forecast for %1 could not be read. Try again in a moment.").arg(DisplayText::field(courseObj.coursename));
         QTimer::singleShot(0, this, [this, message] { emit failed(message); });
         return;
     }

@@ -1,5 +1,6 @@
 #include "favourites.h"
 
+#include "app/displaytext.h"
 #include "app/localstore.h"
 #include "app/tracker.h"
 #include "service/courserecords.h"
@@ -82,8 +83,8 @@ QList<ListRow> rows(const LocalStore &store)
         const QString id = jsonScalarText(course.value(QLatin1String("ID")));
         if (!slot.isArray() || id.isEmpty())
             continue; // an emptied slot, or one that names no course
-        out.append({shownText(course.value(QLatin1String("coursename")).toString()) + QLatin1String(", ")
-                        + shownText(course.value(QLatin1String("town")).toString()),
+        out.append({DisplayText::row(shownText(course.value(QLatin1String("coursename")).toString()),
+                                     shownText(course.value(QLatin1String("town")).toString())),
                     id});
     }
     return out;

@@ -1,5 +1,6 @@
 #include "searchcourse.h"
 
+#include "app/displaytext.h"
 #include "app/main.h"
 #include "artwork.h"
 #include "autocomplete.h"
@@ -129,8 +130,8 @@ void searchCourse::onMatch()
 {
     QList<ListRow> rows;
     for (const CourseEntry *entry : m_ac->completions()) {
-        rows.append({entry->coursename.value_or(QString()) + QLatin1String(", ")
-                         + CourseMatcher::field(*entry, m_ac->_searchKey).value_or(QString()),
+        rows.append({DisplayText::row(entry->coursename.value_or(QString()),
+                                      CourseMatcher::field(*entry, m_ac->_searchKey).value_or(QString())),
                      entry->id});
     }
     if (rows.isEmpty())
@@ -152,7 +153,7 @@ void searchCourse::procesNearbyCourses(const QList<CourseEntry> &list)
         return;
     QList<ListRow> rows;
     for (const CourseEntry &entry : list)
-        rows.append({entry.label(), entry.id});
+        rows.append({DisplayText::row(entry.coursename.value_or(QString()), entry.town.value_or(QString())), entry.id});
     showRows(rows, rows);
 }
 

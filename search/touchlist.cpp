@@ -153,7 +153,16 @@ QString TouchList::elide(const QString &label, const QFont &font, int width)
     }
     if (fits > 0 && label.at(fits - 1).isHighSurrogate())
         --fits;
-    return label.left(fits) + dots;
+    // Close the isolates the cut leaves open, so the dots stand outside them.
+    QString kept = label.left(fits);
+    qsizetype open = 0;
+    for (const QChar c : std::as_const(kept)) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+            ++open;
+        else if (c.unicode() == 0x2069 && open > 0)
+            --open;
+    }
+    return kept + QString(open, QChar(0x2069)) + dots;
 }
 
 bool TouchList::eventFilter(QObject *watched, QEvent *event)

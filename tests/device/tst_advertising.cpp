@@ -1,6 +1,7 @@
 // The advertising controller over the simulated extension, alone and in the
 // controller's screen flow against the bundled service; and the nearby list.
 #include "common/logcapture.h"
+#include "app/displaytext.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "device/advertisement_admob.h"
@@ -303,7 +304,7 @@ void TestAdvertising::nearbyHandOver()
     QTRY_VERIFY_WITH_TIMEOUT(!g_log.filter(QStringLiteral("nearbyCourses")).isEmpty(), 5000);
     if (typed.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(screen->resultsList()->rows().size(), 50, 5000);
-        QCOMPARE(screen->resultsList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
+        QCOMPARE(screen->resultsList()->rows().first().label, DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews")));
     } else {
         QTest::qWait(2000); // the nearby answer has come by now
         QVERIFY(screen->resultsList()->rows().first().label.contains(QStringLiteral("Troon")));

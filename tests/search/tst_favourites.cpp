@@ -1,3 +1,4 @@
+#include "app/displaytext.h"
 #include "app/localstore.h"
 #include "search/favourites.h"
 #include "service/courserecords.h"
@@ -59,8 +60,8 @@ void TestFavourites::addRemoveAdd()
     QVERIFY(!Favourites::toggle(store, A, nullptr));
     QVERIFY(Favourites::toggle(store, C, nullptr));
     QCOMPARE(slotNames(store), (QStringList{QStringLiteral("null"), QStringLiteral("Bravo Golf"), QStringLiteral("Charlie Club")}));
-    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{QStringLiteral("Bravo Golf, Bath"), QStringLiteral("13")},
-                                                      {QStringLiteral("Charlie Club, Cork"), QStringLiteral("14")}}));
+    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{DisplayText::row(QStringLiteral("Bravo Golf"), QStringLiteral("Bath")), QStringLiteral("13")},
+                                                      {DisplayText::row(QStringLiteral("Charlie Club"), QStringLiteral("Cork")), QStringLiteral("14")}}));
     // Kept on disk: a new store object reads the same.
     const LocalStore again(QStringLiteral("TeeSky"), m_dir->path());
     QCOMPARE(Favourites::rows(again).size(), 2);
@@ -111,8 +112,8 @@ void TestFavourites::snapshotLabelsAndBrokenSlots()
     collection.insert(QStringLiteral("10"), A);
     store.saveLocalItem(Favourites::kKey, collection);
     // By slot number: 10 before 11.
-    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{QStringLiteral("Alpha Links, Aberdeen"), QStringLiteral("12")},
-                                                      {QStringLiteral("Bravo Golf, Bath"), QStringLiteral("13")}}));
+    QCOMPARE(Favourites::rows(store), (QList<ListRow>{{DisplayText::row(QStringLiteral("Alpha Links"), QStringLiteral("Aberdeen")), QStringLiteral("12")},
+                                                      {DisplayText::row(QStringLiteral("Bravo Golf"), QStringLiteral("Bath")), QStringLiteral("13")}}));
     // A new slot's key is the number of keys, emptied ones included.
     Favourites::toggle(store, C, nullptr);
     QVERIFY(store.loadLocalItem(Favourites::kKey).toObject().value(QStringLiteral("12")).isArray());
@@ -124,7 +125,7 @@ void TestFavourites::longSnapshotNamesAreCut()
     LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
     const QString name(5000, u'n');
     Favourites::toggle(store, course(15, name, QStringLiteral("Ayr")), nullptr);
-    QCOMPARE(Favourites::rows(store).first().label, shownText(name) + QStringLiteral(", Ayr"));
+    QCOMPARE(Favourites::rows(store).first().label, DisplayText::row(shownText(name), QStringLiteral("Ayr")));
     QCOMPARE(shownText(name).size(), kShownTextLimit + 3);
     // The snapshot itself is kept as it came.
     QCOMPARE(slotNames(store), QStringList{name});

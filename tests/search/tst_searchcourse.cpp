@@ -1,5 +1,6 @@
 // The search screen driven with real key and mouse events, offscreen, with
 // the controller and the bundled service behind it.
+#include "app/displaytext.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
@@ -106,11 +107,11 @@ void TestSearchCourse::typedTextShowsRankedRowsAfterThePause()
     QCOMPARE(rows, m_screen->resultsArr());
     // Single hits first; Oakmont Country Club (town and name) after them.
     const auto oakmont = std::find_if(rows.begin(), rows.end(), [](const ListRow &r) {
-        return r.label == QLatin1String("Oakmont Country Club, Oakmont");
+        return r.label == DisplayText::row(QStringLiteral("Oakmont Country Club"), QStringLiteral("Oakmont"));
     });
     QVERIFY(oakmont != rows.end());
     QVERIFY(oakmont - rows.begin() > 3);
-    QCOMPARE(rows.first().label, QStringLiteral("Oakland Hills South, Bloomfield Hills"));
+    QCOMPARE(rows.first().label, DisplayText::row(QStringLiteral("Oakland Hills South"), QStringLiteral("Bloomfield Hills")));
     // The list's place: under the field, as wide, 7 rows of 35 dp high.
     QCOMPARE(m_screen->resultsList()->width(), m_screen->searchField()->width());
     QCOMPARE(m_screen->searchField()->width(), m_root->mmToPixels(45));
@@ -174,7 +175,7 @@ void TestSearchCourse::nearbyCoursesOnlyIntoAnEmptyField()
     QVERIFY(nearby.ok());
     m_screen->procesNearbyCourses(nearby.value);
     QVERIFY(m_screen->resultsList()->isVisible());
-    QCOMPARE(m_screen->resultsList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
+    QCOMPARE(m_screen->resultsList()->rows().first().label, DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews")));
     QCOMPARE(m_screen->resultsList()->rows().size(), 50);
 
     m_screen->input()->setText(QStringLiteral("x"));
@@ -225,7 +226,7 @@ void TestSearchCourse::favouritesList()
     QVERIFY(m_screen->favoritesList()->height() < 2 * int(m_root->dpToPixels(35)));
     QCOMPARE(m_screen->favoritesText()->text(), QStringLiteral("Favorites"));
     QVERIFY(m_screen->favoritesText()->y() + m_screen->favoritesText()->height() > m_screen->favoritesList()->y());
-    QCOMPARE(m_screen->favoritesList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
+    QCOMPARE(m_screen->favoritesList()->rows().first().label, DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews")));
 
     addCourse(QStringLiteral("1001"));
     m_screen->procesFavList();
