@@ -26,6 +26,7 @@ Loadbar::Loadbar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
         update();
     });
     m_text = new QLabel(this);
+    m_text->setTextFormat(Qt::PlainText); // messages quote course names
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setStyleSheet(QStringLiteral("color: white; font-family: '%1';").arg(Faces::regular));

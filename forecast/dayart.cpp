@@ -107,6 +107,7 @@ QLabel *UpperSessionArt::field(QWidget *parent, const char *name, double x, doub
                                double size, const QString &face, Qt::Alignment align)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(px(x, m_scale), px(y, m_scale), px(w, m_scale), px(h, m_scale));
     QFont f(face);

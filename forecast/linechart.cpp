@@ -85,6 +85,7 @@ lineChart::lineChart(QWidget *parent) : QWidget(parent)
 QLabel *lineChart::makeLabel(QWidget *parent, bool value)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     QFont f(lightFontFamily);
     f.setPixelSize(std::max(1, value ? chartLabelSize : chartLabelSize - 2));
     f.setItalic(value);

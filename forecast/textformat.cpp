@@ -16,6 +16,7 @@ QFont TextFormat::qfont() const
 
 void TextFormat::apply(QLabel *field) const
 {
+    field->setTextFormat(Qt::PlainText); // texts from the service are never markup
     field->setFont(qfont());
     QPalette p = field->palette();
     p.setColor(QPalette::WindowText, QColor(color));
@@ -27,8 +28,9 @@ void TextFormat::apply(QLabel *field) const
 
 QLabel *textField(QWidget *parent, const TextFormat &format, const QString &text)
 {
-    auto *field = new QLabel(text, parent);
+    auto *field = new QLabel(parent);
     format.apply(field);
+    field->setText(text);
     return field;
 }
 

@@ -24,7 +24,9 @@ const QStringList kFieldOrder = {QStringLiteral("courssename_txt"), QStringLiter
 SuggestCourseArt::SuggestCourseArt(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("suggestCourse"));
-    auto *title = new QLabel(tr("Suggest a course"), this);
+    auto *title = new QLabel(this);
+    title->setTextFormat(Qt::PlainText);
+    title->setText(tr("Suggest a course"));
     title->setObjectName(QStringLiteral("title_txt"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: white;"));
@@ -41,6 +43,7 @@ SuggestCourseArt::SuggestCourseArt(QWidget *parent) : QWidget(parent)
         "QPushButton:pressed { background: #007A00; }"));
     new IconButton(IconButton::Close, QStringLiteral("close_btn"), this);
     auto *msg = new QLabel(this);
+    msg->setTextFormat(Qt::PlainText); // quotes what was typed
     msg->setObjectName(QStringLiteral("msg_txt"));
     msg->setWordWrap(true);
     msg->setAlignment(Qt::AlignCenter);
