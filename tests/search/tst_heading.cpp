@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace teesky;
@@ -39,7 +40,11 @@ class TestHeading : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(registerAppFonts()); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the fonts keep a copy in the cache folder
+        QVERIFY(registerAppFonts());
+    }
     void readableOnEveryBackground_data();
     void readableOnEveryBackground();
 };
