@@ -9,6 +9,7 @@
 #include "search/favourites.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
+#include "service/courserecords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void shownAsPlainText_data();
     void shownAsPlainText();
+    void longNameIsShownAndElided();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &base);
@@ -66,9 +68,14 @@ void TestOutsideText::initTestCase()
                              {QStringLiteral("lat"), 56.3433},
                              {QStringLiteral("lon"), -2.8031},
                              {QStringLiteral("tz"), QStringLiteral("Europe/London")}};
+    QJsonObject longName = course;
+    longName.insert(QStringLiteral("ID"), 7002);
+    longName.insert(QStringLiteral("coursename"), QString(10000, u'W'));
+    longName.insert(QStringLiteral("town"), QStringLiteral("Longtown"));
+    longName.insert(QStringLiteral("keywords"), QStringLiteral("longname"));
     QFile file(m_dir.filePath(QStringLiteral("courses.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonArray{course}).toJson());
+    file.write(QJsonDocument(QJsonArray{course, longName}).toJson());
     file.close();
     QVERIFY(m_service.start({QStringLiteral("--courses"), file.fileName()}));
     QVERIFY(m_failing.start({QStringLiteral("--courses"), file.fileName(), QStringLiteral("--fault"), QStringLiteral("forecast=500")}));
@@ -153,6 +160,23 @@ void TestOutsideText::shownAsPlainText()
         QCOMPARE(forecast->clubAddress->text(), QStringLiteral("<img src=\"/tmp/teesky-outside.png\"> 1 Links Road31m"));
     }
     QVERIFY2(richLabel(root.get()).isEmpty(), qPrintable(richLabel(root.get())));
+}
+
+// A 10,000-character name once held the screen for over a minute while its
+// row was elided; now the row is cut where the list is read and painted at once.
+void TestOutsideText::longNameIsShownAndElided()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QSignalSpy searchShown(root.get(), &main::searchShown);
+    root->show();
+    QVERIFY(searchShown.wait(10000));
+    auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(screen);
+    screen->typeSearch(QStringLiteral("longname"));
+    QTRY_COMPARE(screen->resultsList()->rows().size(), 1);
+    QCOMPARE(screen->resultsList()->rows().first().label,
+             DisplayText::row(QString(kShownTextLimit, u'W') + QStringLiteral("..."), QStringLiteral("Longtown")));
+    QVERIFY(!root->grab().isNull()); // the row is painted, elided to the list's width
 }
 
 QTEST_MAIN(TestOutsideText)
