@@ -55,12 +55,33 @@ std::optional<std::array<int, 5>> findStamp(const Ch *s, qsizetype n)
     return std::nullopt;
 }
 
+// What is wrong with a stamp that fits the pattern but is no clock reading,
+// or an empty text when it is one. 24:00 is the end of a day, so it passes.
+QString impossibleStamp(const std::array<int, 5> &f)
+{
+    if (f[1] < 1 || f[1] > 12)
+        return QStringLiteral("there is no month %1").arg(f[1]);
+    if (!QDate::isValid(f[0], f[1], f[2]))
+        return QStringLiteral("month %1 of %2 has no day %3").arg(f[1]).arg(f[0]).arg(f[2]);
+    if (f[3] == 24 && f[4] == 0)
+        return {};
+    if (f[3] > 23)
+        return QStringLiteral("there is no hour %1").arg(f[3]);
+    if (f[4] > 59)
+        return QStringLiteral("there is no minute %1").arg(f[4]);
+    return {};
+}
+
 QDateTime localClock(const std::array<int, 5> &f)
 {
-    const QDate date(f[0], f[1], f[2]);
-    const QTime time(f[3], f[4]);
-    if (!date.isValid() || !time.isValid())
+    if (!impossibleStamp(f).isEmpty())
         return {};
+    QDate date(f[0], f[1], f[2]);
+    QTime time(f[3], f[4]);
+    if (f[3] == 24) { // the end of a day is the start of the next
+        date = date.addDays(1);
+        time = QTime(0, 0);
+    }
     QDateTime local(date, time, Qt::LocalTime);
     if (!local.isValid()) {
         // A reading in the hour that a daylight-saving change skips is taken
@@ -295,8 +316,15 @@ bool ForecastReader::processForecast(const QByteArray &document)
         return reject(QStringLiteral("the root has fewer than two child elements"));
 
     // Check every entry once and read its stamps; many entries share a stamp.
-    std::unordered_map<std::string_view, Stamp> stamps;
-    auto stampOf = [&](const char *text) -> const Stamp * {
+    // A stamp that fits the pattern but names no real clock reading (31
+    // April, hour 25) is kept with what is wrong with it.
+    struct Read
+    {
+        Stamp stamp;
+        QString impossible;
+    };
+    std::unordered_map<std::string_view, Read> stamps;
+    auto stampOf = [&](const char *text) -> const Read * {
         const std::string_view key(text);
         auto it = stamps.find(key);
         if (it != stamps.end())
@@ -304,24 +332,27 @@ bool ForecastReader::processForecast(const QByteArray &document)
         const auto fields = findStamp(text, qsizetype(key.size()));
         if (!fields)
             return nullptr;
-        Stamp s;
-        s.time = localClock(*fields);
-        if (!s.time.isValid())
-            return nullptr;
-        s.ms = s.time.toMSecsSinceEpoch();
-        if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
-            s.day = (*fields)[2];
-            s.month0 = (*fields)[1] - 1;
-            s.hour = (*fields)[3];
-        } else { // moved out of a daylight-saving gap
-            s.day = s.time.date().day();
-            s.month0 = s.time.date().month() - 1;
-            s.hour = s.time.time().hour();
+        Read r;
+        r.impossible = impossibleStamp(*fields);
+        Stamp &s = r.stamp;
+        if (r.impossible.isEmpty()) {
+            s.time = localClock(*fields);
+            s.ms = s.time.toMSecsSinceEpoch();
+            if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
+                s.day = (*fields)[2];
+                s.month0 = (*fields)[1] - 1;
+                s.hour = (*fields)[3];
+            } else { // moved out of a daylight-saving gap, or 24:00
+                s.day = s.time.date().day();
+                s.month0 = s.time.date().month() - 1;
+                s.hour = s.time.time().hour();
+            }
         }
-        return &stamps.emplace(key, s).first->second;
+        return &stamps.emplace(key, std::move(r)).first->second;
     };
 
     std::vector<Entry> entries;
+    QString firstDropped;
     int index = 0;
     for (pugi::xml_node node = firstElement(product); node; node = nextElement(node), ++index) {
         const pugi::xml_attribute from = node.attribute("from");
@@ -330,15 +361,30 @@ bool ForecastReader::processForecast(const QByteArray &document)
             return reject(QStringLiteral("entry %1 has no from or to").arg(index + 1));
         if (!node.child("location"))
             return reject(QStringLiteral("entry %1 has no location").arg(index + 1));
+        const Read *readFrom = stampOf(from.value());
+        const Read *readTo = stampOf(to.value());
+        if (!readFrom || !readTo)
+            return reject(QStringLiteral("entry %1 has a time stamp without the date pattern").arg(index + 1));
+        const Read *bad = !readFrom->impossible.isEmpty() ? readFrom : !readTo->impossible.isEmpty() ? readTo : nullptr;
+        if (bad) {
+            const QString why = QStringLiteral("entry %1 has the impossible time stamp \"%2\": %3")
+                                    .arg(index + 1)
+                                    .arg(QString::fromUtf8(bad == readFrom ? from.value() : to.value()).left(80),
+                                         bad->impossible);
+            qCDebug(lcForecast).noquote() << "Forecast entry dropped:" << why;
+            if (firstDropped.isEmpty())
+                firstDropped = why;
+            continue;
+        }
         Entry e;
         e.node = node;
-        e.from = stampOf(from.value());
-        e.to = stampOf(to.value());
-        if (!e.from || !e.to)
-            return reject(QStringLiteral("entry %1 has a time stamp without the date pattern").arg(index + 1));
+        e.from = &readFrom->stamp;
+        e.to = &readTo->stamp;
         e.point = std::strcmp(from.value(), to.value()) == 0;
         entries.push_back(e);
     }
+    if (entries.empty() && !firstDropped.isEmpty())
+        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
 
     ForecastData &d = m_data;
 
