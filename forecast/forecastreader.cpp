@@ -102,14 +102,48 @@ bool hasDigitC(const char *s)
     return false;
 }
 
-bool isAmountC(const char *s)
+// "[0-9]+.[0-9]" found anywhere: a digit, any one character but a line
+// break, a digit. Characters are code points, so "." spans a whole UTF-8
+// sequence or surrogate pair. Line breaks as in script patterns: LF, CR,
+// U+2028 and U+2029.
+bool lineBreak(char32_t c)
 {
-    const size_t n = std::strlen(s);
-    for (size_t i = 0; i + 2 < n; ++i) {
-        if (digit(s[i]) && digit(s[i + 2]))
+    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
+}
+
+template <typename Next>
+bool amountIn(Next &&next)
+{
+    // The last two characters: whether the one before is a digit, and the
+    // latest one.
+    bool digitBefore = false;
+    std::optional<char32_t> last;
+    while (const auto c = next()) {
+        if (digitBefore && digit(*c))
             return true;
+        digitBefore = last && digit(*last) && !lineBreak(*c);
+        last = c;
     }
     return false;
+}
+
+bool isAmountC(const char *s)
+{
+    // One character per UTF-8 sequence; a stray byte counts as one.
+    auto next = [&s]() -> std::optional<char32_t> {
+        const auto lead = static_cast<unsigned char>(*s);
+        if (!lead)
+            return std::nullopt;
+        ++s;
+        if (lead < 0x80)
+            return char32_t(lead);
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = lead & (0x3F >> more);
+        for (int k = 0; k < more && (static_cast<unsigned char>(*s) & 0xC0) == 0x80; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(*s++) & 0x3F);
+        return c;
+    };
+    return amountIn(next);
 }
 
 bool named(const pugi::xml_node &node, const char *name)
@@ -280,11 +314,17 @@ bool ForecastReader::hasDigit(QStringView text)
 
 bool ForecastReader::isAmount(QStringView text)
 {
-    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
-        if (digit(text[i].unicode()) && digit(text[i + 2].unicode()))
-            return true;
-    }
-    return false;
+    // One character per surrogate pair; a lone surrogate counts as one.
+    qsizetype i = 0;
+    auto next = [&]() -> std::optional<char32_t> {
+        if (i >= text.size())
+            return std::nullopt;
+        const QChar c = text[i++];
+        if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text[i++]);
+        return char32_t(c.unicode());
+    };
+    return amountIn(next);
 }
 
 void ForecastReader::saveToDateArray(const QDateTime &time, const QString &value, const QString &elementName)

@@ -209,17 +209,29 @@ void TestForecastReader::amountPattern_data()
     QTest::newRow("12") << QByteArray("12") << false;
     QTest::newRow("comma") << QByteArray("1,5") << true;
     QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("middle dot") << QByteArray("1\u00b75") << true;
+    QTest::newRow("three-byte character") << QByteArray("1\u20ac5") << true;
+    QTest::newRow("four-byte character") << QByteArray("1\U0001F327" "5") << true;
+    QTest::newRow("two-byte, digit after") << QByteArray("\u00b715") << false;
+    QTest::newRow("line feed") << QByteArray("3\n5") << false;
+    QTest::newRow("carriage return") << QByteArray("3\r5") << false;
+    QTest::newRow("line separator") << QByteArray("3\u20285") << false;
+    QTest::newRow("line break, then an amount") << QByteArray("3\n5 2x7") << true;
 }
 
 void TestForecastReader::amountPattern()
 {
     QFETCH(QByteArray, value);
     QFETCH(bool, accepted);
+    // Line breaks go in as character references: the XML reader turns a
+    // literal one in an attribute into a blank.
+    QByteArray escaped = value;
+    escaped.replace("\n", "&#10;").replace("\r", "&#13;");
     ForecastReader reader;
-    QVERIFY(reader.processForecast(document(entry(local(5, 21, 6), local(5, 21, 7), precip(value))
+    QVERIFY(reader.processForecast(document(entry(local(5, 21, 6), local(5, 21, 7), precip(escaped))
                                             + entry(local(5, 21, 7), local(5, 21, 8), precip("1.0")))));
-    QCOMPARE(reader.data().precipitation.value(0) == QString::fromLatin1(value), accepted);
-    QCOMPARE(ForecastReader::isAmount(QString::fromLatin1(value)), accepted);
+    QCOMPARE(reader.data().precipitation.value(0) == QString::fromUtf8(value), accepted);
+    QCOMPARE(ForecastReader::isAmount(QString::fromUtf8(value)), accepted);
 }
 
 void TestForecastReader::pointPrecipitationBlocksPeriods()
