@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace teesky {
 
@@ -280,13 +281,14 @@ QDateTime ForecastReader::parseDateString(QStringView text)
 QList<double> &ForecastReader::removeDuplicates(QList<double> &list)
 {
     // Equal numbers have equal shortest texts, so each distinct value needs
-    // its text only once.
+    // its text only once; the first of equal values stays.
+    std::unordered_set<double> seen;
     QList<std::pair<QString, double>> keyed;
     for (double v : std::as_const(list)) {
-        if (std::none_of(keyed.cbegin(), keyed.cend(), [v](const auto &k) { return k.second == v; }))
+        if (seen.insert(v).second)
             keyed.append({numberText(v), v});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     list.clear();
     for (qsizetype i = 0; i < keyed.size(); ++i) {
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
@@ -471,6 +473,11 @@ bool ForecastReader::processForecast(const QByteArray &document)
     int count = 1;
     qint64 previousFromTime = 0;
     std::optional<double> matchedGap;
+    std::vector<int> gapCounts;
+    gapCounts.reserve(size_t(d.gapNo.size()));
+    for (double gap : std::as_const(d.gapNo))
+        gapCounts.push_back(d.forecastGaps.value(gap));
+    size_t nextGap = 0;
     for (const Entry &e : entries) {
         if (e.point) {
             forEachValue(e.node, [&](const pugi::xml_node &value) {
@@ -494,12 +501,14 @@ bool ForecastReader::processForecast(const QByteArray &document)
         }
 
         const double hours = double(e.to->ms - e.from->ms) / double(millisecondsPerHour);
-        for (double gap : std::as_const(d.gapNo)) {
-            if (d.forecastGaps.value(gap) > count) {
-                matchedGap = gap;
-                break;
-            }
-        }
+        // The first duration (in gapNo order) whose count exceeds count. count
+        // only grows, so a duration that fails once fails for good, and the
+        // first one that qualifies only moves on: one walk over gapNo serves
+        // the whole pass.
+        while (nextGap < gapCounts.size() && gapCounts[nextGap] <= count)
+            ++nextGap;
+        if (nextGap < gapCounts.size())
+            matchedGap = d.gapNo[qsizetype(nextGap)];
         if (!matchedGap || hours != *matchedGap)
             continue;
 
