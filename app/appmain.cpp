@@ -5,9 +5,11 @@
 #include "device/locationfetcher.h"
 #include "app/benchreport.h"
 #include "app/screenshotdriver.h"
+#include "app/deeptrace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 using teesky::AppSettings;
@@ -53,6 +55,9 @@ int main(int argc, char *argv[])
 
     QTextStream err(stderr);
     AppSettings settings = AppSettings::fromBuild();
+    const QStringList analyticsFrom = settings.applyAnalyticsOverrides(QProcessEnvironment::systemEnvironment());
+    if (!analyticsFrom.isEmpty())
+        qCDebug(teesky::lcApp).noquote() << "Analytics settings from" << analyticsFrom.join(QStringLiteral(", "));
     if (parser.isSet(service))
         settings.serviceBase = parser.value(service);
     if (parser.isSet(device) && !teesky::parseDeviceProfile(parser.value(device), &settings.deviceSize, &settings.deviceDpi)) {

@@ -1,5 +1,9 @@
 #include "appsettings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "service/serviceendpoints.h"
@@ -17,17 +21,48 @@ AppSettings AppSettings::fromBuild()
 {
     AppSettings s;
     s.serviceBase = ServiceEndpoints::defaultBaseAddress();
-#ifdef TEESKY_GA_PROPERTY
     s.analyticsPropertyId = QStringLiteral(TEESKY_GA_PROPERTY);
-#endif
-#ifdef TEESKY_GA_SECRET
     s.analyticsApiSecret = QStringLiteral(TEESKY_GA_SECRET);
-#endif
-    s.analyticsEndpoint = QStringLiteral("https://www.google-analytics.com/mp/collect");
+    s.analyticsEndpoint = QStringLiteral(TEESKY_GA_ENDPOINT);
     s.bannerID = QStringLiteral("ca-app-pub-0000000000000000/0000000001");
     s.interstID = QStringLiteral("ca-app-pub-0000000000000000/0000000002");
     s.adfree = false;
     return s;
+}
+
+QStringList AppSettings::applyAnalyticsOverrides(const QProcessEnvironment &env)
+{
+    QStringList from;
+    QString file = env.value(QStringLiteral("TEESKY_ANALYTICS_FILE"));
+    if (file.isEmpty()) {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        if (!config.isEmpty() && QFileInfo::exists(QDir(config).filePath(QStringLiteral("analytics.ini"))))
+            file = QDir(config).filePath(QStringLiteral("analytics.ini"));
+    }
+    auto take = [](QString *setting, const QString &value) {
+        if (!value.isEmpty())
+            *setting = value.trimmed();
+        return !value.isEmpty();
+    };
+    if (!file.isEmpty()) {
+        if (!QFileInfo(file).isReadable()) {
+            from << QStringLiteral("%1 (not readable, ignored)").arg(file);
+        } else {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.beginGroup(QStringLiteral("analytics"));
+            bool any = take(&analyticsPropertyId, ini.value(QStringLiteral("property")).toString());
+            any |= take(&analyticsApiSecret, ini.value(QStringLiteral("secret")).toString());
+            any |= take(&analyticsEndpoint, ini.value(QStringLiteral("endpoint")).toString());
+            if (any)
+                from << file;
+        }
+    }
+    bool any = take(&analyticsPropertyId, env.value(QStringLiteral("TEESKY_GA_PROPERTY")));
+    any |= take(&analyticsApiSecret, env.value(QStringLiteral("TEESKY_GA_SECRET")));
+    any |= take(&analyticsEndpoint, env.value(QStringLiteral("TEESKY_GA_ENDPOINT")));
+    if (any)
+        from << QStringLiteral("the environment");
+    return from;
 }
 
 bool parseDeviceProfile(const QString &text, QSize *size, double *dpi)

@@ -2,10 +2,12 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QGeoPositionInfoSource;
+class QProcessEnvironment;
 class QWidget;
 
 namespace teesky {
@@ -47,6 +49,13 @@ struct AppSettings
     int adRetryMaxMs = 60000;      // doubling up to this
 
     static AppSettings fromBuild();
+    // The run's analytics settings over the build's: first the INI file
+    // named by TEESKY_ANALYTICS_FILE (or analytics.ini in the app's config
+    // folder), keys property, secret and endpoint under [analytics]; then
+    // TEESKY_GA_PROPERTY, TEESKY_GA_SECRET and TEESKY_GA_ENDPOINT. Empty
+    // values leave a setting as it was. Returns where values came from, for
+    // the log; never a value.
+    QStringList applyAnalyticsOverrides(const QProcessEnvironment &env);
 };
 
 // Parses WIDTHxHEIGHT@DPI, e.g. 720x1280@320.

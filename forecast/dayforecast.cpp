@@ -98,7 +98,7 @@ void dayForecast::go()
         uvText->setFont(f);
     }
     main::verticalAlignTextField(uvText);
-    ratingText->setText(QString::number(m_summary.rating.rating));
+    ratingText->setText(teesky::ratingText(m_summary.rating));
 
     // 4. Texts, and the two temperatures through the registry.
     m_art->label("sessionName")->setText(m_summary.day);

@@ -3,6 +3,7 @@
 #include "app/numbers.h"
 #include "service/courserecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +46,8 @@ double cloudsOfSymbol(double symbol)
 {
     if (std::isnan(symbol))
         return kNaN;
-    const int base = int(symbol) > 100 ? int(symbol) - 100 : int(symbol);
+    const int whole = clampedWhole(symbol, -1, 1000);
+    const int base = whole > 100 ? whole - 100 : whole;
     switch (base) {
     case 1: return 5;
     case 2: return 25;
@@ -93,8 +95,11 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
     s.symbol = pos >= 0 && pos < d.forecastSymbols.size() ? d.forecastSymbols.at(pos) : QString();
     s.temperature = highest(day.value(QStringLiteral("temperature")));
 
+    // The rating sees the rounded mean as it is; the panel shows it on the
+    // Beaufort scale.
     const double wind = mean(day.value(QStringLiteral("windSpeed")));
-    s.windForce = std::isnan(wind) ? 0 : int(roundHalfUp(wind));
+    const double windRounded = std::isnan(wind) ? 0 : roundHalfUp(wind);
+    s.windForce = clampedWhole(windRounded, 0, int(kMaxBeaufort));
     const double direction = mean(day.value(QStringLiteral("windDirection")));
     s.windDirection = std::isnan(direction) ? 0 : direction;
 
@@ -110,16 +115,17 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
     // Fog and clouds at the reference time; where the document has none
     // there, the day's own mean stands in, then (for clouds) the symbol.
     RatingInputs &in = s.inputs;
+    const double fogAt = at(d.fog, pos);
+    const double fogMean = mean(day.value(QStringLiteral("fog")));
+    const double cloudsAt = at(d.cloudiness, pos);
     in.P = precipitationMeasure(d, pos);
-    in.W = s.windForce;
+    in.W = windRounded;
     in.S = textToNumber(s.symbol);
     in.T = s.temperature;
-    in.F = at(d.fog, pos);
-    if (std::isnan(in.F))
-        in.F = mean(day.value(QStringLiteral("fog")));
+    in.F = std::isnan(fogAt) ? fogMean : fogAt;
     if (std::isnan(in.F))
         in.F = 0;
-    in.C = at(d.cloudiness, pos);
+    in.C = cloudsAt;
     if (std::isnan(in.C))
         in.C = clouds;
     if (std::isnan(in.C))
@@ -127,9 +133,26 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
     if (std::isnan(in.C))
         in.C = 0;
 
-    s.rating = rateWeather(in);
+    // A day without a single number from the document (no temperature,
+    // wind, fog, clouds, symbol or kept amount) has no rating: the rating's
+    // defaults alone would make it a perfect 10.
+    const bool ofDay = known && d.datesPositions.contains(ForecastReader::numericDayKey(d.dates.at(pos)));
+    const bool rateable = !std::isnan(in.T) || !std::isnan(wind) || !std::isnan(fogAt) || !std::isnan(fogMean)
+                          || !std::isnan(cloudsAt) || !std::isnan(clouds) || !std::isnan(in.S)
+                          || (ofDay && !std::isnan(in.P));
+    s.rating = rateable ? rateWeather(in) : unrated();
     s.ratingColor = ratingColor(s.rating.rating);
+    s.hasNumbers = rateable || !std::isnan(direction) || !std::isnan(s.dewpoint)
+                   || (pos >= 0 && pos < d.humidity.size() && !std::isnan(textToNumber(d.humidity.at(pos))));
     return s;
+}
+
+bool hasAnythingToShow(const ForecastData &d)
+{
+    if (d.precipDates.size() >= 2) // the strip draws a block for every kept amount but the last
+        return true;
+    return std::any_of(d.dayForecastPositions.cbegin(), d.dayForecastPositions.cend(),
+                       [&d](int pos) { return summarizeDay(d, pos, UvEntry{}).hasNumbers; });
 }
 
 } // namespace teesky

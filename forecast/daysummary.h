@@ -28,13 +28,19 @@ struct DaySummary
     QString uv;                  // "2.5 Medium"
     QColor uvColor;
     RatingInputs inputs;
-    GolfRating rating;
+    GolfRating rating;           // not rated for a day without numbers
     QColor ratingColor;
+    bool hasNumbers = false;     // the panel shows at least one number of the document
 };
 
 const QStringList &dayNamesFULL();
 
 DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
+
+// Whether a screen built from the document shows anything: a strip block,
+// or a day panel with at least one number. A document without is as good
+// as none.
+bool hasAnythingToShow(const ForecastData &data);
 
 // The precipitation measure P of the day of dates[pos].
 double precipitationMeasure(const ForecastData &data, int pos);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace teesky {
 
@@ -55,12 +56,33 @@ std::optional<std::array<int, 5>> findStamp(const Ch *s, qsizetype n)
     return std::nullopt;
 }
 
+// What is wrong with a stamp that fits the pattern but is no clock reading,
+// or an empty text when it is one. 24:00 is the end of a day, so it passes.
+QString impossibleStamp(const std::array<int, 5> &f)
+{
+    if (f[1] < 1 || f[1] > 12)
+        return QStringLiteral("there is no month %1").arg(f[1]);
+    if (!QDate::isValid(f[0], f[1], f[2]))
+        return QStringLiteral("month %1 of %2 has no day %3").arg(f[1]).arg(f[0]).arg(f[2]);
+    if (f[3] == 24 && f[4] == 0)
+        return {};
+    if (f[3] > 23)
+        return QStringLiteral("there is no hour %1").arg(f[3]);
+    if (f[4] > 59)
+        return QStringLiteral("there is no minute %1").arg(f[4]);
+    return {};
+}
+
 QDateTime localClock(const std::array<int, 5> &f)
 {
-    const QDate date(f[0], f[1], f[2]);
-    const QTime time(f[3], f[4]);
-    if (!date.isValid() || !time.isValid())
+    if (!impossibleStamp(f).isEmpty())
         return {};
+    QDate date(f[0], f[1], f[2]);
+    QTime time(f[3], f[4]);
+    if (f[3] == 24) { // the end of a day is the start of the next
+        date = date.addDays(1);
+        time = QTime(0, 0);
+    }
     QDateTime local(date, time, Qt::LocalTime);
     if (!local.isValid()) {
         // A reading in the hour that a daylight-saving change skips is taken
@@ -81,14 +103,48 @@ bool hasDigitC(const char *s)
     return false;
 }
 
-bool isAmountC(const char *s)
+// "[0-9]+.[0-9]" found anywhere: a digit, any one character but a line
+// break, a digit. Characters are code points, so "." spans a whole UTF-8
+// sequence or surrogate pair. Line breaks as in script patterns: LF, CR,
+// U+2028 and U+2029.
+bool lineBreak(char32_t c)
 {
-    const size_t n = std::strlen(s);
-    for (size_t i = 0; i + 2 < n; ++i) {
-        if (digit(s[i]) && digit(s[i + 2]))
+    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
+}
+
+template <typename Next>
+bool amountIn(Next &&next)
+{
+    // The last two characters: whether the one before is a digit, and the
+    // latest one.
+    bool digitBefore = false;
+    std::optional<char32_t> last;
+    while (const auto c = next()) {
+        if (digitBefore && digit(*c))
             return true;
+        digitBefore = last && digit(*last) && !lineBreak(*c);
+        last = c;
     }
     return false;
+}
+
+bool isAmountC(const char *s)
+{
+    // One character per UTF-8 sequence; a stray byte counts as one.
+    auto next = [&s]() -> std::optional<char32_t> {
+        const auto lead = static_cast<unsigned char>(*s);
+        if (!lead)
+            return std::nullopt;
+        ++s;
+        if (lead < 0x80)
+            return char32_t(lead);
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t c = lead & (0x3F >> more);
+        for (int k = 0; k < more && (static_cast<unsigned char>(*s) & 0xC0) == 0x80; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(*s++) & 0x3F);
+        return c;
+    };
+    return amountIn(next);
 }
 
 bool named(const pugi::xml_node &node, const char *name)
@@ -225,13 +281,14 @@ QDateTime ForecastReader::parseDateString(QStringView text)
 QList<double> &ForecastReader::removeDuplicates(QList<double> &list)
 {
     // Equal numbers have equal shortest texts, so each distinct value needs
-    // its text only once.
+    // its text only once; the first of equal values stays.
+    std::unordered_set<double> seen;
     QList<std::pair<QString, double>> keyed;
     for (double v : std::as_const(list)) {
-        if (std::none_of(keyed.cbegin(), keyed.cend(), [v](const auto &k) { return k.second == v; }))
+        if (seen.insert(v).second)
             keyed.append({numberText(v), v});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     list.clear();
     for (qsizetype i = 0; i < keyed.size(); ++i) {
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
@@ -259,11 +316,17 @@ bool ForecastReader::hasDigit(QStringView text)
 
 bool ForecastReader::isAmount(QStringView text)
 {
-    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
-        if (digit(text[i].unicode()) && digit(text[i + 2].unicode()))
-            return true;
-    }
-    return false;
+    // One character per surrogate pair; a lone surrogate counts as one.
+    qsizetype i = 0;
+    auto next = [&]() -> std::optional<char32_t> {
+        if (i >= text.size())
+            return std::nullopt;
+        const QChar c = text[i++];
+        if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text[i++]);
+        return char32_t(c.unicode());
+    };
+    return amountIn(next);
 }
 
 void ForecastReader::saveToDateArray(const QDateTime &time, const QString &value, const QString &elementName)
@@ -295,8 +358,15 @@ bool ForecastReader::processForecast(const QByteArray &document)
         return reject(QStringLiteral("the root has fewer than two child elements"));
 
     // Check every entry once and read its stamps; many entries share a stamp.
-    std::unordered_map<std::string_view, Stamp> stamps;
-    auto stampOf = [&](const char *text) -> const Stamp * {
+    // A stamp that fits the pattern but names no real clock reading (31
+    // April, hour 25) is kept with what is wrong with it.
+    struct Read
+    {
+        Stamp stamp;
+        QString impossible;
+    };
+    std::unordered_map<std::string_view, Read> stamps;
+    auto stampOf = [&](const char *text) -> const Read * {
         const std::string_view key(text);
         auto it = stamps.find(key);
         if (it != stamps.end())
@@ -304,24 +374,27 @@ bool ForecastReader::processForecast(const QByteArray &document)
         const auto fields = findStamp(text, qsizetype(key.size()));
         if (!fields)
             return nullptr;
-        Stamp s;
-        s.time = localClock(*fields);
-        if (!s.time.isValid())
-            return nullptr;
-        s.ms = s.time.toMSecsSinceEpoch();
-        if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
-            s.day = (*fields)[2];
-            s.month0 = (*fields)[1] - 1;
-            s.hour = (*fields)[3];
-        } else { // moved out of a daylight-saving gap
-            s.day = s.time.date().day();
-            s.month0 = s.time.date().month() - 1;
-            s.hour = s.time.time().hour();
+        Read r;
+        r.impossible = impossibleStamp(*fields);
+        Stamp &s = r.stamp;
+        if (r.impossible.isEmpty()) {
+            s.time = localClock(*fields);
+            s.ms = s.time.toMSecsSinceEpoch();
+            if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
+                s.day = (*fields)[2];
+                s.month0 = (*fields)[1] - 1;
+                s.hour = (*fields)[3];
+            } else { // moved out of a daylight-saving gap, or 24:00
+                s.day = s.time.date().day();
+                s.month0 = s.time.date().month() - 1;
+                s.hour = s.time.time().hour();
+            }
         }
-        return &stamps.emplace(key, s).first->second;
+        return &stamps.emplace(key, std::move(r)).first->second;
     };
 
     std::vector<Entry> entries;
+    QString firstDropped;
     int index = 0;
     for (pugi::xml_node node = firstElement(product); node; node = nextElement(node), ++index) {
         const pugi::xml_attribute from = node.attribute("from");
@@ -330,15 +403,30 @@ bool ForecastReader::processForecast(const QByteArray &document)
             return reject(QStringLiteral("entry %1 has no from or to").arg(index + 1));
         if (!node.child("location"))
             return reject(QStringLiteral("entry %1 has no location").arg(index + 1));
+        const Read *readFrom = stampOf(from.value());
+        const Read *readTo = stampOf(to.value());
+        if (!readFrom || !readTo)
+            return reject(QStringLiteral("entry %1 has a time stamp without the date pattern").arg(index + 1));
+        const Read *bad = !readFrom->impossible.isEmpty() ? readFrom : !readTo->impossible.isEmpty() ? readTo : nullptr;
+        if (bad) {
+            const QString why = QStringLiteral("entry %1 has the impossible time stamp \"%2\": %3")
+                                    .arg(index + 1)
+                                    .arg(QString::fromUtf8(bad == readFrom ? from.value() : to.value()).left(80),
+                                         bad->impossible);
+            qCDebug(lcForecast).noquote() << "Forecast entry dropped:" << why;
+            if (firstDropped.isEmpty())
+                firstDropped = why;
+            continue;
+        }
         Entry e;
         e.node = node;
-        e.from = stampOf(from.value());
-        e.to = stampOf(to.value());
-        if (!e.from || !e.to)
-            return reject(QStringLiteral("entry %1 has a time stamp without the date pattern").arg(index + 1));
+        e.from = &readFrom->stamp;
+        e.to = &readTo->stamp;
         e.point = std::strcmp(from.value(), to.value()) == 0;
         entries.push_back(e);
     }
+    if (entries.empty() && !firstDropped.isEmpty())
+        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
 
     ForecastData &d = m_data;
 
@@ -385,6 +473,11 @@ bool ForecastReader::processForecast(const QByteArray &document)
     int count = 1;
     qint64 previousFromTime = 0;
     std::optional<double> matchedGap;
+    std::vector<int> gapCounts;
+    gapCounts.reserve(size_t(d.gapNo.size()));
+    for (double gap : std::as_const(d.gapNo))
+        gapCounts.push_back(d.forecastGaps.value(gap));
+    size_t nextGap = 0;
     for (const Entry &e : entries) {
         if (e.point) {
             forEachValue(e.node, [&](const pugi::xml_node &value) {
@@ -408,12 +501,14 @@ bool ForecastReader::processForecast(const QByteArray &document)
         }
 
         const double hours = double(e.to->ms - e.from->ms) / double(millisecondsPerHour);
-        for (double gap : std::as_const(d.gapNo)) {
-            if (d.forecastGaps.value(gap) > count) {
-                matchedGap = gap;
-                break;
-            }
-        }
+        // The first duration (in gapNo order) whose count exceeds count. count
+        // only grows, so a duration that fails once fails for good, and the
+        // first one that qualifies only moves on: one walk over gapNo serves
+        // the whole pass.
+        while (nextGap < gapCounts.size() && gapCounts[nextGap] <= count)
+            ++nextGap;
+        if (nextGap < gapCounts.size())
+            matchedGap = d.gapNo[qsizetype(nextGap)];
         if (!matchedGap || hours != *matchedGap)
             continue;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace teesky {
 
@@ -41,20 +42,40 @@ GolfRating rateWeather(double P, double W, double F, double S, double T, double 
     else if (T < 8)
         r.tempRate = -1.5;
 
-    r.thunderRate = !std::isnan(S) && thunder.contains(int(S)) && double(int(S)) == S ? -4 : 0;
+    const int symbol = clampedWhole(S, -1000000, 1000000, -1);
+    r.thunderRate = double(symbol) == S && thunder.contains(symbol) ? -4 : 0;
     r.cloudsRate = std::isnan(C) ? 0 : (hasT && T < 10 ? C / 50 : C / 75);
 
     double R = 10 + r.precipRate + r.windRate + r.fogRate + r.tempRate + r.thunderRate - r.cloudsRate;
     R = std::clamp(R, 1.0, 10.0);
     if (R == 10 && P > 0)
         R = 9;
+    const bool absurdWind = W < 0 || W > kMaxBeaufort || std::isinf(W);
+    if (std::isnan(R) || absurdWind)
+        R = 1;
     r.combined = R;
-    r.rating = int(roundHalfUp(R));
+    r.rating = clampedWhole(roundHalfUp(R), 1, 10, 1);
     return r;
+}
+
+GolfRating unrated()
+{
+    GolfRating r;
+    r.combined = std::numeric_limits<double>::quiet_NaN();
+    r.rating = 0;
+    r.rated = false;
+    return r;
+}
+
+QString ratingText(const GolfRating &rating)
+{
+    return rating.rated ? QString::number(rating.rating) : QStringLiteral("N/A");
 }
 
 QColor ratingColor(int rating)
 {
+    if (rating < 1 || rating > 10)
+        return QColor(0x999999);
     if (rating <= 2)
         return QColor(0xFF3333);
     if (rating <= 4)

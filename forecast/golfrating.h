@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QString>
 
 namespace teesky {
 
@@ -25,14 +26,25 @@ struct GolfRating
     double thunderRate = 0;
     double cloudsRate = 0;
     double combined = 0; // R before the final rounding
-    int rating = 1;      // 1..10
+    int rating = 1;      // 1..10, or 0 when not rated
+    bool rated = true;   // false for a day without a number to rate
 };
+
+// The rating of a day that has no number to rate: shown as "N/A", grey.
+GolfRating unrated();
+// The rating as the panel shows it: the number, or "N/A" when not rated.
+QString ratingText(const GolfRating &rating);
+
+// The Beaufort scale runs from 0 to 17; a wind outside it is no wind that
+// could be, and a day with it rates 1.
+constexpr double kMaxBeaufort = 17;
 
 // Symbol numbers that carry thunder: 6, 11, 14, 20 to 34 and 129.
 const QList<int> &thunderSymbols();
 
 // Starts from 10: rain, wind and thunder take off, temperature adds or takes
-// off, clouds take off and fog adds. Missing inputs count as giving nothing.
+// off, clouds take off and fog adds. Missing inputs count as giving nothing;
+// a wind outside the Beaufort scale, or inputs whose sum has no number, rate 1.
 GolfRating rateWeather(double P, double W, double F, double S, double T, double C,
                        const QList<int> &thunder = thunderSymbols());
 inline GolfRating rateWeather(const RatingInputs &in)
@@ -40,6 +52,7 @@ inline GolfRating rateWeather(const RatingInputs &in)
     return rateWeather(in.P, in.W, in.F, in.S, in.T, in.C);
 }
 
+// The band colour of a rating 1..10; grey for anything else (not rated).
 QColor ratingColor(int rating);
 
 struct UvLevel

@@ -6,7 +6,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(forecastreader courserecords localstore validator matcher)
+targets=(forecastreader courserecords localstore validator matcher labels)
+# Longest input per target: enough for long texts (tens of thousands of
+# characters) and for documents with thousands of distinct durations.
+declare -A max_len=([forecastreader]=1048576 [courserecords]=262144 [localstore]=262144
+                    [validator]=65536 [matcher]=65536 [labels]=65536)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTEESKY_FUZZ=ON -DBUILD_TESTING=OFF -DTEESKY_BENCHMARKS=OFF
@@ -18,6 +22,7 @@ for target in "${targets[@]}"; do
     echo "== fuzz_$target for ${seconds}s"
     QT_LOGGING_RULES="*.debug=false" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -max_len="${max_len[$target]}" \
         -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
         "$scratch" "$root/tests/fuzz/corpus/$target"
     rm -rf "$scratch"

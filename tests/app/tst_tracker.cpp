@@ -1,4 +1,7 @@
+#include "app/appsettings.h"
+#include "app/main.h"
 #include "app/tracker.h"
+#include "common/serviceprocess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +13,8 @@
 #include <QtTest>
 
 using namespace teesky;
+using teesky::test::httpGet;
+using teesky::test::ServiceProcess;
 
 namespace {
 
@@ -74,6 +79,9 @@ private slots:
     void failedHitIsDroppedAndTheNextGoes();
     void withoutIdsOnlyLogs();
     void hostileLabelsStayLabels();
+    void runOverrides_data();
+    void runOverrides();
+    void appSendsTheDesignedHits();
 };
 
 void TestTracker::hitsArriveInOrder()
@@ -162,5 +170,116 @@ void TestTracker::hostileLabelsStayLabels()
     QCOMPARE(params.value(QLatin1String("event_label")).toString(), label);
 }
 
-QTEST_GUILESS_MAIN(TestTracker)
+void TestTracker::runOverrides_data()
+{
+    QTest::addColumn<QString>("ini");       // the settings file's [analytics] lines; empty: no file
+    QTest::addColumn<QStringList>("env");   // NAME=value
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("endpoint");
+    const AppSettings build = AppSettings::fromBuild();
+    QTest::newRow("build only") << QString() << QStringList{} << build.analyticsPropertyId << build.analyticsApiSecret
+                                << build.analyticsEndpoint;
+    QTest::newRow("file") << QStringLiteral("property=G-FILE\nsecret=file-secret\nendpoint=http://127.0.0.1:9/c")
+                          << QStringList{} << "G-FILE" << "file-secret" << "http://127.0.0.1:9/c";
+    QTest::newRow("environment") << QString()
+                                 << QStringList{"TEESKY_GA_PROPERTY=G-ENV", "TEESKY_GA_SECRET=env-secret"} << "G-ENV"
+                                 << "env-secret" << build.analyticsEndpoint;
+    QTest::newRow("environment over file") << QStringLiteral("property=G-FILE\nsecret=file-secret")
+                                           << QStringList{"TEESKY_GA_SECRET=env-secret"} << "G-FILE" << "env-secret"
+                                           << build.analyticsEndpoint;
+    QTest::newRow("empty values change nothing") << QStringLiteral("property=\nsecret=")
+                                                 << QStringList{"TEESKY_GA_PROPERTY="} << build.analyticsPropertyId
+                                                 << build.analyticsApiSecret << build.analyticsEndpoint;
+}
+
+void TestTracker::runOverrides()
+{
+    QFETCH(QString, ini);
+    QFETCH(QStringList, env);
+    QFETCH(QString, property);
+    QFETCH(QString, secret);
+    QFETCH(QString, endpoint);
+    QTemporaryDir dir;
+    QProcessEnvironment environment;
+    if (!ini.isNull()) {
+        QFile file(dir.filePath(QStringLiteral("analytics.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[analytics]\n" + ini.toUtf8() + "\n");
+        file.close();
+        environment.insert(QStringLiteral("TEESKY_ANALYTICS_FILE"), file.fileName());
+    }
+    for (const QString &pair : env)
+        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    AppSettings settings = AppSettings::fromBuild();
+    const QStringList from = settings.applyAnalyticsOverrides(environment);
+    QCOMPARE(settings.analyticsPropertyId, property);
+    QCOMPARE(settings.analyticsApiSecret, secret);
+    QCOMPARE(settings.analyticsEndpoint, endpoint);
+    QVERIFY(!from.join(QLatin1Char(' ')).contains(QLatin1String("secret"))); // names the places, not the values
+}
+
+// The whole app with ids given at run time: its hits reach a collector on
+// loopback with the page views, events and campaign keys of a phone run,
+// and the secret shows nowhere in the log.
+void TestTracker::appSendsTheDesignedHits()
+{
+    CollectServer collector;
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--now"), QStringLiteral("2026-06-01T06:00:00Z")}));
+    QTemporaryDir store;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TEESKY_GA_PROPERTY"), QStringLiteral("G-LOOP"));
+    environment.insert(QStringLiteral("TEESKY_GA_SECRET"), QStringLiteral("loop-s3cret"));
+    environment.insert(QStringLiteral("TEESKY_GA_ENDPOINT"), collector.url());
+    AppSettings settings = AppSettings::fromBuild();
+    settings.applyAnalyticsOverrides(environment);
+    settings.serviceBase = service.baseUrl();
+    settings.storeDir = store.path();
+    settings.osText = QStringLiteral("LNX 6.1");
+
+    g_log.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
+    qInstallMessageHandler(capture);
+    {
+        teesky::main root(settings);
+        root.resize(settings.deviceSize);
+        QSignalSpy searchShown(&root, &teesky::main::searchShown);
+        QSignalSpy forecastShown(&root, &teesky::main::forecastShown);
+        root.show();
+        QVERIFY(searchShown.wait(15000));
+        root.loadCourseForecast(
+            QString::fromUtf8(httpGet(service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=1000")).body));
+        QVERIFY(forecastShown.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(collector.hits.size() >= 4, 10000);
+    }
+    qInstallMessageHandler(nullptr);
+
+    QStringList seen;
+    for (const CollectServer::Hit &hit : std::as_const(collector.hits)) {
+        QVERIFY(hit.target.startsWith("/mp/collect?"));
+        QVERIFY(hit.target.contains("measurement_id=G-LOOP"));
+        QVERIFY(hit.target.contains("api_secret=loop-s3cret"));
+        const QJsonObject event = hit.body.value(QLatin1String("events")).toArray().at(0).toObject();
+        const QJsonObject params = event.value(QLatin1String("params")).toObject();
+        QCOMPARE(params.value(QLatin1String("campaign_source")).toString(), QStringLiteral("Play_0.1.0"));
+        QCOMPARE(params.value(QLatin1String("campaign_medium")).toString(), QStringLiteral("0.1.0"));
+        QCOMPARE(params.value(QLatin1String("campaign_name")).toString(), QStringLiteral("Play_0.1.0"));
+        QCOMPARE(params.value(QLatin1String("campaign_content")).toString(), QStringLiteral("Play_0.1.0"));
+        seen << (event.value(QLatin1String("name")).toString() == u"page_view"
+                     ? params.value(QLatin1String("page_title")).toString()
+                     : params.value(QLatin1String("event_category")).toString() + QLatin1Char('/')
+                           + params.value(QLatin1String("event_action")).toString() + QLatin1Char('/')
+                           + params.value(QLatin1String("event_label")).toString());
+    }
+    QCOMPARE(seen.mid(0, 4), (QStringList{QStringLiteral("App Init: V0.1.0 S: PlayStore"), QStringLiteral("Search"),
+                                          QStringLiteral("CourseForecast"),
+                                          QStringLiteral("LoadCourse/LoadCourse/") + seen.value(3).section(u'/', 2)}));
+    QVERIFY2(seen.value(3).contains(QLatin1String(" @ ")) && seen.value(3).contains(QLatin1String(", ")),
+             qPrintable(seen.value(3)));
+    for (const QString &line : std::as_const(g_log))
+        QVERIFY2(!line.contains(QLatin1String("loop-s3cret")), qPrintable(line));
+}
+
+QTEST_MAIN(TestTracker)
 #include "tst_tracker.moc"

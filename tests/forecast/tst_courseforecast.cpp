@@ -530,6 +530,8 @@ void TestCourseForecast::panelWind_data()
     QTest::newRow("empty lists") << QStringList{} << QStringList{} << QStringList{} << "0 Bft" << 0.0 << "N/A";
     QTest::newRow("half up") << QStringList{"2", "3"} << QStringList{"90"} << QStringList{"12.5"} << "3 Bft" << 90.0
                              << "13%";
+    QTest::newRow("beyond the scale") << QStringList{"5e9"} << QStringList{"90"} << QStringList{"50"} << "17 Bft"
+                                      << 90.0 << "50%";
 }
 
 void TestCourseForecast::panelWind()
@@ -554,10 +556,20 @@ void TestCourseForecast::panelWind()
     panel->setParent(screen);
     UpperSessionArt *art = panel->upperSession();
     QCOMPARE(art->label("windspeed_txt")->text(), force);
+    QCOMPARE(art->label("ratingText")->text(), ratingText(panel->summary().rating));
+    if (force == u"17 Bft")
+        QCOMPARE(art->label("ratingText")->text(), QStringLiteral("1"));
     QCOMPARE(art->arrow()->rotation(), rotation);
     QCOMPARE(art->label("cloudiness_txt")->text(), cloudiness);
     root->procesTemperatures();
     QCOMPARE(art->label("temperature_txt")->text(), QStringLiteral("14.3°C"));
+
+    // A day the document has no number for shows no rating, in grey.
+    auto *empty = new dayForecast(9999, screen, 0, root->stagePercentage("x", 32), UvEntry{QStringLiteral("3"), 3},
+                                  dayForecast::ValuesPerDate{});
+    empty->setParent(screen);
+    QCOMPARE(empty->upperSession()->label("ratingText")->text(), QStringLiteral("N/A"));
+    QCOMPARE(empty->bandColor(), QColor(0x999999));
 }
 
 void TestCourseForecast::panelSlideAndTint()

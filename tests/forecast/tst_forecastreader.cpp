@@ -1,3 +1,4 @@
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "forecast/forecastreader.h"
 #include "forecastdocs.h"
@@ -35,6 +36,8 @@ private slots:
 
     void rejectsWhatDoesNotFit_data();
     void rejectsWhatDoesNotFit();
+    void impossibleStamps_data();
+    void impossibleStamps();
     void realWorldQuirks();
     void digitAttributes_data();
     void digitAttributes();
@@ -70,8 +73,8 @@ void TestForecastReader::rejectsWhatDoesNotFit_data()
                                  << QStringLiteral("no location");
     QTest::newRow("stamp without Z") << document("<time from=\"2026-05-21T06:00:00\" to=\"2026-05-21T06:00:00\"><location/></time>")
                                      << QStringLiteral("pattern");
-    QTest::newRow("month 13") << document("<time from=\"2026-13-21T06:00:00Z\" to=\"2026-13-21T06:00:00Z\"><location/></time>")
-                              << QStringLiteral("pattern");
+    QTest::newRow("only month 13") << document("<time from=\"2026-13-21T06:00:00Z\" to=\"2026-13-21T06:00:00Z\"><location/></time>")
+                                   << QStringLiteral("entry 1 has the impossible time stamp \"2026-13-21T06:00:00Z\": there is no month 13");
 }
 
 void TestForecastReader::rejectsWhatDoesNotFit()
@@ -82,6 +85,63 @@ void TestForecastReader::rejectsWhatDoesNotFit()
     QVERIFY(!reader.processForecast(doc));
     QVERIFY2(reader.error().contains(reason), qPrintable(reader.error()));
     QVERIFY(reader.data().dates.isEmpty());
+}
+
+void TestForecastReader::impossibleStamps_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QDateTime>("read"); // invalid: the entry is dropped
+    QTest::addColumn<QString>("why");
+    QTest::newRow("24:00 is the next day") << QByteArray("2026-05-21T24:00:00Z") << QByteArray("2026-05-21T24:00:00Z")
+                                           << local(5, 22, 0) << QString();
+    QTest::newRow("24:00 at a month's end") << QByteArray("2026-04-30T24:00:00Z") << QByteArray("2026-04-30T24:00:00Z")
+                                            << local(5, 1, 0) << QString();
+    QTest::newRow("31 April") << QByteArray("2026-04-31T06:00:00Z") << QByteArray("2026-04-31T06:00:00Z") << QDateTime()
+                              << QStringLiteral("month 4 of 2026 has no day 31");
+    QTest::newRow("29 February") << QByteArray("2026-02-29T06:00:00Z") << QByteArray("2026-02-29T06:00:00Z")
+                                 << QDateTime() << QStringLiteral("month 2 of 2026 has no day 29");
+    QTest::newRow("month 13 in to") << QByteArray("2026-05-21T06:00:00Z") << QByteArray("2026-13-21T07:00:00Z")
+                                    << QDateTime() << QStringLiteral("\"2026-13-21T07:00:00Z\": there is no month 13");
+    QTest::newRow("month 0") << QByteArray("2026-00-21T06:00:00Z") << QByteArray("2026-00-21T06:00:00Z") << QDateTime()
+                             << QStringLiteral("there is no month 0");
+    QTest::newRow("hour 25") << QByteArray("2026-05-21T25:00:00Z") << QByteArray("2026-05-21T25:00:00Z") << QDateTime()
+                             << QStringLiteral("there is no hour 25");
+    QTest::newRow("24:30") << QByteArray("2026-05-21T24:30:00Z") << QByteArray("2026-05-21T24:30:00Z") << QDateTime()
+                           << QStringLiteral("there is no hour 24");
+    QTest::newRow("minute 60") << QByteArray("2026-05-21T06:60:00Z") << QByteArray("2026-05-21T06:60:00Z")
+                               << QDateTime() << QStringLiteral("there is no minute 60");
+}
+
+void TestForecastReader::impossibleStamps()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QDateTime, read);
+    QFETCH(QString, why);
+    // The odd entry sits between two good ones, which always stay.
+    const QByteArray odd = "<time from=\"" + from + "\" to=\"" + to + "\"><location>" + temperature(7) + "</location></time>";
+    g_log.clear();
+    qInstallMessageHandler(capture);
+    ForecastReader reader;
+    const bool ok = reader.processForecast(
+        document(point(local(5, 20, 18), temperature(5)) + odd + point(local(5, 22, 6), temperature(9))));
+    qInstallMessageHandler(nullptr);
+    QVERIFY2(ok, qPrintable(reader.error()));
+    const ForecastData &d = reader.data();
+    if (read.isValid()) {
+        QCOMPARE(d.dates, (QList<QDateTime>{local(5, 20, 18), read, local(5, 22, 6)}));
+        QCOMPARE(d.valuesPerDate.value(ForecastReader::textDayKey(read)).value(QStringLiteral("temperature")).first(),
+                 QStringLiteral("7.0"));
+        QVERIFY(g_log.filter(QStringLiteral("dropped")).isEmpty());
+        QCOMPARE(ForecastReader::parseDateString(QString::fromLatin1(from)), read);
+        return;
+    }
+    QCOMPARE(d.temperature, (QStringList{QStringLiteral("5.0"), QStringLiteral("9.0")}));
+    const QStringList lines = g_log.filter(QStringLiteral("Forecast entry dropped: entry 2 has the impossible time stamp"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(why), qPrintable(lines.first()));
+    QVERIFY(!ForecastReader::parseDateString(QString::fromLatin1(to)).isValid());
 }
 
 void TestForecastReader::realWorldQuirks()
@@ -149,17 +209,29 @@ void TestForecastReader::amountPattern_data()
     QTest::newRow("12") << QByteArray("12") << false;
     QTest::newRow("comma") << QByteArray("1,5") << true;
     QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("middle dot") << QByteArray("1\u00b75") << true;
+    QTest::newRow("three-byte character") << QByteArray("1\u20ac5") << true;
+    QTest::newRow("four-byte character") << QByteArray("1\U0001F327" "5") << true;
+    QTest::newRow("two-byte, digit after") << QByteArray("\u00b715") << false;
+    QTest::newRow("line feed") << QByteArray("3\n5") << false;
+    QTest::newRow("carriage return") << QByteArray("3\r5") << false;
+    QTest::newRow("line separator") << QByteArray("3\u20285") << false;
+    QTest::newRow("line break, then an amount") << QByteArray("3\n5 2x7") << true;
 }
 
 void TestForecastReader::amountPattern()
 {
     QFETCH(QByteArray, value);
     QFETCH(bool, accepted);
+    // Line breaks go in as character references: the XML reader turns a
+    // literal one in an attribute into a blank.
+    QByteArray escaped = value;
+    escaped.replace("\n", "&#10;").replace("\r", "&#13;");
     ForecastReader reader;
-    QVERIFY(reader.processForecast(document(entry(local(5, 21, 6), local(5, 21, 7), precip(value))
+    QVERIFY(reader.processForecast(document(entry(local(5, 21, 6), local(5, 21, 7), precip(escaped))
                                             + entry(local(5, 21, 7), local(5, 21, 8), precip("1.0")))));
-    QCOMPARE(reader.data().precipitation.value(0) == QString::fromLatin1(value), accepted);
-    QCOMPARE(ForecastReader::isAmount(QString::fromLatin1(value)), accepted);
+    QCOMPARE(reader.data().precipitation.value(0) == QString::fromUtf8(value), accepted);
+    QCOMPARE(ForecastReader::isAmount(QString::fromUtf8(value)), accepted);
 }
 
 void TestForecastReader::pointPrecipitationBlocksPeriods()

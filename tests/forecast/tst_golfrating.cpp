@@ -1,6 +1,7 @@
 #include "forecast/daysummary.h"
 #include "forecast/golfrating.h"
 #include "forecastdocs.h"
+#include "app/numbers.h"
 #include "service/courserecords.h"
 
 #include <QtTest>
@@ -30,6 +31,11 @@ private slots:
     void uvLevels();
     void daySummary();
     void missingValuesStillRate();
+    void absurdWind_data();
+    void absurdWind();
+    void dayWithoutNumbers_data();
+    void dayWithoutNumbers();
+    void outsideNumbers();
 };
 
 void TestGolfRating::worked_data()
@@ -235,10 +241,124 @@ void TestGolfRating::missingValuesStillRate()
     QVERIFY(s.rating.rating >= 1 && s.rating.rating <= 10);
     QCOMPARE(s.uv, QStringLiteral("n/a N/A"));
 
-    // A position past every list still gives a whole rating.
+    // A position past every list has no number to rate.
     const DaySummary beyond = summarizeDay(reader.data(), 999, UvEntry{QStringLiteral("1"), 1});
     QVERIFY(beyond.day.isEmpty());
-    QVERIFY(beyond.rating.rating >= 1 && beyond.rating.rating <= 10);
+    QVERIFY(!beyond.rating.rated);
+}
+
+void TestGolfRating::absurdWind_data()
+{
+    QTest::addColumn<QByteArray>("beaufort");
+    QTest::addColumn<int>("force");  // shown
+    QTest::addColumn<int>("rating"); // 0: the design's rating of the shown force
+    QTest::newRow("5e9") << QByteArray("5e9") << 17 << 1;
+    QTest::newRow("-5e9") << QByteArray("-5e9") << 0 << 1;
+    QTest::newRow("1e300") << QByteArray("1e300") << 17 << 1;
+    QTest::newRow("18") << QByteArray("18") << 17 << 1;
+    QTest::newRow("-1") << QByteArray("-1") << 0 << 1;
+    QTest::newRow("17 keeps its rating") << QByteArray("17") << 17 << 0;
+    QTest::newRow("-0.4 is 0") << QByteArray("-0.4") << 0 << 0;
+    QTest::newRow("4 keeps its rating") << QByteArray("4") << 4 << 0;
+}
+
+void TestGolfRating::absurdWind()
+{
+    QFETCH(QByteArray, beaufort);
+    QFETCH(int, force);
+    QFETCH(int, rating);
+    // A foggy warm day, which a wind that went missing would rate 10.
+    QByteArray entries;
+    for (int h = 11; h < 14; ++h) {
+        const QDateTime at(QDate(2027, 7, 5), QTime(h, 0), Qt::LocalTime);
+        entries += point(at, temperature(25) + "<windSpeed beaufort=\"" + beaufort
+                                 + "\"/><fog percent=\"100\"/><cloudiness percent=\"0\"/>");
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const DaySummary s = summarizeDay(reader.data(), reader.data().dayForecastPositions.first(), UvEntry{});
+    QCOMPARE(s.windForce, force);
+    QVERIFY(s.rating.rated);
+    QCOMPARE(s.rating.rating, rating ? rating : rateWeather(0, force, 100, s.inputs.S, 25, 0).rating);
+    QCOMPARE(ratingText(s.rating), QString::number(s.rating.rating));
+}
+
+void TestGolfRating::dayWithoutNumbers_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QTest::addColumn<bool>("rated");
+    QTest::addColumn<bool>("anything"); // hasAnythingToShow
+    const QDateTime noon(QDate(2027, 7, 5), QTime(12, 0), Qt::LocalTime);
+    QByteArray nan;
+    for (int h = 0; h < 3; ++h)
+        nan += point(noon.addSecs(h * 3600), "<temperature value=\"NaN\"/><windSpeed beaufort=\"NaN\"/>"
+                                             "<fog percent=\"NaN\"/><cloudiness percent=\"NaN\"/>")
+               + entry(noon.addSecs(h * 3600), noon.addSecs(h * 3600 + 3600), precip("NaN"));
+    QTest::newRow("every value NaN") << document(nan) << false << false;
+    QTest::newRow("one point") << document(point(noon, temperature(20))) << false << false;
+    QTest::newRow("no entries") << document(QByteArray()) << false << false;
+    QByteArray pressure;
+    for (int h = 0; h < 3; ++h)
+        pressure += point(noon.addSecs(h * 3600), "<pressure value=\"1012.0\"/>");
+    QTest::newRow("only a stored value") << document(pressure) << false << false;
+    QByteArray warm;
+    for (int h = 0; h < 3; ++h)
+        warm += point(noon.addSecs(h * 3600), temperature(20 + h));
+    QTest::newRow("only temperatures") << document(warm) << true << true;
+    QByteArray windy;
+    for (int h = 0; h < 3; ++h)
+        windy += point(noon.addSecs(h * 3600), "<windSpeed beaufort=\"6\"/>");
+    QTest::newRow("only wind") << document(windy) << true << true;
+    QByteArray rain;
+    for (int h = 0; h < 3; ++h)
+        rain += entry(noon.addSecs(h * 3600), noon.addSecs(h * 3600 + 3600), precip("1.0"));
+    QTest::newRow("only rain, no panel") << document(rain) << false << true;
+}
+
+void TestGolfRating::dayWithoutNumbers()
+{
+    QFETCH(QByteArray, doc);
+    QFETCH(bool, rated);
+    QFETCH(bool, anything);
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(doc));
+    const ForecastData &d = reader.data();
+    QCOMPARE(hasAnythingToShow(d), anything);
+    const DaySummary s = summarizeDay(d, d.dayForecastPositions.value(0, 1), UvEntry{});
+    QCOMPARE(s.rating.rated, rated);
+    if (rated)
+        return;
+    // Shown so that nobody takes it for a good day.
+    QCOMPARE(s.rating.rating, 0);
+    QCOMPARE(ratingText(s.rating), QStringLiteral("N/A"));
+    QCOMPARE(s.ratingColor, QColor(0x999999));
+}
+
+void TestGolfRating::outsideNumbers()
+{
+    // Numbers far outside any whole-number type; a sanitizer build catches
+    // any conversion that skips the clamp.
+    const double huge = 1e300;
+    QCOMPARE(rateWeather(0, 2, 0, huge, 20, 0).thunderRate, 0.0);
+    QCOMPARE(rateWeather(0, 2, 0, -huge, 20, 0).thunderRate, 0.0);
+    QCOMPARE(rateWeather(0, 2, 0, 4294967318.0, 20, 0).thunderRate, 0.0); // 2^32 + 22
+    QCOMPARE(rateWeather(0, 2, std::numeric_limits<double>::infinity(), 1, -std::numeric_limits<double>::infinity(), 0).rating, 1);
+    QCOMPARE(rateWeather(huge, huge, huge, huge, huge, huge).rating, 1);
+    QByteArray entries;
+    for (int h = 11; h < 14; ++h) {
+        const QDateTime at(QDate(2027, 7, 5), QTime(h, 0), Qt::LocalTime);
+        entries += point(at, temperature(20)) + entry(at, at.addSecs(3600), precip("0.0") + "<symbol number=\"1e300\"/>");
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const DaySummary s = summarizeDay(reader.data(), reader.data().dayForecastPositions.first(), UvEntry{});
+    QCOMPARE(s.inputs.S, huge);
+    QCOMPARE(s.inputs.C, 0.0); // no cloud cover stands for such a symbol
+    QCOMPARE(clampedWhole(huge), std::numeric_limits<int>::max());
+    QCOMPARE(clampedWhole<qint64>(9.3e18), std::numeric_limits<qint64>::max());
+    QCOMPARE(clampedWhole<qint64>(-huge), std::numeric_limits<qint64>::min());
+    QCOMPARE(clampedWhole(std::nan(""), 0, 17, 5), 5);
+    QCOMPARE(clampedWhole(-2.7), -2);
 }
 
 QTEST_GUILESS_MAIN(TestGolfRating)

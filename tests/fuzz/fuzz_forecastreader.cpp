@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (int pos : d.dayForecastPositions) {
         const DaySummary s = summarizeDay(d, pos, UvEntry{QStringLiteral("3.5"), 3.5});
-        if (s.rating.rating < 1 || s.rating.rating > 10)
+        if (s.rating.rated ? s.rating.rating < 1 || s.rating.rating > 10 : s.rating.rating != 0)
             __builtin_trap();
     }
+    hasAnythingToShow(d);
     return 0;
 }

@@ -38,6 +38,8 @@ private slots:
     void suggestionLackingAField();
     void pinnedDocuments();
     void courseFile();
+    void courseFileNumericIds_data();
+    void courseFileNumericIds();
     void faults_data();
     void faults();
 
@@ -271,6 +273,34 @@ void TestForecastService::courseFile()
     QVERIFY(service.start({QStringLiteral("--courses"), file}));
     const HttpResult r = httpGet(ServiceEndpoints(service.baseUrl()).courseList().toString());
     QCOMPARE(jsonArray(r.body).size(), 40000);
+}
+
+void TestForecastService::courseFileNumericIds_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("whole") << QByteArray("7") << QStringLiteral("7") << true;
+    QTest::newRow("fraction not cut") << QByteArray("12.5") << QStringLiteral("12") << false;
+    QTest::newRow("1e300 is no 64-bit number") << QByteArray("1e300") << QStringLiteral("-9223372036854775808") << false;
+    QTest::newRow("1e300 as itself") << QByteArray("1e300") << QStringLiteral("1e%2B300") << true;
+    QTest::newRow("-1e300") << QByteArray("-1e300") << QStringLiteral("9223372036854775807") << false;
+}
+
+void TestForecastService::courseFileNumericIds()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QString, asked);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("courses.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[{\"ID\": " + id + ", \"coursename\": \"Odd\", \"town\": \"T\", \"country\": \"C\", \"lat\": 1, \"lon\": 1e300}]");
+    file.close();
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--courses"), file.fileName()}));
+    const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + asked);
+    QCOMPARE(r.body.contains("Odd"), found);
 }
 
 void TestForecastService::faults_data()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -47,9 +48,17 @@ QJsonValue idFor(int index)
     return index % 2 == 0 ? QJsonValue(id) : QJsonValue(QString::number(id));
 }
 
+// A numeric ID as the app writes it into the request: whole numbers plainly,
+// anything else (12.5, 1e300) in its shortest form, which no request of a
+// whole ID names. Converted only inside the range a double holds exactly.
 QString idText(const QJsonValue &id)
 {
-    return id.isString() ? id.toString() : QString::number(qint64(id.toDouble()));
+    if (id.isString())
+        return id.toString();
+    const double d = id.toDouble();
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
 QByteArray toJson(const QJsonArray &array)
@@ -77,8 +86,8 @@ QTimeZone Course::zone() const
         if (zone.isValid())
             return zone;
     }
-    const int hours = int(std::lround(lon / 15.0));
-    return QTimeZone(std::clamp(hours, -12, 14) * 3600);
+    const double hours = std::isfinite(lon) ? std::clamp(std::round(lon / 15.0), -12.0, 14.0) : 0.0;
+    return QTimeZone(int(hours) * 3600);
 }
 
 QJsonObject Course::listEntry() const

@@ -54,7 +54,12 @@ WeatherGenerator::WeatherGenerator(double lat, double lon, const QTimeZone &zone
     // Hours are counted on the local wall clock, which is what the document
     // writes; the offset only places solar noon.
     m_zoneOffsetHours = m_zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 3600.0;
-    m_seed = mix(quint32(std::lround(lat * 100)) * 0x9e3779b1U ^ mix(quint32(std::lround(lon * 100))));
+    // A position from a request can be any number: kept in range before it
+    // becomes whole.
+    auto cents = [](double degrees) {
+        return quint32(qint64(std::isfinite(degrees) ? std::round(std::clamp(degrees, -1e6, 1e6) * 100) : 0));
+    };
+    m_seed = mix(cents(lat) * 0x9e3779b1U ^ mix(cents(lon)));
 }
 
 qint64 WeatherGenerator::localHourOf(const QDateTime &utc, const QTimeZone &zone)

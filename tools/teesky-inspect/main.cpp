@@ -145,7 +145,7 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
             {QStringLiteral("uv"), s.uv},
             {QStringLiteral("uvColor"), colourText(s.uvColor)},
             {QStringLiteral("ratingColor"), colourText(s.ratingColor)},
-            {QStringLiteral("rating"), s.rating.rating},
+            {QStringLiteral("rating"), s.rating.rated ? QJsonValue(s.rating.rating) : QJsonValue()}, // null: not rated
             {QStringLiteral("P"), number(s.inputs.P)},
             {QStringLiteral("W"), number(s.inputs.W)},
             {QStringLiteral("F"), number(s.inputs.F)},
