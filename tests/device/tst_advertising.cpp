@@ -1,6 +1,7 @@
 // The advertising controller over the simulated extension, alone and in the
 // controller's screen flow against the bundled service; and the nearby list.
 #include "common/logcapture.h"
+#include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "device/advertisement_admob.h"
@@ -33,6 +34,7 @@ private slots:
     void bannerFollowsTheScreens();
     void backFromABuildingForecastShowsAnInterstitial();
     void backOnSearchEndsAfterTheInterstitial();
+    void interstitialStaysOnTop();
     void noAdvertising_data();
     void noAdvertising();
     void nearbyHandOver_data();
@@ -245,6 +247,43 @@ void TestAdvertising::backOnSearchEndsAfterTheInterstitial()
     QCOMPARE(exit.count(), 0);
     QTest::mouseClick(m_extension->closeButton(), Qt::LeftButton);
     QTRY_COMPARE(exit.count(), 1);
+}
+
+// What a tap at this point of the app would reach.
+static bool coveredByInterstitial(main *root, SimulatedAdExtension *extension, QPoint at)
+{
+    QWidget *top = root->childAt(at);
+    return top && (top == extension->interstitial() || extension->interstitial()->isAncestorOf(top));
+}
+
+void TestAdvertising::interstitialStaysOnTop()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QTRY_VERIFY(root->searchScreen());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1000"))));
+    QVERIFY(shown.wait(15000));
+    QTRY_VERIFY(root->ad()->hasInterstitial());
+
+    // Back from the forecast: the interstitial, then the banner moves to the top.
+    QTest::keyClick(root.get(), Qt::Key_Back);
+    QTRY_VERIFY(m_extension->interstitial() && m_extension->interstitial()->isVisible());
+    QVERIFY(m_extension->banner() && m_extension->banner()->isVisible());
+    const QPoint bannerTop = m_extension->banner()->geometry().center();
+    const QPoint middle = root->rect().center();
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, bannerTop));
+    QVERIFY(coveredByInterstitial(root.get(), m_extension, middle));
+
+    // Whatever the app raises or adds meanwhile stays below it.
+    root->showFailure(QStringLiteral("A message"), [] {});
+    QWidget *late = new QWidget(root.get());
+    late->setGeometry(root->rect());
+    late->show();
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, middle));
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, root->_loadbar->geometry().center()));
+    root->ad()->replaceBanner(root->ad()->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                              AdExtension::VAlign::Bottom);
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, m_extension->banner()->geometry().center()));
 }
 
 void TestAdvertising::noAdvertising_data()
