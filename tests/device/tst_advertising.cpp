@@ -9,6 +9,7 @@
 #include "device/simulatedads.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
+#include "service/loaderkit.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -327,24 +328,36 @@ void TestAdvertising::nearbyHandOver()
     QFETCH(QString, typed);
     const bool slowList = which == QLatin1String("slowCourseList");
     auto root = makeRoot((slowList ? m_slowCourseList : m_slowNearby).baseUrl(), QStringLiteral("LNX 6.1"), false, true);
+    const auto nearbyLoader = [&root]() -> Loader * {
+        for (Loader *loader : root->findChildren<Loader *>()) {
+            if (loader->name() == QLatin1String("nearbyCourses"))
+                return loader;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(nearbyLoader(), 5000);
+    Loader *nearby = nearbyLoader();
+    // Connected after the controller's hand-over, so it has run when this fires.
+    QSignalSpy arrived(nearby, &Loader::finished);
     QTRY_VERIFY_WITH_TIMEOUT(root->searchScreen(), 10000);
     auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
     QVERIFY(screen);
     if (slowList) {
         QVERIFY(!g_log.filter(QStringLiteral("Processing location: 56.34 / -2.8")).isEmpty());
+        QVERIFY(nearby->isDone()); // the nearby answer came before the search screen
     } else {
-        QVERIFY(screen->resultsList()->rows().isEmpty()); // the nearby answer is still on its way
+        QVERIFY(!nearby->isDone()); // the nearby answer is still on its way
+        QVERIFY(screen->resultsList()->rows().isEmpty());
         if (!typed.isEmpty()) {
             screen->typeSearch(typed);
             QTRY_VERIFY(!screen->resultsList()->rows().isEmpty());
         }
+        QVERIFY(arrived.wait(5000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!g_log.filter(QStringLiteral("nearbyCourses")).isEmpty(), 5000);
     if (typed.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(screen->resultsList()->rows().size(), 50, 5000);
         QCOMPARE(screen->resultsList()->rows().first().label, QStringLiteral("The Old Course, St Andrews"));
     } else {
-        QTest::qWait(2000); // the nearby answer has come by now
         QVERIFY(screen->resultsList()->rows().first().label.contains(QStringLiteral("Troon")));
     }
 }
