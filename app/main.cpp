@@ -66,6 +66,19 @@ QString runtimeVersionText(const AppSettings &settings)
     return QStringLiteral("LNX ") + QSysInfo::kernelVersion();
 }
 
+// A course name as a message quotes it: a name longer than any screen shows
+// is cut, so that the message stays readable.
+QString messageName(const QString &name)
+{
+    constexpr int kLongest = 60;
+    if (name.size() <= kLongest)
+        return name;
+    int cut = kLongest - 1;
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut).trimmed() + QChar(0x2026);
+}
+
 } // namespace
 
 main::main(const AppSettings &settings, QWidget *parent)
@@ -213,9 +226,12 @@ void main::init()
 void main::layoutLoadbar(bool message)
 {
     if (message) {
+        // As tall as its text needs, on the screen whatever the text's length.
         const int w = int(width() * 0.84);
-        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, stagePercentage(QStringLiteral("y"), 30), w,
-                              int(w * 0.62));
+        const int margin = stagePercentage(QStringLiteral("y"), 2);
+        const int h = _loadbar->messageHeight(w, height() - 2 * margin);
+        const int y = std::clamp(stagePercentage(QStringLiteral("y"), 30), margin, std::max(margin, height() - margin - h));
+        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, y, w, h);
         return;
     }
     const int w = int(dpToPixels(150, QStringLiteral("x")));
@@ -381,7 +397,7 @@ void main::initForecast()
                        << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
         if (!showKeptForecast())
             showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
-                                    .arg(m_courseObj.coursename));
+                                    .arg(messageName(m_courseObj.coursename)));
         return;
     }
     showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());

@@ -4,7 +4,11 @@
 #include "app/main.h"
 #include "common/serviceprocess.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,9 +45,12 @@ private slots:
     void storedScaleAndToggle();
     void failedCourseListOffersRetry();
     void failedForecastKeepsSearchUsable();
+    void failureBoxFitsItsText_data();
+    void failureBoxFitsItsText();
 
 private:
-    std::unique_ptr<main> makeRoot(const QString &service, const QString &os = QString());
+    std::unique_ptr<main> makeRoot(const QString &service, const QString &os = QString(),
+                                   const QString &device = QString());
     QByteArray courseAnswer(const QString &id);
 
     ServiceProcess m_service;
@@ -69,9 +76,11 @@ void TestController::cleanup()
     qInstallMessageHandler(nullptr);
 }
 
-std::unique_ptr<main> TestController::makeRoot(const QString &service, const QString &os)
+std::unique_ptr<main> TestController::makeRoot(const QString &service, const QString &os, const QString &device)
 {
     AppSettings settings = AppSettings::fromBuild();
+    if (!device.isEmpty())
+        parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
     settings.serviceBase = service;
     settings.storeDir = m_store->path();
     settings.exitDelayMs = 150;
@@ -281,6 +290,58 @@ void TestController::failedForecastKeepsSearchUsable()
     // Short course answers never reach the flow; a broken one says so.
     root->loadCourseForecast(QStringLiteral("[{\"broken\""));
     QCOMPARE(failure.count(), 2);
+}
+
+void TestController::failureBoxFitsItsText_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("course");
+    const QString longName = QStringLiteral("The Royal and Ancient Championship Links of the Kingdom of Fife at Saint Andrews Bay");
+    const QString hugeName = QStringLiteral("Verylongname ").repeated(400);
+    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "480x800@240"}) {
+        QTest::addRow("%s, four lines", device) << device << "The Old Course";
+        QTest::addRow("%s, long name", device) << device << longName;
+        QTest::addRow("%s, 5000 characters", device) << device << hugeName;
+    }
+}
+
+// The failure message is read whole: the box grows with its text, stays on
+// the screen, and the buttons stand below the text.
+void TestController::failureBoxFitsItsText()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, course);
+    ServiceProcess broken;
+    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("forecast=500")}));
+    auto root = makeRoot(broken.baseUrl(), QString(), device);
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy failure(root.get(), &main::failureShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+    QJsonObject record{{"ID", 1000}, {"coursename", course}, {"town", "St Andrews"}, {"country", "United Kingdom"},
+                       {"lat", 56.343}, {"lon", -2.803}};
+    root->loadCourseForecast(QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson()));
+    QVERIFY(failure.wait(10000));
+    const QString message = failure.last().at(0).toString();
+    QVERIFY(message.startsWith(QStringLiteral("The forecast for ")));
+    QVERIFY(message.size() < 200); // a name no screen can show is shortened
+
+    Loadbar *box = root->_loadbar;
+    auto *text = box->findChild<QLabel *>();
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(text->text(), message);
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+             qPrintable(QStringLiteral("text needs %1 px, has %2").arg(text->heightForWidth(text->width())).arg(text->height())));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QVERIFY(box->rect().contains(text->geometry()));
+    QVERIFY(root->rect().contains(box->geometry()));
+    for (QPushButton *button : box->findChildren<QPushButton *>()) {
+        QVERIFY(button->isVisible());
+        QVERIFY(box->rect().contains(button->geometry()));
+        QVERIFY(button->y() >= text->geometry().bottom());
+    }
+    // Not much taller than the text needs.
+    QVERIFY(box->height() < text->heightForWidth(text->width()) + box->findChild<QPushButton *>()->height() + box->width() / 4);
 }
 
 QTEST_MAIN(TestController)
