@@ -6,6 +6,7 @@
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "forecast/courseforecast.h"
+#include "forecast/forecastreader.h"
 #include "forecastcache.h"
 #include "device/advertisement_admob.h"
 #include "device/locationfetcher.h"
@@ -31,6 +32,8 @@
 #include <QUuid>
 #include <QWindowStateChangeEvent>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace teesky {
 
@@ -292,11 +295,7 @@ void main::initSearchScreen()
 {
     hideLoadbar();
     if (m_courseForecast && m_courseForecast->parent() == this) {
-        m_courseForecast->hide();
-        // Detached first: answers that arrive before it is gone find no root.
-        m_courseForecast->setParent(nullptr);
-        m_courseForecast->deleteLater();
-        m_courseForecast = nullptr;
+        dropForecastScreen();
         if (m_ad && getOS() != QLatin1String("IOS"))
             m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
                                 AdExtension::VAlign::Top);
@@ -391,8 +390,7 @@ void main::initForecast()
     Loader *document = m_courseQueue->item(QStringLiteral("loadedCourseForecast"));
     Loader *uvAnswer = m_courseQueue->item(QStringLiteral("loadedCourseUV"));
     const auto uv = parseUvList(uvAnswer ? uvAnswer->data() : QByteArray());
-    const bool documentOk = document && document->succeeded() && !document->data().isEmpty();
-    if (!documentOk || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
+    if (!document || !document->succeeded() || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
         qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
                        << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
         if (!showKeptForecast())
@@ -400,7 +398,41 @@ void main::initForecast()
                                     .arg(messageName(m_courseObj.coursename)));
         return;
     }
+    // Only a document that gives a forecast to look at replaces a kept one.
+    const Showable showable = forecastShowable(document->data());
+    if (showable != Showable::Yes) {
+        if (!showKeptForecast())
+            showForecastFailure(showable == Showable::Unreadable
+                                    ? tr("The forecast for %1 could not be read. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename))
+                                    : tr("The forecast for %1 has no weather to show yet. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename)));
+        return;
+    }
     showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());
+}
+
+main::Showable main::forecastShowable(const QByteArray &document)
+{
+    ForecastReader reader;
+    if (!reader.processForecast(document)) {
+        qCDebug(lcApp) << "Forecast document unreadable:" << reader.error();
+        return Showable::Unreadable;
+    }
+    // A strip and a curve need two points at least, and a temperature is what
+    // every panel and the chart show.
+    const QStringList &temperatures = reader.data().temperature;
+    const auto finite = std::count_if(temperatures.begin(), temperatures.end(), [](const QString &text) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok && std::isfinite(value);
+    });
+    if (finite < 2) {
+        qCDebug(lcApp) << "Forecast document with nothing to show:" << temperatures.size() << "entries," << finite
+                       << "with a temperature";
+        return Showable::Empty;
+    }
+    return Showable::Yes;
 }
 
 bool main::showKeptForecast()
@@ -409,7 +441,7 @@ bool main::showKeptForecast()
     if (!kept)
         return false;
     const auto uv = parseUvList(kept->uv);
-    if (!uv.ok())
+    if (!uv.ok() || forecastShowable(kept->document) != Showable::Yes)
         return false;
     qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
     showForecast(kept->document, uv.value, kept->uv, kept->savedAt);
@@ -420,6 +452,17 @@ void main::showForecastFailure(const QString &message)
 {
     m_viewport->show();
     showFailure(message, [this, data = m_lastCourseData] { loadCourseForecast(data); });
+}
+
+void main::dropForecastScreen()
+{
+    if (!m_courseForecast)
+        return;
+    m_courseForecast->hide();
+    // Detached first: answers that arrive before it is gone find no root.
+    m_courseForecast->setParent(nullptr);
+    m_courseForecast->deleteLater();
+    m_courseForecast = nullptr;
 }
 
 void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
@@ -458,9 +501,13 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
     connect(screen, &ForecastScreenBase::failed, this, [this, screen, fresh](const QString &message) {
         if (m_courseForecast != screen)
             return;
-        initSearchScreen();
-        if (!fresh || !showKeptForecast())
+        // Straight from this screen to the kept one, or to the message over
+        // the search screen: not through a search page in between.
+        dropForecastScreen();
+        if (!fresh || !showKeptForecast()) {
+            setBackground(false, m_currentBackground);
             showForecastFailure(message);
+        }
     });
     // Directly below the loading indicator, which stays above while it builds.
     screen->setParent(this);

@@ -141,6 +141,10 @@ private:
                       const QDateTime &offlineSince);
     bool showKeptForecast();
     void showForecastFailure(const QString &message);
+    void dropForecastScreen();
+    // Whether a forecast document gives the forecast screen anything to show.
+    enum class Showable { Yes, Unreadable, Empty };
+    static Showable forecastShowable(const QByteArray &document);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 

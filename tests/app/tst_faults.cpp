@@ -5,6 +5,7 @@
 #include "app/loadbar.h"
 #include "app/localstore.h"
 #include "app/main.h"
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "device/locationfetcher.h"
 #include "forecast/courseforecast.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,6 +68,7 @@ private:
 void TestFaults::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.app.debug=true")); // page views
     // A free port, kept for the faulty and the healthy service in turn.
     QVERIFY(m_service.start());
     m_port = QUrl(m_service.baseUrl()).port();
@@ -83,6 +86,8 @@ void TestFaults::init()
 {
     m_store = std::make_unique<QTemporaryDir>();
     m_seen.clear();
+    g_log.clear();
+    qInstallMessageHandler(capture);
 }
 
 void TestFaults::cleanup()
@@ -90,6 +95,7 @@ void TestFaults::cleanup()
     if (!m_seen.isEmpty())
         g_seen << QStringLiteral("%1 | %2").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction()), m_seen);
     m_service.stop();
+    qInstallMessageHandler(nullptr);
 }
 
 bool TestFaults::startFaulty(const QString &endpoint, const QString &mode)
@@ -163,23 +169,38 @@ void TestFaults::fault_data()
 {
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("kept"); // the course's forecast was shown (and kept) before
     for (const char *endpoint : {"courseList", "nearby", "course", "forecast", "uv", "icon", "suggest"}) {
         for (const QString &mode : kModes)
-            QTest::addRow("%s %s", endpoint, qPrintable(mode)) << QString::fromLatin1(endpoint) << mode;
+            QTest::addRow("%s %s", endpoint, qPrintable(mode)) << QString::fromLatin1(endpoint) << mode << false;
     }
+    for (const char *mode : {"drop", "truncate", "invalid", "empty"})
+        QTest::addRow("forecast %s, kept forecast", mode) << QStringLiteral("forecast") << QString::fromLatin1(mode) << true;
 }
 
 void TestFaults::fault()
 {
     QFETCH(QString, endpoint);
     QFETCH(QString, mode);
+    QFETCH(bool, kept);
     seedStore();
-    QVERIFY(startFaulty(endpoint, mode));
+    QVERIFY(kept ? heal() : startFaulty(endpoint, mode));
     auto root = makeRoot(endpoint == QLatin1String("nearby"));
     QSignalSpy failure(root.get(), &main::failureShown);
     QSignalSpy searchShown(root.get(), &main::searchShown);
     QSignalSpy forecastShown(root.get(), &main::forecastShown);
     const int wait = 15000;
+    if (kept) {
+        // Shown once while the service was well: kept for a later failure.
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+        root->initSearchScreen();
+        forecastShown.clear();
+        searchShown.clear();
+        m_service.stop();
+        QVERIFY(startFaulty(endpoint, mode));
+    }
 
     if (endpoint == QLatin1String("courseList")) {
         QTRY_VERIFY_WITH_TIMEOUT(failure.count() + searchShown.count() > 0, wait);
@@ -215,6 +236,21 @@ void TestFaults::fault()
             QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
         }
+    } else if (kept) {
+        g_log.clear();
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_VERIFY_WITH_TIMEOUT(failure.count() + forecastShown.count() > 0, wait);
+        QVERIFY(failure.isEmpty());
+        QTRY_VERIFY(root->forecastScreen() && root->forecastScreen()->isVisible());
+        auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+        QVERIFY(screen->offlineNote && screen->offlineNote->isVisible());
+        // The kept forecast alone: no search screen drawn through it.
+        QVERIFY(!root->viewport()->isVisible());
+        QVERIFY(!root->_loadbar->isVisible());
+        QCOMPARE(searchShown.count(), 0);
+        QCOMPARE(root->findChildren<ForecastScreenBase *>().size(), 1);
+        QCOMPARE(g_log.filter(QStringLiteral("Page view: ")), QStringList{QStringLiteral("Page view: CourseForecast")});
+        see(QStringLiteral("the kept forecast alone, marked \"%1\"").arg(screen->offlineNote->text()));
     } else if (endpoint == QLatin1String("forecast") || endpoint == QLatin1String("uv")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
