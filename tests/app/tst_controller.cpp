@@ -1,9 +1,13 @@
 // The application controller's screen flow against the bundled service.
 #include "common/logcapture.h"
 #include "app/loadbar.h"
+#include "app/forecastcache.h"
 #include "app/main.h"
+#include "forecast/courseforecast.h"
 #include "common/serviceprocess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +50,8 @@ private slots:
     void failedCourseListOffersRetry();
     void failedForecastKeepsSearchUsable();
     void failureBoxFitsItsText_data();
+    void documentWithNothingToShow_data();
+    void documentWithNothingToShow();
     void failureBoxFitsItsText();
 
 private:
@@ -342,6 +348,102 @@ void TestController::failureBoxFitsItsText()
     }
     // Not much taller than the text needs.
     QVERIFY(box->height() < text->heightForWidth(text->width()) + box->findChild<QPushButton *>()->height() + box->width() / 4);
+}
+
+// A forecast document of hourly points, each with one precipitation hour.
+static QByteArray pointsDocument(int points, const QString &value)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<weatherdata created=\"2026-05-21T06:00:00Z\">"
+                                 "<meta><model name=\"x\" from=\"2026-05-21T06:00:00Z\" to=\"2026-05-22T00:00:00Z\"/></meta>"
+                                 "<product class=\"pointData\">");
+    for (int i = 0; i < points; ++i) {
+        const QString at = QStringLiteral("2026-05-21T%1:00:00Z").arg(6 + i, 2, 10, QLatin1Char('0'));
+        const QString before = QStringLiteral("2026-05-21T%1:00:00Z").arg(5 + i, 2, 10, QLatin1Char('0'));
+        xml += QStringLiteral("<time datatype=\"forecast\" from=\"%1\" to=\"%1\"><location latitude=\"56.3\" longitude=\"-2.8\">"
+                              "<temperature unit=\"celsius\" value=\"%2\"/><windDirection deg=\"%2\"/>"
+                              "<windSpeed mps=\"%2\" beaufort=\"%2\"/><humidity value=\"%2\"/><pressure value=\"%2\"/>"
+                              "<cloudiness percent=\"%2\"/><fog percent=\"%2\"/><dewpointTemperature value=\"%2\"/>"
+                              "</location></time>")
+                   .arg(at, value);
+        xml += QStringLiteral("<time datatype=\"forecast\" from=\"%1\" to=\"%2\"><location latitude=\"56.3\" longitude=\"-2.8\">"
+                              "<precipitation unit=\"mm\" value=\"%3\"/><symbol id=\"Sun\" number=\"1\"/></location></time>")
+                   .arg(before, at, value);
+    }
+    xml += QStringLiteral("</product></weatherdata>\n");
+    return xml.toUtf8();
+}
+
+void TestController::documentWithNothingToShow_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("kept"); // a good forecast of the course was shown before
+    QTest::addColumn<bool>("shown");
+    const QList<std::pair<const char *, QByteArray>> documents{
+        {"zero entries", pointsDocument(0, QStringLiteral("1"))},
+        {"a single point", pointsDocument(1, QStringLiteral("12.5"))},
+        {"all values NaN", pointsDocument(12, QStringLiteral("NaN"))},
+    };
+    for (const auto &[name, document] : documents) {
+        QTest::addRow("%s", name) << document << false << false;
+        QTest::addRow("%s, kept forecast", name) << document << true << false;
+    }
+    QTest::newRow("two points") << pointsDocument(2, QStringLiteral("12.5")) << true << true;
+}
+
+// A document with nothing to show is a failure: the message with "Try
+// again", or the kept forecast, which it does not replace.
+void TestController::documentWithNothingToShow()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, kept);
+    QFETCH(bool, shown);
+    QTemporaryDir pinned;
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--forecast-dir"), pinned.path()}));
+    auto root = makeRoot(service.baseUrl(), QStringLiteral("IOS 9,0"));
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QSignalSpy forecast(root.get(), &main::forecastShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+    const QString course = QString::fromUtf8(courseAnswer(QStringLiteral("1000")));
+    if (kept) {
+        root->loadCourseForecast(course);
+        QVERIFY(forecast.wait(10000));
+        root->initSearchScreen();
+    }
+    const ForecastCache cache(QDir(m_store->path()).filePath(QStringLiteral("forecasts")));
+    const auto before = cache.load(QStringLiteral("1000"));
+    QCOMPARE(bool(before), kept);
+
+    QFile file(QDir(pinned.path()).filePath(QStringLiteral("forecast.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(document) == document.size());
+    file.close();
+    forecast.clear();
+    root->loadCourseForecast(course);
+    QTRY_VERIFY_WITH_TIMEOUT(failure.count() + forecast.count() > 0, 10000);
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    if (shown) {
+        QVERIFY(failure.isEmpty() && screen && !screen->offlineNote);
+        QCOMPARE(cache.load(QStringLiteral("1000"))->document, document);
+        return;
+    }
+    if (kept) {
+        QVERIFY(failure.isEmpty());
+        QVERIFY(screen && screen->offlineNote && screen->offlineNote->isVisible());
+        QVERIFY(screen->sessions().size() == 3);
+    } else {
+        QCOMPARE(failure.count(), 1);
+        QVERIFY(failure.first().first().toString().contains(QStringLiteral("The Old Course")));
+        QVERIFY(root->_loadbar->isShowingMessage());
+        QVERIFY(!root->forecastScreen());
+        QVERIFY(root->viewport()->isVisible());
+    }
+    // What was kept stays as it was.
+    const auto after = cache.load(QStringLiteral("1000"));
+    QCOMPARE(bool(after), kept);
+    if (kept)
+        QCOMPARE(after->document, before->document);
 }
 
 QTEST_MAIN(TestController)
