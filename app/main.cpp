@@ -366,6 +366,12 @@ void main::processNearby()
 
 void main::loadCourseForecast(const QString &courseData)
 {
+    // The hidden search field can still be typed into under a forecast: one
+    // forecast at a time, the way back to another course is the search.
+    if (m_courseForecast && m_courseForecast->parent() == this) {
+        qCDebug(lcApp) << "Course picked while a forecast is up: ignored";
+        return;
+    }
     m_courseQueue->empty();
     const auto parsed = parseCourseDetail(courseData.toUtf8());
     if (!parsed.ok()) {
@@ -482,6 +488,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
                           m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
                               + m_courseObj.country);
 
+    dropForecastScreen(); // never two: a new screen replaces the old one
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
     if (offlineSince.isValid())
         screen->setOfflineSince(offlineSince);

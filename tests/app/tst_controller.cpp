@@ -4,6 +4,8 @@
 #include "app/forecastcache.h"
 #include "app/main.h"
 #include "forecast/courseforecast.h"
+#include "search/searchcourse.h"
+#include "search/touchlist.h"
 #include "common/serviceprocess.h"
 
 #include <QDir>
@@ -52,6 +54,8 @@ private slots:
     void failureBoxFitsItsText_data();
     void documentWithNothingToShow_data();
     void documentWithNothingToShow();
+    void pickWhileAForecastIsUp_data();
+    void pickWhileAForecastIsUp();
     void failureBoxFitsItsText();
 
 private:
@@ -444,6 +448,61 @@ void TestController::documentWithNothingToShow()
     QCOMPARE(bool(after), kept);
     if (kept)
         QCOMPARE(after->document, before->document);
+}
+
+void TestController::pickWhileAForecastIsUp_data()
+{
+    QTest::addColumn<bool>("building");
+    QTest::newRow("forecast shown") << false;
+    QTest::newRow("forecast still building") << true;
+}
+
+// The search field under a forecast can still take input; a pick that comes
+// through it never stacks a second forecast screen.
+void TestController::pickWhileAForecastIsUp()
+{
+    QFETCH(bool, building);
+    ServiceProcess slowIcons;
+    if (building)
+        QVERIFY(slowIcons.start({QStringLiteral("--fault"), QStringLiteral("icon=delay:60000")}));
+    auto root = makeRoot(building ? slowIcons.baseUrl() : m_service.baseUrl());
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1000"))));
+    if (building)
+        QTRY_VERIFY_WITH_TIMEOUT(root->forecastScreen(), 10000);
+    else
+        QVERIFY(shown.wait(10000));
+    const QPointer<ForecastScreenBase> first = root->forecastScreen();
+
+    auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+    for (int pick = 1; pick <= 3; ++pick) {
+        if (building) {
+            // The held icons fill the connections to the host: the course
+            // answer is handed over directly, as the search screen does.
+            root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1001"))));
+        } else {
+            screen->typeSearch(QStringLiteral("troon"));
+            QTRY_VERIFY(!screen->resultsList()->rows().isEmpty());
+            QVERIFY(screen->pickRow(1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(g_log.filter(QStringLiteral("while a forecast is up")).size(), pick, 10000);
+    }
+    QCOMPARE(root->forecastScreen(), first.data());
+    QCOMPARE(root->findChildren<ForecastScreenBase *>().size(), 1);
+    QCOMPARE(root->courseObj().id, QStringLiteral("1000"));
+    QCOMPARE(root->forecastScreen()->isVisible(), !building);
+    QVERIFY(!root->viewport()->isVisible());
+
+    // Back on search, a pick opens its course as always.
+    root->initSearchScreen();
+    QTRY_VERIFY(first.isNull());
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1001"))));
+    QTRY_VERIFY_WITH_TIMEOUT(root->forecastScreen(), 10000);
+    QCOMPARE(root->courseObj().id, QStringLiteral("1001"));
+    QCOMPARE(root->findChildren<ForecastScreenBase *>().size(), 1);
 }
 
 QTEST_MAIN(TestController)
