@@ -313,6 +313,15 @@ void main::initSearchScreen()
             });
             return;
         }
+        if (parsed.value.isEmpty()) {
+            // An empty list is no list: nothing could ever be found in it.
+            qCDebug(lcApp) << "Course list without courses";
+            showFailure(tr("The course list is not available right now. Try again in a moment."), [this] {
+                showLoadbar();
+                requestCourseList();
+            });
+            return;
+        }
         m_courses = parsed.value;
         m_coursesParsed = true;
         m_searchCourse = makeSearchScreen();
@@ -354,7 +363,9 @@ void main::processNearby()
         if (m_nearbyCoursesLoader && m_nearbyCoursesLoader->isDone()) {
             m_waitingForSearchPanel = false;
             const auto parsed = parseNearbyCourses(m_nearbyCoursesLoader->data());
-            if (parsed.ok())
+            if (parsed.ok() && parsed.value.isEmpty())
+                qCDebug(lcApp) << "No courses nearby: no nearby list"; // not an empty box
+            else if (parsed.ok())
                 m_searchCourse->procesNearbyCourses(parsed.value);
             else
                 qCDebug(lcApp).noquote() << QStringLiteral("Error: ") + parsed.error;

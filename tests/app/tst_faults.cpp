@@ -15,6 +15,7 @@
 #include "search/favourites.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
+#include "service/loaderkit.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -203,39 +204,45 @@ void TestFaults::fault()
     }
 
     if (endpoint == QLatin1String("courseList")) {
+        // An empty list ("[]") is no list either: nothing could be found in it.
         QTRY_VERIFY_WITH_TIMEOUT(failure.count() + searchShown.count() > 0, wait);
-        if (mode == QLatin1String("empty")) { // a valid, empty list: nothing to find
-            QVERIFY(searchShown.count() == 1 && failure.isEmpty());
-            QVERIFY(!openFirstRow(root.get(), QStringLiteral("oak")));
-            see(QStringLiteral("search screen, no course matches"));
-        } else {
-            QCOMPARE(failure.count(), 1);
-            see(failure.first().first().toString());
-            QVERIFY(heal());
-            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(searchShown.count(), 1, wait);
-        }
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(searchShown.count(), 0);
+        see(failure.first().first().toString());
+        QVERIFY(heal());
+        QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(searchShown.count(), 1, wait);
     } else if (endpoint == QLatin1String("nearby")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
-        QTest::qWait(mode.startsWith(QLatin1String("delay")) ? kTimeoutMs + 500 : 300);
+        const auto nearbyDone = [&root] {
+            const QList<Loader *> loaders = root->findChildren<Loader *>();
+            return std::any_of(loaders.begin(), loaders.end(), [](Loader *l) {
+                return l->name() == QLatin1String("nearbyCourses") && l->isDone();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(nearbyDone(), wait); // answered, failed or timed out
         auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(screen->resultsList()->rows().isEmpty());
+        QVERIFY(!screen->resultsList()->isVisible()); // no empty box
         QVERIFY(failure.isEmpty());
         see(QStringLiteral("search screen without the nearby list"));
     } else if (endpoint == QLatin1String("course")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
-        if (mode == QLatin1String("empty")) { // "[]" means no such course: nothing to show
-            QTest::qWait(500);
-            QVERIFY(failure.isEmpty() && forecastShown.isEmpty());
-            see(QStringLiteral("nothing happens (no such course)"));
+        const QList<ListRow> rows = screen->resultsArr();
+        QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, wait);
+        if (mode == QLatin1String("empty")) { // "[]": no such course; what was typed stays
+            QCOMPARE(screen->input()->text(), QStringLiteral("old course"));
+            QCOMPARE(screen->resultsList()->rows(), rows);
+            QVERIFY(screen->resultsList()->isVisible());
+            see(failure.first().first().toString() + QStringLiteral(" (typed text and rows kept)"));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, wait);
             see(failure.first().first().toString());
-            QVERIFY(heal());
-            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
         }
+        QVERIFY(heal());
+        QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
     } else if (kept) {
         g_log.clear();
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
@@ -298,7 +305,7 @@ void TestFaults::fault()
     // The search screen still answers, and nothing stored was damaged.
     if (root->forecastScreen())
         root->initSearchScreen();
-    if (endpoint != QLatin1String("courseList") || mode != QLatin1String("empty")) {
+    {
         auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(screen);
         screen->typeSearch(QStringLiteral("troon"));
