@@ -452,7 +452,7 @@ main::Showable main::forecastShowable(const QByteArray &document)
     return Showable::Yes;
 }
 
-bool main::showKeptForecast()
+bool main::showKeptForecast(bool announce)
 {
     const auto kept = m_forecastCache->load(m_courseObj.id);
     if (!kept)
@@ -461,7 +461,7 @@ bool main::showKeptForecast()
     if (!uv.ok() || forecastShowable(kept->document) != Showable::Yes)
         return false;
     qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
-    showForecast(kept->document, uv.value, kept->uv, kept->savedAt);
+    showForecast(kept->document, uv.value, kept->uv, kept->savedAt, announce);
     return true;
 }
 
@@ -483,9 +483,10 @@ void main::dropForecastScreen()
 }
 
 void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
-                        const QDateTime &offlineSince)
+                        const QDateTime &offlineSince, bool announce)
 {
-    m_tracker->trackPageview(QStringLiteral("CourseForecast"));
+    if (announce)
+        m_tracker->trackPageview(QStringLiteral("CourseForecast"));
     if (getOS() != QLatin1String("IOS")) {
         // The first forecast has no banner yet; it comes on the way back.
         if (!m_ad)
@@ -495,9 +496,10 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
                                 AdExtension::VAlign::Bottom);
     }
     setBackground(true, m_currentBackground);
-    m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
-                          m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
-                              + m_courseObj.country);
+    if (announce)
+        m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
+                              m_courseObj.coursename + QStringLiteral(" @ ") + m_courseObj.town + QStringLiteral(", ")
+                                  + m_courseObj.country);
 
     dropForecastScreen(); // never two: a new screen replaces the old one
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
@@ -522,7 +524,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
         // Straight from this screen to the kept one, or to the message over
         // the search screen: not through a search page in between.
         dropForecastScreen();
-        if (!fresh || !showKeptForecast()) {
+        if (!fresh || !showKeptForecast(false)) { // the same forecast view, already reported
             setBackground(false, m_currentBackground);
             showForecastFailure(message);
         }

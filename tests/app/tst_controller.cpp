@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace teesky;
@@ -54,6 +55,8 @@ private slots:
     void failureBoxFitsItsText_data();
     void documentWithNothingToShow_data();
     void documentWithNothingToShow();
+    void screenThatCannotShowItsForecast_data();
+    void screenThatCannotShowItsForecast();
     void pickWhileAForecastIsUp_data();
     void pickWhileAForecastIsUp();
     void failureBoxFitsItsText();
@@ -448,6 +451,71 @@ void TestController::documentWithNothingToShow()
     QCOMPARE(bool(after), kept);
     if (kept)
         QCOMPARE(after->document, before->document);
+}
+
+namespace {
+// A forecast screen that finds it cannot show its document, as the real one
+// does when its reader refuses it.
+class FailingScreen : public ForecastScreenBase
+{
+public:
+    explicit FailingScreen(QWidget *parent) : ForecastScreenBase(parent)
+    {
+        QTimer::singleShot(0, this, [this] { emit failed(QStringLiteral("The forecast could not be read.")); });
+    }
+    void splitBitmap() override {}
+};
+} // namespace
+
+void TestController::screenThatCannotShowItsForecast_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing kept") << false;
+    QTest::newRow("kept forecast") << true;
+}
+
+// From the failed screen straight to the kept forecast or to the message:
+// no search page in between, one page view.
+void TestController::screenThatCannotShowItsForecast()
+{
+    QFETCH(bool, kept);
+    auto root = makeRoot(m_service.baseUrl(), QStringLiteral("IOS 9,0"));
+    QSignalSpy search(root.get(), &main::searchShown);
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->show();
+    QVERIFY(search.wait(10000));
+    const QString course = QString::fromUtf8(courseAnswer(QStringLiteral("1000")));
+    if (kept) {
+        root->loadCourseForecast(course);
+        QVERIFY(shown.wait(10000));
+        root->initSearchScreen();
+        shown.clear();
+    }
+    int made = 0;
+    root->setForecastFactory([&made](const QByteArray &document, const CourseDetail &detail, const QList<UvEntry> &uv,
+                                     main *r) -> ForecastScreenBase * {
+        if (made++ == 0)
+            return new FailingScreen(r);
+        return new courseForecast(document, detail, uv, r);
+    });
+    search.clear();
+    g_log.clear();
+    root->loadCourseForecast(course);
+    QTRY_VERIFY_WITH_TIMEOUT(failure.count() + shown.count() > 0, 10000);
+    QCOMPARE(search.count(), 0);
+    QCOMPARE(root->findChildren<ForecastScreenBase *>().size(), kept ? 1 : 0);
+    QCOMPARE(linesStarting(QStringLiteral("Page view: ")), QStringList{QStringLiteral("CourseForecast")});
+    if (kept) {
+        QVERIFY(failure.isEmpty());
+        QVERIFY(!root->viewport()->isVisible());
+        auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+        QVERIFY(screen && screen->isVisible() && screen->offlineNote);
+    } else {
+        QCOMPARE(failure.first().first().toString(), QStringLiteral("The forecast could not be read."));
+        QVERIFY(root->viewport()->isVisible());
+        QVERIFY(!root->forecastScreen());
+    }
 }
 
 void TestController::pickWhileAForecastIsUp_data()
