@@ -26,7 +26,8 @@ Loadbar::Loadbar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
         update();
     });
     m_text = new QLabel(this);
-    m_text->setTextFormat(Qt::PlainText); // messages quote course names
+    m_text->setObjectName(QStringLiteral("message_txt"));
+    m_text->setTextFormat(Qt::PlainText); // messages quote course names from the service
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setStyleSheet(QStringLiteral("color: white; font-family: '%1';").arg(Faces::regular));
@@ -67,6 +68,7 @@ void Loadbar::showMessage(const QString &message, const QString &retryText)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_text->setText(message);
     m_retry->setText(retryText);
+    m_fontSize = 0;
     m_text->show();
     m_retry->show();
     m_close->show();
@@ -79,19 +81,49 @@ QString Loadbar::messageText() const
     return m_message ? m_text->text() : QString();
 }
 
+Loadbar::MessageLayout Loadbar::messageLayout(int width, int fontSize)
+{
+    QFont f(Faces::regular);
+    f.setPixelSize(fontSize);
+    m_text->setFont(f); // measured as the label itself lays it out
+    const QFontMetrics metrics(f);
+    MessageLayout l;
+    l.fontSize = fontSize;
+    l.margin = std::max(8, width / 24);
+    l.gap = l.margin;
+    l.buttonHeight = std::max(36, metrics.height() * 3 / 2);
+    const int textWidth = width - 2 * (width / 12);
+    l.textHeight = m_text->heightForWidth(textWidth);
+    return l;
+}
+
+int Loadbar::messageHeight(int width, int maxHeight)
+{
+    // The full size first, then smaller until the whole text fits.
+    constexpr int kSmallest = 12;
+    int size = std::max(kSmallest, width / 14);
+    MessageLayout l = messageLayout(width, size);
+    while (l.height() > maxHeight && size > kSmallest) {
+        size = std::max(kSmallest, size * 9 / 10);
+        l = messageLayout(width, size);
+    }
+    m_fontSize = size;
+    return std::min(l.height(), maxHeight);
+}
+
 void Loadbar::layoutMessage()
 {
     const int w = width();
-    QFont f(Faces::regular);
-    f.setPixelSize(std::max(12, w / 14));
-    m_text->setFont(f);
+    const MessageLayout l = messageLayout(w, m_fontSize > 0 ? m_fontSize : std::max(12, w / 14));
+    const QFont f = m_text->font();
     m_retry->setFont(f);
     m_close->setFont(f);
-    m_text->setGeometry(w / 12, height() / 10, w - w / 6, height() / 2);
-    const int bh = std::max(36, height() / 5);
+    // The buttons keep their place at the bottom; the text takes the rest.
+    const int buttonsY = height() - l.margin - l.buttonHeight;
+    m_text->setGeometry(w / 12, l.margin, w - 2 * (w / 12), std::max(0, buttonsY - l.gap - l.margin));
     const int bw = w * 5 / 12;
-    m_retry->setGeometry(w / 12, height() - bh - height() / 10, bw, bh);
-    m_close->setGeometry(w - w / 12 - bw, height() - bh - height() / 10, bw, bh);
+    m_retry->setGeometry(w / 12, buttonsY, bw, l.buttonHeight);
+    m_close->setGeometry(w - w / 12 - bw, buttonsY, bw, l.buttonHeight);
 }
 
 void Loadbar::paintEvent(QPaintEvent *)
@@ -100,7 +132,7 @@ void Loadbar::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     if (m_message) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 170));
+        p.setBrush(QColor(0, 0, 0, 205)); // dark enough for white text on any background
         p.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 16, 16);
         return;
     }

@@ -20,6 +20,9 @@ public:
     void showMessage(const QString &message, const QString &retryText);
     bool isShowingMessage() const { return m_message; }
     QString messageText() const;
+    // The height the message needs at this width, its text whole; the text
+    // is set smaller when that would be more than maxHeight.
+    int messageHeight(int width, int maxHeight);
 
 signals:
     void retryClicked();
@@ -33,10 +36,17 @@ protected:
 
 private:
     void layoutMessage();
+    struct MessageLayout
+    {
+        int margin, gap, buttonHeight, textHeight, fontSize;
+        int height() const { return margin + textHeight + gap + buttonHeight + margin; }
+    };
+    MessageLayout messageLayout(int width, int fontSize);
 
     QTimer *m_timer;
     int m_phase = 0;
     bool m_message = false;
+    int m_fontSize = 0; // 0: the full size for the width
     QLabel *m_text;
     QPushButton *m_retry;
     QPushButton *m_close;

@@ -7,6 +7,8 @@
 #include "device/keepawake.h"
 #include "loadbar.h"
 #include "forecast/courseforecast.h"
+#include "forecast/daysummary.h"
+#include "forecast/forecastreader.h"
 #include "forecastcache.h"
 #include "device/advertisement_admob.h"
 #include "device/locationfetcher.h"
@@ -32,6 +34,8 @@
 #include <QUuid>
 #include <QWindowStateChangeEvent>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace teesky {
 
@@ -65,6 +69,19 @@ QString runtimeVersionText(const AppSettings &settings)
     if (!settings.osText.isEmpty())
         return settings.osText;
     return QStringLiteral("LNX ") + QSysInfo::kernelVersion();
+}
+
+// A course name as a message quotes it: a name longer than any screen shows
+// is cut, so that the message stays readable.
+QString messageName(const QString &name)
+{
+    constexpr int kLongest = 60;
+    if (name.size() <= kLongest)
+        return DisplayText::field(name);
+    int cut = kLongest - 1;
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return DisplayText::field(name.left(cut).trimmed() + QChar(0x2026));
 }
 
 } // namespace
@@ -214,9 +231,12 @@ void main::init()
 void main::layoutLoadbar(bool message)
 {
     if (message) {
+        // As tall as its text needs, on the screen whatever the text's length.
         const int w = int(width() * 0.84);
-        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, stagePercentage(QStringLiteral("y"), 30), w,
-                              int(w * 0.62));
+        const int margin = stagePercentage(QStringLiteral("y"), 2);
+        const int h = _loadbar->messageHeight(w, height() - 2 * margin);
+        const int y = std::clamp(stagePercentage(QStringLiteral("y"), 30), margin, std::max(margin, height() - margin - h));
+        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, y, w, h);
         return;
     }
     const int w = int(dpToPixels(150, QStringLiteral("x")));
@@ -277,11 +297,7 @@ void main::initSearchScreen()
 {
     hideLoadbar();
     if (m_courseForecast && m_courseForecast->parent() == this) {
-        m_courseForecast->hide();
-        // Detached first: answers that arrive before it is gone find no root.
-        m_courseForecast->setParent(nullptr);
-        m_courseForecast->deleteLater();
-        m_courseForecast = nullptr;
+        dropForecastScreen();
         if (m_ad && getOS() != QLatin1String("IOS"))
             m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
                                 AdExtension::VAlign::Top);
@@ -294,6 +310,15 @@ void main::initSearchScreen()
         if (!parsed.ok()) {
             qCDebug(lcApp) << "Course list unusable:" << parsed.error;
             showFailure(tr("The course list could not be read. Try again in a moment."), [this] {
+                showLoadbar();
+                requestCourseList();
+            });
+            return;
+        }
+        if (parsed.value.isEmpty()) {
+            // An empty list is no list: nothing could ever be found in it.
+            qCDebug(lcApp) << "Course list without courses";
+            showFailure(tr("The course list is not available right now. Try again in a moment."), [this] {
                 showLoadbar();
                 requestCourseList();
             });
@@ -340,7 +365,9 @@ void main::processNearby()
         if (m_nearbyCoursesLoader && m_nearbyCoursesLoader->isDone()) {
             m_waitingForSearchPanel = false;
             const auto parsed = parseNearbyCourses(m_nearbyCoursesLoader->data());
-            if (parsed.ok())
+            if (parsed.ok() && parsed.value.isEmpty())
+                qCDebug(lcApp) << "No courses nearby: no nearby list"; // not an empty box
+            else if (parsed.ok())
                 m_searchCourse->procesNearbyCourses(parsed.value);
             else
                 qCDebug(lcApp).noquote() << QStringLiteral("Error: ") + parsed.error;
@@ -352,6 +379,12 @@ void main::processNearby()
 
 void main::loadCourseForecast(const QString &courseData)
 {
+    // The hidden search field can still be typed into under a forecast: one
+    // forecast at a time, the way back to another course is the search.
+    if (m_courseForecast && m_courseForecast->parent() == this) {
+        qCDebug(lcApp) << "Course picked while a forecast is up: ignored";
+        return;
+    }
     m_courseQueue->empty();
     const auto parsed = parseCourseDetail(courseData.toUtf8());
     if (!parsed.ok()) {
@@ -376,28 +409,52 @@ void main::initForecast()
     Loader *document = m_courseQueue->item(QStringLiteral("loadedCourseForecast"));
     Loader *uvAnswer = m_courseQueue->item(QStringLiteral("loadedCourseUV"));
     const auto uv = parseUvList(uvAnswer ? uvAnswer->data() : QByteArray());
-    const bool documentOk = document && document->succeeded() && !document->data().isEmpty();
-    if (!documentOk || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
+    if (!document || !document->succeeded() || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
         qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
                        << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
         if (!showKeptForecast())
             showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
-                                    .arg(DisplayText::field(m_courseObj.coursename)));
+                                    .arg(messageName(m_courseObj.coursename)));
+        return;
+    }
+    // Only a document that gives a forecast to look at replaces a kept one.
+    const Showable showable = forecastShowable(document->data());
+    if (showable != Showable::Yes) {
+        if (!showKeptForecast())
+            showForecastFailure(showable == Showable::Unreadable
+                                    ? tr("The forecast for %1 could not be read. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename))
+                                    : tr("The forecast for %1 has no weather to show yet. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename)));
         return;
     }
     showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());
 }
 
-bool main::showKeptForecast()
+main::Showable main::forecastShowable(const QByteArray &document)
+{
+    ForecastReader reader;
+    if (!reader.processForecast(document)) {
+        qCDebug(lcApp) << "Forecast document unreadable:" << reader.error();
+        return Showable::Unreadable;
+    }
+    if (!hasAnythingToShow(reader.data())) {
+        qCDebug(lcApp) << "Forecast document with nothing to show:" << reader.data().temperature.size() << "entries";
+        return Showable::Empty;
+    }
+    return Showable::Yes;
+}
+
+bool main::showKeptForecast(bool announce)
 {
     const auto kept = m_forecastCache->load(m_courseObj.id);
     if (!kept)
         return false;
     const auto uv = parseUvList(kept->uv);
-    if (!uv.ok())
+    if (!uv.ok() || forecastShowable(kept->document) != Showable::Yes)
         return false;
     qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
-    showForecast(kept->document, uv.value, kept->uv, kept->savedAt);
+    showForecast(kept->document, uv.value, kept->uv, kept->savedAt, announce);
     return true;
 }
 
@@ -407,10 +464,22 @@ void main::showForecastFailure(const QString &message)
     showFailure(message, [this, data = m_lastCourseData] { loadCourseForecast(data); });
 }
 
-void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
-                        const QDateTime &offlineSince)
+void main::dropForecastScreen()
 {
-    m_tracker->trackPageview(QStringLiteral("CourseForecast"));
+    if (!m_courseForecast)
+        return;
+    m_courseForecast->hide();
+    // Detached first: answers that arrive before it is gone find no root.
+    m_courseForecast->setParent(nullptr);
+    m_courseForecast->deleteLater();
+    m_courseForecast = nullptr;
+}
+
+void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
+                        const QDateTime &offlineSince, bool announce)
+{
+    if (announce)
+        m_tracker->trackPageview(QStringLiteral("CourseForecast"));
     if (getOS() != QLatin1String("IOS")) {
         // The first forecast has no banner yet; it comes on the way back.
         if (!m_ad)
@@ -420,9 +489,11 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
                                 AdExtension::VAlign::Bottom);
     }
     setBackground(true, m_currentBackground);
-    m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
-                          m_courseObj.loadEventLabel);
+    if (announce)
+        m_tracker->trackEvent(QStringLiteral("LoadCourse"), QStringLiteral("LoadCourse"),
+                              m_courseObj.loadEventLabel);
 
+    dropForecastScreen(); // never two: a new screen replaces the old one
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
     if (offlineSince.isValid())
         screen->setOfflineSince(offlineSince);
@@ -442,9 +513,13 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
     connect(screen, &ForecastScreenBase::failed, this, [this, screen, fresh](const QString &message) {
         if (m_courseForecast != screen)
             return;
-        initSearchScreen();
-        if (!fresh || !showKeptForecast())
+        // Straight from this screen to the kept one, or to the message over
+        // the search screen: not through a search page in between.
+        dropForecastScreen();
+        if (!fresh || !showKeptForecast(false)) { // the same forecast view, already reported
+            setBackground(false, m_currentBackground);
             showForecastFailure(message);
+        }
     });
     // Directly below the loading indicator, which stays above while it builds.
     screen->setParent(this);

@@ -137,10 +137,16 @@ private:
     void initForecast();
     void layoutLoadbar(bool message);
     void makeAdvertising();
+    // announce: send the page view and the course event (not again when a
+    // kept forecast stands in for a screen that failed).
     void showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
-                      const QDateTime &offlineSince);
-    bool showKeptForecast();
+                      const QDateTime &offlineSince, bool announce = true);
+    bool showKeptForecast(bool announce = true);
     void showForecastFailure(const QString &message);
+    void dropForecastScreen();
+    // Whether a forecast document gives the forecast screen anything to show.
+    enum class Showable { Yes, Unreadable, Empty };
+    static Showable forecastShowable(const QByteArray &document);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 

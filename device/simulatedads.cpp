@@ -2,6 +2,7 @@
 
 #include "devicelog.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -109,6 +110,7 @@ void SimulatedAdExtension::showInterstitial()
     page->show();
     page->raise();
     m_interstitial = page;
+    watchHost();
     later(Notice::InterstitialShown);
     later(Notice::InterstitialOpened);
 }
@@ -121,6 +123,11 @@ void SimulatedAdExtension::closeInterstitial()
     m_interstitial->deleteLater();
     m_interstitial = nullptr;
     m_close = nullptr;
+    if (m_host) {
+        m_host->removeEventFilter(this);
+        for (QObject *child : m_host->children())
+            child->removeEventFilter(this);
+    }
     later(Notice::InterstitialClosed);
 }
 
@@ -137,7 +144,48 @@ void SimulatedAdExtension::showBanner(const QString &unitId, BannerSize, HAlign 
     placeBanner();
     m_banner->show();
     m_banner->raise();
+    keepInterstitialOnTop();
     later(Notice::BannerShown, unitId);
+}
+
+// The phone's extension draws its interstitial above the whole app; here it
+// is a child of the app's window, so whatever the app raises or adds while it
+// shows is put back below it.
+void SimulatedAdExtension::watchHost()
+{
+    m_host->installEventFilter(this);
+    for (QObject *child : m_host->children()) {
+        if (child->isWidgetType() && child != m_interstitial)
+            child->installEventFilter(this);
+    }
+}
+
+bool SimulatedAdExtension::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_interstitial || watched == m_interstitial)
+        return false;
+    if (watched == m_host && event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType() && child != m_interstitial)
+            child->installEventFilter(this);
+        keepInterstitialOnTop();
+    } else if (watched != m_host && event->type() == QEvent::ZOrderChange) {
+        keepInterstitialOnTop();
+    }
+    return false;
+}
+
+void SimulatedAdExtension::keepInterstitialOnTop()
+{
+    if (!m_interstitial || m_raiseQueued)
+        return;
+    // After the event that changed the order has been handled in full.
+    m_raiseQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_raiseQueued = false;
+        if (m_interstitial)
+            m_interstitial->raise();
+    });
 }
 
 void SimulatedAdExtension::placeBanner()

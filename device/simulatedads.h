@@ -37,9 +37,14 @@ public:
     int initialiseCalls() const { return m_initCalls; }
     int cacheCalls() const { return m_cacheCalls; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void later(Notice type, const QString &data = QString());
     void placeBanner();
+    void watchHost();
+    void keepInterstitialOnTop();
 
     QPointer<QWidget> m_host;
     int m_bannerHeight;
@@ -52,6 +57,7 @@ private:
     QPointer<QWidget> m_banner;
     QPointer<QWidget> m_interstitial;
     QPushButton *m_close = nullptr;
+    bool m_raiseQueued = false;
 };
 
 } // namespace teesky

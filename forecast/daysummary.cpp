@@ -149,10 +149,11 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
 
 bool hasAnythingToShow(const ForecastData &d)
 {
-    if (d.precipDates.size() >= 2) // the strip draws a block for every kept amount but the last
-        return true;
-    return std::any_of(d.dayForecastPositions.cbegin(), d.dayForecastPositions.cend(),
-                       [&d](int pos) { return summarizeDay(d, pos, UvEntry{}).hasNumbers; });
+    // Two temperatures at least: the curve needs two points, and the
+    // temperature is what every panel leads with.
+    const auto finite = std::count_if(d.temperature.cbegin(), d.temperature.cend(),
+                                      [](const QString &text) { return std::isfinite(textToNumber(text)); });
+    return finite >= 2;
 }
 
 } // namespace teesky

@@ -37,9 +37,8 @@ const QStringList &dayNamesFULL();
 
 DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
 
-// Whether a screen built from the document shows anything: a strip block,
-// or a day panel with at least one number. A document without is as good
-// as none.
+// Whether a screen built from the document shows a forecast: at least two
+// points with a temperature. A document without is as good as none.
 bool hasAnythingToShow(const ForecastData &data);
 
 // The precipitation measure P of the day of dates[pos].

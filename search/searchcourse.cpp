@@ -172,6 +172,10 @@ void searchCourse::selectItem(TouchList *list)
 
 void searchCourse::pick(const QString &id)
 {
+    // Put back when the service knows no such course.
+    const QString typed = input()->text();
+    const QList<ListRow> rowsShown = m_resultsList->rows();
+    const bool listShown = !m_resultsList->isHidden();
     input()->clear();
     if (m_courseRequest) {
         m_courseRequest->disconnect(this);
@@ -180,7 +184,7 @@ void searchCourse::pick(const QString &id)
     }
     auto *request = new Loader(m_root->network(), QStringLiteral("loadedCourse"), m_root->endpoints().course(id),
                                AnswerLimit::kText, this);
-    connect(request, &Loader::finished, this, [this, request, id] {
+    connect(request, &Loader::finished, this, [this, request, id, typed, rowsShown, listShown] {
         request->deleteLater();
         if (m_courseRequest != request)
             return; // only the newest answer is handed on
@@ -197,6 +201,15 @@ void searchCourse::pick(const QString &id)
                                 });
         } else {
             qCDebug(lcSearch) << "No course in the answer:" << answer.left(40);
+            if (input()->text().isEmpty() && m_resultsList->rows().isEmpty()) {
+                input()->setText(typed);
+                m_resultsList->setRows(rowsShown);
+                m_resultsList->setVisible(listShown);
+            }
+            m_root->showFailure(tr("This course could not be found. Try again or pick another course."), [this, id] {
+                m_root->hideLoadbar();
+                pick(id);
+            });
         }
     });
     m_courseRequest = request;

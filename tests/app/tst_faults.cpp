@@ -5,6 +5,7 @@
 #include "app/loadbar.h"
 #include "app/localstore.h"
 #include "app/main.h"
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "device/locationfetcher.h"
 #include "forecast/courseforecast.h"
@@ -14,11 +15,13 @@
 #include "search/favourites.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
+#include "service/loaderkit.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,6 +69,7 @@ private:
 void TestFaults::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.app.debug=true")); // page views
     // A free port, kept for the faulty and the healthy service in turn.
     QVERIFY(m_service.start());
     m_port = QUrl(m_service.baseUrl()).port();
@@ -83,6 +87,8 @@ void TestFaults::init()
 {
     m_store = std::make_unique<QTemporaryDir>();
     m_seen.clear();
+    g_log.clear();
+    qInstallMessageHandler(capture);
 }
 
 void TestFaults::cleanup()
@@ -90,6 +96,7 @@ void TestFaults::cleanup()
     if (!m_seen.isEmpty())
         g_seen << QStringLiteral("%1 | %2").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction()), m_seen);
     m_service.stop();
+    qInstallMessageHandler(nullptr);
 }
 
 bool TestFaults::startFaulty(const QString &endpoint, const QString &mode)
@@ -163,58 +170,94 @@ void TestFaults::fault_data()
 {
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("kept"); // the course's forecast was shown (and kept) before
     for (const char *endpoint : {"courseList", "nearby", "course", "forecast", "uv", "icon", "suggest"}) {
         for (const QString &mode : kModes)
-            QTest::addRow("%s %s", endpoint, qPrintable(mode)) << QString::fromLatin1(endpoint) << mode;
+            QTest::addRow("%s %s", endpoint, qPrintable(mode)) << QString::fromLatin1(endpoint) << mode << false;
     }
+    for (const char *mode : {"drop", "truncate", "invalid", "empty"})
+        QTest::addRow("forecast %s, kept forecast", mode) << QStringLiteral("forecast") << QString::fromLatin1(mode) << true;
 }
 
 void TestFaults::fault()
 {
     QFETCH(QString, endpoint);
     QFETCH(QString, mode);
+    QFETCH(bool, kept);
     seedStore();
-    QVERIFY(startFaulty(endpoint, mode));
+    QVERIFY(kept ? heal() : startFaulty(endpoint, mode));
     auto root = makeRoot(endpoint == QLatin1String("nearby"));
     QSignalSpy failure(root.get(), &main::failureShown);
     QSignalSpy searchShown(root.get(), &main::searchShown);
     QSignalSpy forecastShown(root.get(), &main::forecastShown);
     const int wait = 15000;
+    if (kept) {
+        // Shown once while the service was well: kept for a later failure.
+        QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+        root->initSearchScreen();
+        forecastShown.clear();
+        searchShown.clear();
+        m_service.stop();
+        QVERIFY(startFaulty(endpoint, mode));
+    }
 
     if (endpoint == QLatin1String("courseList")) {
+        // An empty list ("[]") is no list either: nothing could be found in it.
         QTRY_VERIFY_WITH_TIMEOUT(failure.count() + searchShown.count() > 0, wait);
-        if (mode == QLatin1String("empty")) { // a valid, empty list: nothing to find
-            QVERIFY(searchShown.count() == 1 && failure.isEmpty());
-            QVERIFY(!openFirstRow(root.get(), QStringLiteral("oak")));
-            see(QStringLiteral("search screen, no course matches"));
-        } else {
-            QCOMPARE(failure.count(), 1);
-            see(failure.first().first().toString());
-            QVERIFY(heal());
-            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(searchShown.count(), 1, wait);
-        }
+        QCOMPARE(failure.count(), 1);
+        QCOMPARE(searchShown.count(), 0);
+        see(failure.first().first().toString());
+        QVERIFY(heal());
+        QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(searchShown.count(), 1, wait);
     } else if (endpoint == QLatin1String("nearby")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
-        QTest::qWait(mode.startsWith(QLatin1String("delay")) ? kTimeoutMs + 500 : 300);
+        const auto nearbyDone = [&root] {
+            const QList<Loader *> loaders = root->findChildren<Loader *>();
+            return std::any_of(loaders.begin(), loaders.end(), [](Loader *l) {
+                return l->name() == QLatin1String("nearbyCourses") && l->isDone();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(nearbyDone(), wait); // answered, failed or timed out
         auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(screen->resultsList()->rows().isEmpty());
+        QVERIFY(!screen->resultsList()->isVisible()); // no empty box
         QVERIFY(failure.isEmpty());
         see(QStringLiteral("search screen without the nearby list"));
     } else if (endpoint == QLatin1String("course")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
+        auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
-        if (mode == QLatin1String("empty")) { // "[]" means no such course: nothing to show
-            QTest::qWait(500);
-            QVERIFY(failure.isEmpty() && forecastShown.isEmpty());
-            see(QStringLiteral("nothing happens (no such course)"));
+        const QList<ListRow> rows = screen->resultsArr();
+        QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, wait);
+        if (mode == QLatin1String("empty")) { // "[]": no such course; what was typed stays
+            QCOMPARE(screen->input()->text(), QStringLiteral("old course"));
+            QCOMPARE(screen->resultsList()->rows(), rows);
+            QVERIFY(screen->resultsList()->isVisible());
+            see(failure.first().first().toString() + QStringLiteral(" (typed text and rows kept)"));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, wait);
             see(failure.first().first().toString());
-            QVERIFY(heal());
-            QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
         }
+        QVERIFY(heal());
+        QTest::mouseClick(retryButton(root.get()), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+    } else if (kept) {
+        g_log.clear();
+        QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
+        QTRY_VERIFY_WITH_TIMEOUT(failure.count() + forecastShown.count() > 0, wait);
+        QVERIFY(failure.isEmpty());
+        QTRY_VERIFY(root->forecastScreen() && root->forecastScreen()->isVisible());
+        auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+        QVERIFY(screen->offlineNote && screen->offlineNote->isVisible());
+        // The kept forecast alone: no search screen drawn through it.
+        QVERIFY(!root->viewport()->isVisible());
+        QVERIFY(!root->_loadbar->isVisible());
+        QCOMPARE(searchShown.count(), 0);
+        QCOMPARE(root->findChildren<ForecastScreenBase *>().size(), 1);
+        QCOMPARE(g_log.filter(QStringLiteral("Page view: ")), QStringList{QStringLiteral("Page view: CourseForecast")});
+        see(QStringLiteral("the kept forecast alone, marked \"%1\"").arg(screen->offlineNote->text()));
     } else if (endpoint == QLatin1String("forecast") || endpoint == QLatin1String("uv")) {
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
@@ -262,7 +305,7 @@ void TestFaults::fault()
     // The search screen still answers, and nothing stored was damaged.
     if (root->forecastScreen())
         root->initSearchScreen();
-    if (endpoint != QLatin1String("courseList") || mode != QLatin1String("empty")) {
+    {
         auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
         QVERIFY(screen);
         screen->typeSearch(QStringLiteral("troon"));

@@ -149,7 +149,9 @@ void TestOutsideText::shownAsPlainText()
     if (forecastFails) {
         QVERIFY(failureShown.wait(10000));
         const QString message = failureShown.first().first().toString();
-        QVERIFY(message.contains(DisplayText::field(kName)));
+        // Quoted isolated in its own direction (and cut, as long names are in messages).
+        QVERIFY(message.contains(QChar(0x2068) + DisplayText::clean(kName).left(40)));
+        QVERIFY(message.contains(QChar(0x2069)));
         QVERIFY(noControls(message));
         QVERIFY(root->_loadbar->isVisible());
     } else {

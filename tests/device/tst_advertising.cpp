@@ -2,6 +2,7 @@
 // controller's screen flow against the bundled service; and the nearby list.
 #include "common/logcapture.h"
 #include "app/displaytext.h"
+#include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "device/advertisement_admob.h"
@@ -9,6 +10,7 @@
 #include "device/simulatedads.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
+#include "service/loaderkit.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,6 +36,7 @@ private slots:
     void bannerFollowsTheScreens();
     void backFromABuildingForecastShowsAnInterstitial();
     void backOnSearchEndsAfterTheInterstitial();
+    void interstitialStaysOnTop();
     void noAdvertising_data();
     void noAdvertising();
     void nearbyHandOver_data();
@@ -248,6 +251,43 @@ void TestAdvertising::backOnSearchEndsAfterTheInterstitial()
     QTRY_COMPARE(exit.count(), 1);
 }
 
+// What a tap at this point of the app would reach.
+static bool coveredByInterstitial(main *root, SimulatedAdExtension *extension, QPoint at)
+{
+    QWidget *top = root->childAt(at);
+    return top && (top == extension->interstitial() || extension->interstitial()->isAncestorOf(top));
+}
+
+void TestAdvertising::interstitialStaysOnTop()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QTRY_VERIFY(root->searchScreen());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(courseAnswer(QStringLiteral("1000"))));
+    QVERIFY(shown.wait(15000));
+    QTRY_VERIFY(root->ad()->hasInterstitial());
+
+    // Back from the forecast: the interstitial, then the banner moves to the top.
+    QTest::keyClick(root.get(), Qt::Key_Back);
+    QTRY_VERIFY(m_extension->interstitial() && m_extension->interstitial()->isVisible());
+    QVERIFY(m_extension->banner() && m_extension->banner()->isVisible());
+    const QPoint bannerTop = m_extension->banner()->geometry().center();
+    const QPoint middle = root->rect().center();
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, bannerTop));
+    QVERIFY(coveredByInterstitial(root.get(), m_extension, middle));
+
+    // Whatever the app raises or adds meanwhile stays below it.
+    root->showFailure(QStringLiteral("A message"), [] {});
+    QWidget *late = new QWidget(root.get());
+    late->setGeometry(root->rect());
+    late->show();
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, middle));
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, root->_loadbar->geometry().center()));
+    root->ad()->replaceBanner(root->ad()->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                              AdExtension::VAlign::Bottom);
+    QTRY_VERIFY(coveredByInterstitial(root.get(), m_extension, m_extension->banner()->geometry().center()));
+}
+
 void TestAdvertising::noAdvertising_data()
 {
     QTest::addColumn<QString>("os");
@@ -289,24 +329,36 @@ void TestAdvertising::nearbyHandOver()
     QFETCH(QString, typed);
     const bool slowList = which == QLatin1String("slowCourseList");
     auto root = makeRoot((slowList ? m_slowCourseList : m_slowNearby).baseUrl(), QStringLiteral("LNX 6.1"), false, true);
+    const auto nearbyLoader = [&root]() -> Loader * {
+        for (Loader *loader : root->findChildren<Loader *>()) {
+            if (loader->name() == QLatin1String("nearbyCourses"))
+                return loader;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(nearbyLoader(), 5000);
+    Loader *nearby = nearbyLoader();
+    // Connected after the controller's hand-over, so it has run when this fires.
+    QSignalSpy arrived(nearby, &Loader::finished);
     QTRY_VERIFY_WITH_TIMEOUT(root->searchScreen(), 10000);
     auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
     QVERIFY(screen);
     if (slowList) {
         QVERIFY(!g_log.filter(QStringLiteral("Processing location: 56.34 / -2.8")).isEmpty());
+        QVERIFY(nearby->isDone()); // the nearby answer came before the search screen
     } else {
-        QVERIFY(screen->resultsList()->rows().isEmpty()); // the nearby answer is still on its way
+        QVERIFY(!nearby->isDone()); // the nearby answer is still on its way
+        QVERIFY(screen->resultsList()->rows().isEmpty());
         if (!typed.isEmpty()) {
             screen->typeSearch(typed);
             QTRY_VERIFY(!screen->resultsList()->rows().isEmpty());
         }
+        QVERIFY(arrived.wait(5000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!g_log.filter(QStringLiteral("nearbyCourses")).isEmpty(), 5000);
     if (typed.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(screen->resultsList()->rows().size(), 50, 5000);
         QCOMPARE(screen->resultsList()->rows().first().label, DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews")));
     } else {
-        QTest::qWait(2000); // the nearby answer has come by now
         QVERIFY(screen->resultsList()->rows().first().label.contains(QStringLiteral("Troon")));
     }
 }

@@ -308,11 +308,11 @@ void TestGolfRating::dayWithoutNumbers_data()
     QByteArray windy;
     for (int h = 0; h < 3; ++h)
         windy += point(noon.addSecs(h * 3600), "<windSpeed beaufort=\"6\"/>");
-    QTest::newRow("only wind") << document(windy) << true << true;
+    QTest::newRow("only wind") << document(windy) << true << false;
     QByteArray rain;
     for (int h = 0; h < 3; ++h)
         rain += entry(noon.addSecs(h * 3600), noon.addSecs(h * 3600 + 3600), precip("1.0"));
-    QTest::newRow("only rain, no panel") << document(rain) << false << true;
+    QTest::newRow("only rain, no panel") << document(rain) << false << false;
 }
 
 void TestGolfRating::dayWithoutNumbers()
