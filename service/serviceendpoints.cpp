@@ -2,6 +2,10 @@
 
 #include "servicelog.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace teesky {
 
 namespace {
@@ -79,6 +83,15 @@ QUrl ServiceEndpoints::suggestCourse(const QString &courseName, const QString &c
 {
     return build("/golf/suggestCourse.php",
                  {{"CourseName", courseName}, {"cc", country}, {"nm", yourName}, {"em", email}});
+}
+
+QString ServiceEndpoints::decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 bool ServiceEndpoints::isSymbolNumber(QStringView symbol)

@@ -33,6 +33,10 @@ public:
     QUrl symbolIcon(const QString &symbol) const;
 
     static bool isSymbolNumber(QStringView symbol);
+    // A number as plain decimal digits, never in exponent form (0.00005, not
+    // 5e-05): the service reads coordinates as decimal degrees. Shortest text
+    // that reads back as the same number; empty for NaN and infinities.
+    static QString decimalText(double value);
 
 private:
     using QueryItems = std::initializer_list<std::pair<const char *, QString>>;
