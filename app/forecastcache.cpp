@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace teesky {
 
 namespace {
@@ -75,13 +77,32 @@ std::optional<ForecastCache::Entry> ForecastCache::load(const QString &courseId)
 
 void ForecastCache::prune() const
 {
-    // Oldest first out, by the time each entry was saved.
+    // Oldest first out, by the time each entry was saved (its stamp), not by
+    // file times: those are coarse and change when files are copied.
     QDir dir(m_directory);
-    const QFileInfoList stamps = dir.entryInfoList({QStringLiteral("*.saved")}, QDir::Files, QDir::Time);
+    struct Stamp
+    {
+        QString key;
+        QDateTime savedAt; // invalid for an unreadable stamp: goes first
+    };
+    QList<Stamp> stamps;
+    for (const QString &name : dir.entryList({QStringLiteral("*.saved")}, QDir::Files)) {
+        const QString key = name.chopped(int(qstrlen(".saved")));
+        const auto text = readFile(dir.filePath(name), 100);
+        stamps.append({key, text ? QDateTime::fromString(QString::fromLatin1(*text), Qt::ISODateWithMs) : QDateTime()});
+    }
+    if (stamps.size() <= m_maxCourses)
+        return;
+    std::sort(stamps.begin(), stamps.end(), [](const Stamp &a, const Stamp &b) {
+        if (a.savedAt.isValid() != b.savedAt.isValid())
+            return a.savedAt.isValid();
+        if (a.savedAt != b.savedAt)
+            return a.savedAt > b.savedAt;
+        return a.key < b.key;
+    });
     for (qsizetype i = m_maxCourses; i < stamps.size(); ++i) {
-        const QString key = stamps[i].completeBaseName();
         for (const char *suffix : {".saved", ".xml", ".uv.json"})
-            dir.remove(key + QLatin1String(suffix));
+            dir.remove(stamps[i].key + QLatin1String(suffix));
     }
 }
 
