@@ -1,12 +1,12 @@
 #include "forecastcache.h"
 
 #include "deeptrace.h"
+#include "savefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -16,12 +16,6 @@ namespace {
 // The largest files read back: a document or a UV list is far smaller.
 constexpr qint64 kMaxDocument = 8 * 1024 * 1024;
 constexpr qint64 kMaxUv = 1024 * 1024;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 std::optional<QByteArray> readFile(const QString &path, qint64 limit)
 {
@@ -49,13 +43,17 @@ bool ForecastCache::save(const QString &courseId, const QByteArray &document, co
         return false;
     const QDir dir(m_directory);
     const QString key = keyFor(courseId);
-    // The stamp file is written last: an entry counts only once it is there.
-    QFile::remove(dir.filePath(key + QStringLiteral(".saved")));
-    const bool ok = writeFile(dir.filePath(key + QStringLiteral(".xml")), document)
-        && writeFile(dir.filePath(key + QStringLiteral(".uv.json")), uv)
-        && writeFile(dir.filePath(key + QStringLiteral(".saved")), savedAt.toString(Qt::ISODateWithMs).toLatin1());
+    // All three are written in full before any old file goes, so a full disk
+    // keeps the previous entry whole. The stamp goes first and comes back
+    // last: an entry counts only while it is there.
+    const QString stamp = dir.filePath(key + QStringLiteral(".saved"));
+    QString error;
+    const bool ok = saveFilesWhole({{dir.filePath(key + QStringLiteral(".xml")), document},
+                                    {dir.filePath(key + QStringLiteral(".uv.json")), uv},
+                                    {stamp, savedAt.toString(Qt::ISODateWithMs).toLatin1()}},
+                                   &error, [&stamp] { QFile::remove(stamp); });
     if (!ok)
-        qCDebug(lcApp) << "Could not keep the forecast of course" << courseId.left(40);
+        qCDebug(lcApp) << "Could not keep the forecast of course" << courseId.left(40) << ":" << error;
     prune();
     return ok;
 }

@@ -1,13 +1,13 @@
 #include "localstore.h"
 
 #include "deeptrace.h"
+#include "savefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace teesky {
@@ -58,10 +58,9 @@ bool LocalStore::saveLocalItem(const QString &key, const QJsonValue &value)
 {
     QJsonObject next = m_values;
     next.insert(key, value.isUndefined() ? QJsonValue(QJsonValue::Null) : value);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(next).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
-        qCWarning(lcApp) << "Could not save" << key << "to" << m_path << ":" << file.errorString();
+    QString error;
+    if (!saveFileWhole(m_path, QJsonDocument(next).toJson(QJsonDocument::Compact), &error)) {
+        qCWarning(lcApp) << "Could not save" << key << "to" << m_path << ":" << error;
         return false;
     }
     m_values = next;

@@ -15,6 +15,14 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace forecastservice {
 
 namespace {
@@ -51,6 +59,30 @@ QTimeZone zoneAt(const CourseData &courses, double lat, double lon)
     Course somewhere;
     somewhere.lon = lon;
     return somewhere.zone();
+}
+
+// Replaces a file only once the new bytes are all written, flushed and
+// synced: QSaveFile's commit() alone renames even when the flush inside it
+// failed (a full disk left an empty file).
+bool saveWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#endif
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 const char *reason(int status)
@@ -221,13 +253,13 @@ Answer ForecastServer::suggest(const QUrlQuery &query)
     }
     suggestion.insert(QStringLiteral("received"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     m_suggestions.append(suggestion);
-    if (!m_options.suggestionsFile.isEmpty()) {
-        QSaveFile file(m_options.suggestionsFile);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(QJsonDocument(m_suggestions).toJson()) < 0 || !file.commit()) {
-            m_suggestions.removeLast();
-            return text(500, "could not store the suggestion\n");
-        }
+    QString error;
+    if (!m_options.suggestionsFile.isEmpty()
+        && !saveWhole(m_options.suggestionsFile, QJsonDocument(m_suggestions).toJson(), &error)) {
+        m_suggestions.removeLast();
+        std::fprintf(stderr, "could not store a suggestion in %s: %s\n", qPrintable(m_options.suggestionsFile),
+                     qPrintable(error));
+        return text(500, "could not store the suggestion\n");
     }
     return text(200, "1");
 }
