@@ -5,6 +5,8 @@
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace teesky;
@@ -21,6 +23,8 @@ private slots:
     void queueCompletesOnceWithEveryItem();
     void queueRespectsConnectionLimit();
     void emptiedQueueDropsLateAnswers();
+    void sendOnceIsNotRepeatedOnADroppedConnection_data();
+    void sendOnceIsNotRepeatedOnADroppedConnection();
 
 private:
     QNetworkAccessManager m_network;
@@ -147,6 +151,47 @@ void TestLoaderKit::emptiedQueueDropsLateAnswers()
     QVERIFY(complete.wait(10000));
     QCOMPARE(complete.count(), 1);
     QVERIFY(queue.item(QStringLiteral("loadedCourseUV"))->succeeded());
+}
+
+void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection_data()
+{
+    QTest::addColumn<bool>("once");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("plain GET is sent again by Qt") << false << 2;
+    QTest::newRow("send once") << true << 1;
+}
+
+// A server that reads each request and closes the connection without an
+// answer, as the service's "drop" fault does.
+void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection()
+{
+    QFETCH(bool, once);
+    QFETCH(int, requests);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int seen = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [&seen, socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++seen;
+                socket->abort();
+                socket->deleteLater();
+            });
+        }
+    });
+    QNetworkAccessManager network;
+    const ServiceEndpoints e(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    Loader loader(&network, QStringLiteral("suggestion"),
+                  e.suggestCourse(QStringLiteral("Oak"), QStringLiteral("NL"), QStringLiteral("Jan"), QStringLiteral("j@x.nl")));
+    loader.setSendOnce(once);
+    QSignalSpy finished(&loader, &Loader::finished);
+    loader.start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!loader.succeeded());
+    QCOMPARE(int(loader.error().kind), int(LoadError::Network));
+    QCOMPARE(seen, requests);
 }
 
 QTEST_GUILESS_MAIN(TestLoaderKit)

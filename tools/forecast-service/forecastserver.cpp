@@ -9,12 +9,14 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr qsizetype kHugeAnswerBytes = 64 * 1024 * 1024;
 constexpr int kUvDays = 9;
+constexpr const char *kSuggestionKeys[] = {"CourseName", "cc", "nm", "em"};
 
 const QByteArray kJson = "application/json; charset=utf-8";
 const QByteArray kXml = "text/xml; charset=utf-8";
@@ -116,8 +119,29 @@ void ForecastServer::loadSuggestions()
     if (m_options.suggestionsFile.isEmpty())
         return;
     QFile file(m_options.suggestionsFile);
-    if (file.open(QIODevice::ReadOnly))
-        m_suggestions = QJsonDocument::fromJson(file.readAll()).array();
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
+                                                             : QJsonDocument();
+    file.close();
+    if (doc.isArray()) {
+        m_suggestions = doc.array();
+        return;
+    }
+    // Kept for whoever can mend it; the service starts a new file.
+    const QString aside = m_options.suggestionsFile + QStringLiteral(".damaged-")
+                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    if (QFile::rename(m_options.suggestionsFile, aside)) {
+        std::fprintf(stderr, "suggestions file %s did not read (%s); moved to %s\n",
+                     qPrintable(m_options.suggestionsFile), qPrintable(error.errorString()), qPrintable(aside));
+    } else {
+        // Never overwrite what could not be moved: keep nothing from here on.
+        std::fprintf(stderr, "suggestions file %s did not read and could not be moved; not keeping suggestions\n",
+                     qPrintable(m_options.suggestionsFile));
+        m_options.suggestionsFile.clear();
+        m_suggestionsRefused = true;
+    }
 }
 
 Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint)
@@ -245,18 +269,35 @@ Answer ForecastServer::icon(const QString &path)
 Answer ForecastServer::suggest(const QUrlQuery &query)
 {
     QJsonObject suggestion;
-    for (const char *key : {"CourseName", "cc", "nm", "em"}) {
+    for (const char *key : kSuggestionKeys) {
         const QString value = query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
         if (value.trimmed().isEmpty())
             return text(200, "0");
         suggestion.insert(QLatin1String(key), value);
     }
-    suggestion.insert(QStringLiteral("received"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    m_suggestions.append(suggestion);
+    if (m_suggestionsRefused)
+        return text(500, "could not store the suggestion\n");
+    // One copy per identical request; "requests" counts how often it came.
+    const QJsonArray before = m_suggestions;
+    const auto same = std::find_if(m_suggestions.begin(), m_suggestions.end(), [&](const QJsonValueRef &kept) {
+        const QJsonObject k = kept.toObject();
+        return std::all_of(std::begin(kSuggestionKeys), std::end(kSuggestionKeys), [&](const char *key) {
+            return k.value(QLatin1String(key)) == suggestion.value(QLatin1String(key));
+        });
+    });
+    if (same != m_suggestions.end()) {
+        QJsonObject kept = same->toObject();
+        kept.insert(QStringLiteral("requests"), std::max(1, kept.value(QLatin1String("requests")).toInt(1)) + 1);
+        *same = kept;
+    } else {
+        suggestion.insert(QStringLiteral("received"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        suggestion.insert(QStringLiteral("requests"), 1);
+        m_suggestions.append(suggestion);
+    }
     QString error;
     if (!m_options.suggestionsFile.isEmpty()
         && !saveWhole(m_options.suggestionsFile, QJsonDocument(m_suggestions).toJson(), &error)) {
-        m_suggestions.removeLast();
+        m_suggestions = before;
         std::fprintf(stderr, "could not store a suggestion in %s: %s\n", qPrintable(m_options.suggestionsFile),
                      qPrintable(error));
         return text(500, "could not store the suggestion\n");

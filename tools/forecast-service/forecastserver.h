@@ -17,7 +17,7 @@ struct ServerOptions
 {
     CourseData courses;
     QString forecastDir;     // pinned documents: forecast[-LAT,LON].xml, uv[-LAT,LON].json
-    QString suggestionsFile; // where accepted suggestions are kept
+    QString suggestionsFile; // where accepted suggestions are kept, one per identical request
     FaultPlan faults;
     QDateTime now;           // invalid: the real clock
 };
@@ -61,6 +61,7 @@ private:
     QByteArray m_courseListJson;
     QHash<int, QByteArray> m_icons;
     QJsonArray m_suggestions;
+    bool m_suggestionsRefused = false; // a damaged file that could not be moved aside
 };
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
