@@ -2,6 +2,7 @@
 
 #include "servicelog.h"
 
+#include <QHostAddress>
 #include <QLocale>
 
 #include <cmath>
@@ -26,6 +27,16 @@ ServiceEndpoints::ServiceEndpoints(const QString &baseAddress)
     m_base = url.toEncoded();
     while (m_base.endsWith('/'))
         m_base.chop(1);
+    if (scheme == QLatin1String("http") && !isLoopback(url.host()))
+        qCInfo(lcService) << "Service base address" << url.host() << "is plain HTTP: what the app sends travels in the clear";
+}
+
+bool ServiceEndpoints::isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 QString ServiceEndpoints::defaultBaseAddress()
@@ -33,7 +44,7 @@ QString ServiceEndpoints::defaultBaseAddress()
 #ifdef TEESKY_SERVICE_BASE
     return QStringLiteral(TEESKY_SERVICE_BASE);
 #else
-    return QStringLiteral("http://forecast.teesky.example");
+    return QStringLiteral("https://forecast.teesky.example");
 #endif
 }
 

@@ -3,7 +3,14 @@
 #include "service/loaderkit.h"
 #include "service/serviceendpoints.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -11,6 +18,7 @@
 
 using namespace teesky;
 using teesky::test::ServiceProcess;
+using teesky::test::testDataPath;
 
 class TestLoaderKit : public QObject
 {
@@ -25,6 +33,8 @@ private slots:
     void emptiedQueueDropsLateAnswers();
     void sendOnceIsNotRepeatedOnADroppedConnection_data();
     void sendOnceIsNotRepeatedOnADroppedConnection();
+    void overTlsTrustingTheTestCaOnly_data();
+    void overTlsTrustingTheTestCaOnly();
 
 private:
     QNetworkAccessManager m_network;
@@ -192,6 +202,68 @@ void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection()
     QVERIFY(!loader.succeeded());
     QCOMPARE(int(loader.error().kind), int(LoadError::Network));
     QCOMPARE(seen, requests);
+}
+
+void TestLoaderKit::overTlsTrustingTheTestCaOnly_data()
+{
+    QTest::addColumn<bool>("trusted");   // the test CA is the only one trusted, else the system's
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("suggested"); // the answer "1" came back
+    QTest::addColumn<int>("kept");       // requests the service kept for the suggestion (0: none)
+    QTest::newRow("test CA") << true << QStringLiteral("suggest=none") << true << 1;
+    QTest::newRow("test CA, dropped, sent once") << true << QStringLiteral("suggest=drop") << false << 1;
+    QTest::newRow("system CAs only") << false << QStringLiteral("suggest=none") << false << 0;
+}
+
+// The bundled service over TLS with the test certificate: reached when the
+// test CA is trusted, refused otherwise; a suggestion goes out once.
+void TestLoaderKit::overTlsTrustingTheTestCaOnly()
+{
+    QFETCH(bool, trusted);
+    QFETCH(QString, fault);
+    QFETCH(bool, suggested);
+    QFETCH(int, kept);
+    QVERIFY(QSslSocket::supportsSsl());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.json"));
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--tls-cert"), testDataPath(QStringLiteral("tls/service-cert.pem")),
+                           QStringLiteral("--tls-key"), testDataPath(QStringLiteral("tls/service-key.pem")),
+                           QStringLiteral("--suggestions"), file, QStringLiteral("--fault"), fault}));
+    QVERIFY(service.baseUrl().startsWith(QLatin1String("https://127.0.0.1:")));
+
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&saved] { QSslConfiguration::setDefaultConfiguration(saved); });
+    if (trusted) {
+        QSslConfiguration onlyTheTestCa = saved;
+        onlyTheTestCa.setCaCertificates(QSslCertificate::fromPath(testDataPath(QStringLiteral("tls/test-ca.pem"))));
+        QVERIFY(onlyTheTestCa.caCertificates().size() == 1);
+        QSslConfiguration::setDefaultConfiguration(onlyTheTestCa);
+    }
+    QNetworkAccessManager network; // no connection kept from another row
+    const ServiceEndpoints e(service.baseUrl());
+    Loader list(&network, QStringLiteral("courseList"), e.courseList());
+    QSignalSpy listed(&list, &Loader::finished);
+    list.start();
+    QVERIFY(listed.wait(10000));
+    QCOMPARE(list.succeeded(), trusted);
+    if (trusted)
+        QVERIFY(parseCourseList(list.data()).value.size() > 300);
+    else
+        QCOMPARE(int(list.error().kind), int(LoadError::Network));
+
+    Loader suggestion(&network, QStringLiteral("suggestion"),
+                      e.suggestCourse(QStringLiteral("Oak"), QStringLiteral("NL"), QStringLiteral("Jan"), QStringLiteral("j@x.nl")));
+    suggestion.setSendOnce(true);
+    QSignalSpy sent(&suggestion, &Loader::finished);
+    suggestion.start();
+    QVERIFY(sent.wait(10000));
+    QCOMPARE(suggestion.succeeded() && suggestion.data() == "1", suggested);
+    QFile stored(file);
+    const QJsonArray all = stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).array() : QJsonArray();
+    QCOMPARE(all.size(), kept > 0 ? 1 : 0);
+    if (kept > 0)
+        QCOMPARE(all.at(0).toObject().value(QLatin1String("requests")).toInt(), kept);
 }
 
 QTEST_GUILESS_MAIN(TestLoaderKit)

@@ -13,6 +13,9 @@ private slots:
     void addresses();
     void baseAddress_data();
     void baseAddress();
+    void builtInAddressIsHttps();
+    void loopback_data();
+    void loopback();
     void symbolIcon_data();
     void symbolIcon();
     void hostileValuesStayValues_data();
@@ -86,6 +89,33 @@ void TestServiceEndpoints::baseAddress()
     QCOMPARE(e.courseList().toEncoded(), courseList);
     if (courseList.isEmpty())
         QVERIFY(!e.forecast(QStringLiteral("1"), QStringLiteral("2")).isValid());
+}
+
+void TestServiceEndpoints::builtInAddressIsHttps()
+{
+    const ServiceEndpoints e;
+    QVERIFY(e.isValid());
+    QCOMPARE(e.courseList().scheme(), QStringLiteral("https"));
+}
+
+void TestServiceEndpoints::loopback_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("loopback");
+    QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+    QTest::newRow("127.1.2.3") << "127.1.2.3" << true;
+    QTest::newRow("::1") << "::1" << true;
+    QTest::newRow("localhost") << "LocalHost" << true;
+    QTest::newRow("a LAN address") << "192.168.1.10" << false;
+    QTest::newRow("a host name") << "forecast.teesky.example" << false;
+    QTest::newRow("looks like loopback") << "127.0.0.1.example" << false;
+}
+
+void TestServiceEndpoints::loopback()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, loopback);
+    QCOMPARE(ServiceEndpoints::isLoopback(host), loopback);
 }
 
 void TestServiceEndpoints::symbolIcon_data()

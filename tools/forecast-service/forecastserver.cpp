@@ -12,6 +12,9 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -107,6 +110,34 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
 {
     m_courseListJson = m_options.courses.courseListJson();
     loadSuggestions();
+}
+
+bool ForecastServer::setUpTls(const QString &certificateFile, const QString &keyFile, QString *error)
+{
+    if (!QSslSocket::supportsSsl()) {
+        *error = QStringLiteral("no TLS backend (Qt's OpenSSL plugin and libssl3)");
+        return false;
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    if (chain.isEmpty()) {
+        *error = QStringLiteral("no PEM certificate in %1").arg(certificateFile);
+        return false;
+    }
+    QFile keyIn(keyFile);
+    if (!keyIn.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(keyFile);
+        return false;
+    }
+    const QByteArray pem = keyIn.readAll();
+    QSslKey key(pem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
+    if (key.isNull()) {
+        *error = QStringLiteral("no RSA or EC private key in %1").arg(keyFile);
+        return false;
+    }
+    sslSetup(chain.first(), key);
+    return true;
 }
 
 QDateTime ForecastServer::now() const

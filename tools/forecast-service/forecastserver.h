@@ -35,6 +35,10 @@ class ForecastServer : public QAbstractHttpServer
 public:
     explicit ForecastServer(ServerOptions options, QObject *parent = nullptr);
 
+    // Serves HTTPS from here on with a PEM certificate and its RSA or EC
+    // key; call before listen(). False with the reason otherwise.
+    bool setUpTls(const QString &certificateFile, const QString &keyFile, QString *error);
+
     // Answers one GET of path and query, before any fault is applied.
     Answer answer(const QUrl &url, Endpoint *endpoint);
     const ServerOptions &options() const { return m_options; }
