@@ -1,12 +1,14 @@
 #include "forecastcache.h"
 
 #include "deeptrace.h"
+#include "savefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace teesky {
 
@@ -14,12 +16,6 @@ namespace {
 // The largest files read back: a document or a UV list is far smaller.
 constexpr qint64 kMaxDocument = 8 * 1024 * 1024;
 constexpr qint64 kMaxUv = 1024 * 1024;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 std::optional<QByteArray> readFile(const QString &path, qint64 limit)
 {
@@ -47,13 +43,17 @@ bool ForecastCache::save(const QString &courseId, const QByteArray &document, co
         return false;
     const QDir dir(m_directory);
     const QString key = keyFor(courseId);
-    // The stamp file is written last: an entry counts only once it is there.
-    QFile::remove(dir.filePath(key + QStringLiteral(".saved")));
-    const bool ok = writeFile(dir.filePath(key + QStringLiteral(".xml")), document)
-        && writeFile(dir.filePath(key + QStringLiteral(".uv.json")), uv)
-        && writeFile(dir.filePath(key + QStringLiteral(".saved")), savedAt.toString(Qt::ISODateWithMs).toLatin1());
+    // All three are written in full before any old file goes, so a full disk
+    // keeps the previous entry whole. The stamp goes first and comes back
+    // last: an entry counts only while it is there.
+    const QString stamp = dir.filePath(key + QStringLiteral(".saved"));
+    QString error;
+    const bool ok = saveFilesWhole({{dir.filePath(key + QStringLiteral(".xml")), document},
+                                    {dir.filePath(key + QStringLiteral(".uv.json")), uv},
+                                    {stamp, savedAt.toString(Qt::ISODateWithMs).toLatin1()}},
+                                   &error, [&stamp] { QFile::remove(stamp); });
     if (!ok)
-        qCDebug(lcApp) << "Could not keep the forecast of course" << courseId.left(40);
+        qCDebug(lcApp) << "Could not keep the forecast of course" << courseId.left(40) << ":" << error;
     prune();
     return ok;
 }
@@ -75,13 +75,32 @@ std::optional<ForecastCache::Entry> ForecastCache::load(const QString &courseId)
 
 void ForecastCache::prune() const
 {
-    // Oldest first out, by the time each entry was saved.
+    // Oldest first out, by the time each entry was saved (its stamp), not by
+    // file times: those are coarse and change when files are copied.
     QDir dir(m_directory);
-    const QFileInfoList stamps = dir.entryInfoList({QStringLiteral("*.saved")}, QDir::Files, QDir::Time);
+    struct Stamp
+    {
+        QString key;
+        QDateTime savedAt; // invalid for an unreadable stamp: goes first
+    };
+    QList<Stamp> stamps;
+    for (const QString &name : dir.entryList({QStringLiteral("*.saved")}, QDir::Files)) {
+        const QString key = name.chopped(int(qstrlen(".saved")));
+        const auto text = readFile(dir.filePath(name), 100);
+        stamps.append({key, text ? QDateTime::fromString(QString::fromLatin1(*text), Qt::ISODateWithMs) : QDateTime()});
+    }
+    if (stamps.size() <= m_maxCourses)
+        return;
+    std::sort(stamps.begin(), stamps.end(), [](const Stamp &a, const Stamp &b) {
+        if (a.savedAt.isValid() != b.savedAt.isValid())
+            return a.savedAt.isValid();
+        if (a.savedAt != b.savedAt)
+            return a.savedAt > b.savedAt;
+        return a.key < b.key;
+    });
     for (qsizetype i = m_maxCourses; i < stamps.size(); ++i) {
-        const QString key = stamps[i].completeBaseName();
         for (const char *suffix : {".saved", ".xml", ".uv.json"})
-            dir.remove(key + QLatin1String(suffix));
+            dir.remove(stamps[i].key + QLatin1String(suffix));
     }
 }
 

@@ -1,21 +1,16 @@
 #include "localstore.h"
 
 #include "deeptrace.h"
+#include "savefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace teesky {
-
-namespace {
-// A store this big is not ours; it is moved aside rather than read.
-constexpr qint64 kMaxStoreBytes = 8 * 1024 * 1024;
-}
 
 LocalStore::LocalStore(const QString &name, const QString &dir)
 {
@@ -33,7 +28,8 @@ void LocalStore::open()
     QString problem;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
-    } else if (file.size() > kMaxStoreBytes) {
+    } else if (file.size() > kMaxBytes) {
+        // Not written by us: it is moved aside rather than read.
         problem = QStringLiteral("too large");
     } else {
         QJsonParseError error{};
@@ -58,10 +54,15 @@ bool LocalStore::saveLocalItem(const QString &key, const QJsonValue &value)
 {
     QJsonObject next = m_values;
     next.insert(key, value.isUndefined() ? QJsonValue(QJsonValue::Null) : value);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(next).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
-        qCWarning(lcApp) << "Could not save" << key << "to" << m_path << ":" << file.errorString();
+    const QByteArray bytes = QJsonDocument(next).toJson(QJsonDocument::Compact);
+    if (bytes.size() > kMaxBytes) {
+        qCWarning(lcApp) << "Not saving" << key.left(40) << ": the store would be" << bytes.size()
+                         << "bytes, more than the" << kMaxBytes << "that are read back";
+        return false;
+    }
+    QString error;
+    if (!saveFileWhole(m_path, bytes, &error)) {
+        qCWarning(lcApp) << "Could not save" << key << "to" << m_path << ":" << error;
         return false;
     }
     m_values = next;

@@ -352,8 +352,8 @@ void main::requestNearby(double latitude, double longitude)
     if (m_nearbyCoursesLoader)
         return;
     m_nearbyCoursesLoader = new Loader(m_network, QStringLiteral("nearbyCourses"),
-                                       m_endpoints.nearbyCourses(QString::number(latitude, 'g', 10),
-                                                                 QString::number(longitude, 'g', 10)),
+                                       m_endpoints.nearbyCourses(ServiceEndpoints::decimalText(latitude),
+                                                                 ServiceEndpoints::decimalText(longitude)),
                                        AnswerLimit::kText, this);
     connect(m_nearbyCoursesLoader, &Loader::finished, this, &main::processNearby);
     m_nearbyCoursesLoader->start();

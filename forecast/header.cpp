@@ -106,7 +106,11 @@ void header::trackButton(const QString &label)
 
 void header::pressFavorite()
 {
-    Favourites::toggle(m_root->localStore(), m_course.array, m_root->tracker());
+    bool kept = true;
+    Favourites::toggle(m_root->localStore(), m_course.array, m_root->tracker(), &kept);
+    // A change that could not be saved leaves the star as the store has it.
+    if (!kept)
+        qCDebug(lcForecast) << "Could not keep the favourite change of course" << m_course.id.left(40);
     _starlight->setVisible(isFavorite());
 }
 

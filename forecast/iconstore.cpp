@@ -2,11 +2,12 @@
 
 #include "forecastlog.h"
 
+#include "app/savefile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace teesky {
 
@@ -48,9 +49,9 @@ QString IconStore::store(const QImage &image, const QString &fileName) const
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return {};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        qCDebug(lcForecast) << "Cannot store icon" << path << file.errorString();
+    QString error;
+    if (!saveFileWhole(path, png, &error)) {
+        qCDebug(lcForecast) << "Cannot store icon" << error;
         return {};
     }
     qCDebug(lcForecast).noquote() << QStringLiteral("stored @ ") + path;

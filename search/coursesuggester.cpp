@@ -180,6 +180,8 @@ void courseSuggester::sendCourseSuggestion()
                                                        field(QStringLiteral("email_txt"))->text());
     // Each send is its own request; every answer is handled as it comes.
     auto *request = new Loader(m_root->network(), QStringLiteral("suggestion"), url, 4096, this);
+    // One click, one suggestion: not sent again when the connection drops.
+    request->setSendOnce(true);
     connect(request, &Loader::finished, this, [this, request] {
         request->deleteLater();
         m_root->hideLoadbar();

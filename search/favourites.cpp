@@ -33,6 +33,65 @@ QList<QString> slotKeys(const QJsonObject &collection)
     return keys;
 }
 
+QString cut(const QString &text)
+{
+    if (text.size() <= kMaxSnapshotText)
+        return text;
+    qsizetype n = kMaxSnapshotText;
+    if (text.at(n - 1).isHighSurrogate())
+        --n; // never half a character
+    return text.left(n);
+}
+
+QJsonValue capped(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return cut(value.toString());
+    case QJsonValue::Array: {
+        QJsonArray out;
+        for (const QJsonValue &item : value.toArray())
+            out.append(capped(item));
+        return out;
+    }
+    case QJsonValue::Object: {
+        QJsonObject out;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key().size() <= kMaxSnapshotText) // no Part reads such a key
+                out.insert(it.key(), capped(it.value()));
+        }
+        return out;
+    }
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+QJsonArray snapshot(const QJsonArray &course)
+{
+    QJsonArray out = capped(course).toArray();
+    const QJsonObject first = course.at(0).toObject();
+    if (out.at(0).isObject() && first.contains(QLatin1String("ID"))) {
+        QJsonObject head = out.at(0).toObject();
+        head.insert(QStringLiteral("ID"), first.value(QLatin1String("ID"))); // identity, never cut
+        out.replace(0, head);
+    }
+    return out;
+}
+
+namespace {
+// Slots kept before texts were capped are capped too as they are saved again.
+bool save(LocalStore &store, QJsonObject collection)
+{
+    for (auto it = collection.begin(); it != collection.end(); ++it) {
+        if (it.value().isArray())
+            it.value() = snapshot(it.value().toArray());
+    }
+    return store.saveLocalItem(kKey, collection);
+}
 } // namespace
 
 bool isFavorite(const LocalStore &store, const QJsonArray &course)
@@ -44,8 +103,9 @@ bool isFavorite(const LocalStore &store, const QJsonArray &course)
                        [&](const QJsonValue &slot) { return namesCourse(slot, course); });
 }
 
-bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *tracker)
+bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *tracker, bool *kept)
 {
+    bool saved = true;
     bool found = false;
     qsizetype slotCount = 0;
     QJsonObject collection;
@@ -58,7 +118,7 @@ bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *track
             if (tracker)
                 tracker->trackEvent(QStringLiteral("CourseForecast"), QStringLiteral("button"), QStringLiteral("Remove Favorite"));
             collection.insert(key, QJsonValue::Null);
-            store.saveLocalItem(kKey, collection);
+            saved = save(store, collection) && saved;
             found = true;
         }
     }
@@ -66,8 +126,10 @@ bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *track
         if (tracker)
             tracker->trackEvent(QStringLiteral("CourseForecast"), QStringLiteral("button"), QStringLiteral("Add Favorite"));
         collection.insert(QString::number(slotCount), course);
-        store.saveLocalItem(kKey, collection);
+        saved = save(store, collection);
     }
+    if (kept)
+        *kept = saved;
     return isFavorite(store, course);
 }
 

@@ -1,5 +1,6 @@
 #include "courserecords.h"
 
+#include "serviceendpoints.h"
 #include "servicelog.h"
 
 #include <QJsonDocument>
@@ -322,7 +323,7 @@ QString jsonScalarText(const QJsonValue &value)
         const double d = value.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
             return QString::number(qint64(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        return ServiceEndpoints::decimalText(d);
     }
     default:
         return {};

@@ -75,7 +75,7 @@ struct UvEntry
 constexpr qsizetype kShortestCourseAnswer = 4;
 
 // The text form of an ID or a coordinate: a number in its shortest decimal
-// form, a text as it stands, anything else the null string.
+// form (never an exponent), a text as it stands, anything else the null string.
 QString jsonScalarText(const QJsonValue &value);
 // IDs are equal when their texts are (the number 12 and the text "12").
 bool sameCourseId(const QJsonValue &a, const QJsonValue &b);

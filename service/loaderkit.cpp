@@ -8,6 +8,21 @@
 
 namespace teesky {
 
+namespace {
+// The empty body of a request that is sent once: it cannot be read again.
+class OnceBody : public QIODevice
+{
+public:
+    OnceBody() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+} // namespace
+
 Loader::Loader(QNetworkAccessManager *network, const QString &name, const QUrl &url,
                qint64 maxBytes, QObject *parent)
     : QObject(parent), m_network(network), m_name(name), m_url(url), m_maxBytes(maxBytes)
@@ -57,7 +72,18 @@ void Loader::start()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     qCDebug(lcService) << "Loading" << m_name << m_url.toDisplayString();
-    m_reply = m_network->get(request);
+    if (m_sendOnce) {
+        // Qt sends a request again, whatever its method, when the connection
+        // drops before the answer, but only after rewinding its body: an
+        // empty body that cannot rewind makes that a ContentReSendError.
+        auto *body = new OnceBody;
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        m_reply = m_network->sendCustomRequest(request, "GET", body);
+        body->setParent(m_reply);
+    } else {
+        m_reply = m_network->get(request);
+    }
     connect(m_reply, &QNetworkReply::readyRead, this, &Loader::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Loader::onFinished);
 }
@@ -110,6 +136,10 @@ void Loader::onFinished()
     }
     if (m_httpStatus != 0 && (m_httpStatus < 200 || m_httpStatus > 299)) {
         fail(LoadError::HttpStatus, QStringLiteral("HTTP status %1").arg(m_httpStatus));
+        return;
+    }
+    if (netError == QNetworkReply::ContentReSendError) {
+        fail(LoadError::Network, QStringLiteral("Connection closed before the answer; not sent again"));
         return;
     }
     if (netError != QNetworkReply::NoError) {

@@ -47,6 +47,10 @@ public:
     QUrl url() const { return m_url; }
 
     void setTransferTimeout(int ms) { m_timeoutMs = ms; }
+    // For a request that changes something at the service (a suggestion):
+    // it goes out once per start, never again by itself; a connection that
+    // drops before the answer is a failure.
+    void setSendOnce(bool once) { m_sendOnce = once; }
     void start();
     void abort();
 
@@ -80,6 +84,7 @@ private:
     bool m_started = false;
     bool m_done = false;
     bool m_abortedByUs = false;
+    bool m_sendOnce = false;
 };
 
 // Named loaders run together with a connection limit. complete() comes once

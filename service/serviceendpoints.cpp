@@ -2,6 +2,11 @@
 
 #include "servicelog.h"
 
+#include <QHostAddress>
+#include <QLocale>
+
+#include <cmath>
+
 namespace teesky {
 
 namespace {
@@ -22,6 +27,16 @@ ServiceEndpoints::ServiceEndpoints(const QString &baseAddress)
     m_base = url.toEncoded();
     while (m_base.endsWith('/'))
         m_base.chop(1);
+    if (scheme == QLatin1String("http") && !isLoopback(url.host()))
+        qCInfo(lcService) << "Service base address" << url.host() << "is plain HTTP: what the app sends travels in the clear";
+}
+
+bool ServiceEndpoints::isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 QString ServiceEndpoints::defaultBaseAddress()
@@ -29,7 +44,7 @@ QString ServiceEndpoints::defaultBaseAddress()
 #ifdef TEESKY_SERVICE_BASE
     return QStringLiteral(TEESKY_SERVICE_BASE);
 #else
-    return QStringLiteral("http://forecast.teesky.example");
+    return QStringLiteral("https://forecast.teesky.example");
 #endif
 }
 
@@ -79,6 +94,15 @@ QUrl ServiceEndpoints::suggestCourse(const QString &courseName, const QString &c
 {
     return build("/golf/suggestCourse.php",
                  {{"CourseName", courseName}, {"cc", country}, {"nm", yourName}, {"em", email}});
+}
+
+QString ServiceEndpoints::decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 bool ServiceEndpoints::isSymbolNumber(QStringView symbol)

@@ -16,7 +16,11 @@ class ServiceEndpoints
 public:
     explicit ServiceEndpoints(const QString &baseAddress = defaultBaseAddress());
 
+    // The makers' service over https, unless the build sets another.
     static QString defaultBaseAddress();
+    // 127.0.0.0/8, ::1 and localhost: where plain HTTP is expected (the
+    // bundled service); elsewhere it is accepted with a line in the log.
+    static bool isLoopback(const QString &host);
 
     QString baseAddress() const { return QString::fromUtf8(m_base); }
     bool isValid() const { return !m_base.isEmpty(); }
@@ -33,6 +37,10 @@ public:
     QUrl symbolIcon(const QString &symbol) const;
 
     static bool isSymbolNumber(QStringView symbol);
+    // A number as plain decimal digits, never in exponent form (0.00005, not
+    // 5e-05): the service reads coordinates as decimal degrees. Shortest text
+    // that reads back as the same number; empty for NaN and infinities.
+    static QString decimalText(double value);
 
 private:
     using QueryItems = std::initializer_list<std::pair<const char *, QString>>;

@@ -11,6 +11,7 @@ class TestForecastCache : public QObject
     Q_OBJECT
 private slots:
     void keepsAndReadsBack();
+    void boundedToTheNewest_data();
     void boundedToTheNewest();
     void hostileIdsStayInTheFolder_data();
     void hostileIdsStayInTheFolder();
@@ -34,18 +35,30 @@ void TestForecastCache::keepsAndReadsBack()
     QCOMPARE(cache.load(QStringLiteral("1000"))->document, QByteArray("<new/>"));
 }
 
+void TestForecastCache::boundedToTheNewest_data()
+{
+    // Course i is saved i-th, with the saved time start + offsets[i] seconds;
+    // the three newest saved times stay, however the files were written.
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("in saving order") << QList<int>{0, 1, 2, 3, 4} << QStringList{"2", "3", "4"};
+    QTest::newRow("saved times out of order") << QList<int>{3, 0, 4, 1, 2} << QStringList{"0", "2", "4"};
+    QTest::newRow("newest written first") << QList<int>{4, 3, 2, 1, 0} << QStringList{"0", "1", "2"};
+}
+
 void TestForecastCache::boundedToTheNewest()
 {
+    QFETCH(QList<int>, offsets);
+    QFETCH(QStringList, kept);
     QTemporaryDir dir;
     ForecastCache cache(dir.path(), 3);
     const QDateTime start = QDateTime::currentDateTime();
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY(cache.save(QString::number(i), "doc", "[]", start.addSecs(i)));
-        QTest::qWait(15); // distinct file times
+    for (int i = 0; i < offsets.size(); ++i)
+        QVERIFY(cache.save(QString::number(i), "doc", "[]", start.addSecs(offsets[i])));
+    for (int i = 0; i < offsets.size(); ++i) {
+        const QString id = QString::number(i);
+        QVERIFY2(bool(cache.load(id)) == kept.contains(id), qPrintable(id));
     }
-    QVERIFY(!cache.load(QStringLiteral("0")) && !cache.load(QStringLiteral("1")));
-    for (const char *id : {"2", "3", "4"})
-        QVERIFY(cache.load(QLatin1String(id)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 3);
 }
 

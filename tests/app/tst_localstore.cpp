@@ -19,6 +19,7 @@ private slots:
     void damagedStoreIsMovedAside_data();
     void damagedStoreIsMovedAside();
     void failedSaveKeepsOldValue();
+    void saveLargerThanAReadIsRefused();
     void temperatureTexts_data();
     void temperatureTexts();
     void registrySkipsDestroyedFields();
@@ -88,6 +89,21 @@ void TestLocalStore::failedSaveKeepsOldValue()
     QVERIFY(QDir().mkdir(store.path()));
     QVERIFY(!store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
     QCOMPARE(store.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("C"));
+}
+
+void TestLocalStore::saveLargerThanAReadIsRefused()
+{
+    QTemporaryDir dir;
+    LocalStore store(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    QVERIFY(store.saveLocalItem(QStringLiteral("big"), QString(int(LocalStore::kMaxBytes / 2), QLatin1Char('a'))));
+    QVERIFY(!store.saveLocalItem(QStringLiteral("bigger"), QString(int(LocalStore::kMaxBytes / 2), QLatin1Char('b'))));
+    QVERIFY(!store.checkLocalItem(QStringLiteral("bigger")));
+    const LocalStore next(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(next.movedAside().isEmpty());
+    QCOMPARE(next.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    QVERIFY(next.checkLocalItem(QStringLiteral("big")));
+    QVERIFY(!next.checkLocalItem(QStringLiteral("bigger")));
 }
 
 void TestLocalStore::temperatureTexts_data()

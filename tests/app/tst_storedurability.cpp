@@ -1,5 +1,7 @@
 // The store in a child process, killed (SIGKILL) at random moments: after
 // every kill the store parses and holds every change whose save returned.
+// The seed of the moments is printed; TEESKY_STORE_SEED=N replays a run
+// (the child's own pace still varies).
 #include "app/localstore.h"
 
 #include <QDir>
@@ -47,7 +49,13 @@ QString scaleAfter(int step)
 
 void TestStoreDurability::survivesKills()
 {
-    QRandomGenerator rng(QRandomGenerator::global()->generate());
+    const QByteArray given = qgetenv("TEESKY_STORE_SEED");
+    bool fromEnvironment = false;
+    const quint32 givenSeed = given.toUInt(&fromEnvironment);
+    QVERIFY2(given.isEmpty() || fromEnvironment, "TEESKY_STORE_SEED is not a whole number");
+    const quint32 used = fromEnvironment ? givenSeed : QRandomGenerator::global()->generate();
+    QRandomGenerator rng(used);
+    qInfo("seed %u (replay with TEESKY_STORE_SEED=%u)", used, used);
     const int kills = 200;
     int stepsSeen = 0;
     for (int run = 0; run < kills; ++run) {
@@ -67,8 +75,8 @@ void TestStoreDurability::survivesKills()
         const int step = store.checkLocalItem(QStringLiteral("step")) ? store.loadLocalItem(QStringLiteral("step")).toInt() : 0;
         const int t = toggles(store.loadLocalItem(QStringLiteral("favorites")).toObject());
         const QString scale = store.loadLocalItem(QStringLiteral("tempScale")).toString();
-        const QString where = QStringLiteral("run %1: acked %2, stored step %3, toggles %4, scale %5")
-                                  .arg(run).arg(acked).arg(step).arg(t).arg(scale);
+        const QString where = QStringLiteral("seed %6, run %1: acked %2, stored step %3, toggles %4, scale %5")
+                                  .arg(run).arg(acked).arg(step).arg(t).arg(scale).arg(used);
         // Every acknowledged step is there; the next one may have landed in part.
         QVERIFY2(step == acked || step == acked + 1, qPrintable(where));
         QVERIFY2(t == step || t == step + 1, qPrintable(where));

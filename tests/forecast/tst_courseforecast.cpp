@@ -1,6 +1,7 @@
 // The forecast screen end to end, offscreen, against the bundled service:
 // open a course, wait for the screen, then check what the golfer sees.
 #include "common/logcapture.h"
+#include "app/localstore.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
@@ -64,6 +65,7 @@ private slots:
     void tabletShowsFivePanels();
     void unitSwitchRewritesAndRendersAgain();
     void favouriteStarAfterPressAndRestart();
+    void favouriteThatCannotBeKeptLeavesTheStar();
     void iconsInAnyOrderLandInTheirBlocks();
     void iconAfterTheScreenWasRemoved();
     void failingIconsStillShowTheForecast();
@@ -302,6 +304,21 @@ void TestCourseForecast::favouriteStarAfterPressAndRestart()
     root->initSearchScreen();
     courseForecast *other = open(root.get(), QStringLiteral("1001"));
     QVERIFY(other && other->_header->_starlight->isHidden());
+}
+
+// A store so full that the favourite would make it larger than a read
+// accepts: the save is refused, the star stays off, and the store still reads.
+void TestCourseForecast::favouriteThatCannotBeKeptLeavesTheStar()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QVERIFY(root->saveLocalItem(QStringLiteral("padding"), QString(int(LocalStore::kMaxBytes) - 64, QLatin1Char('p'))));
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    g_log.clear();
+    QTest::mouseClick(screen->_header->_favorite_btn, Qt::LeftButton);
+    QVERIFY(screen->_header->_starlight->isHidden());
+    QVERIFY(!g_log.filter(QStringLiteral("Could not keep the favourite change of course \"1000\"")).isEmpty());
+    QVERIFY(!root->localStore().checkLocalItem(QStringLiteral("favorites")));
 }
 
 void TestCourseForecast::iconsInAnyOrderLandInTheirBlocks()

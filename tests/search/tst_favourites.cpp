@@ -3,6 +3,7 @@
 #include "search/favourites.h"
 #include "service/courserecords.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +46,8 @@ private slots:
     void nullCollectionIsEmpty();
     void snapshotLabelsAndBrokenSlots();
     void longSnapshotNamesAreCut();
+    void hugeTextsNeverMakeAStoreThatIsNotRead_data();
+    void hugeTextsNeverMakeAStoreThatIsNotRead();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -127,8 +130,53 @@ void TestFavourites::longSnapshotNamesAreCut()
     Favourites::toggle(store, course(15, name, QStringLiteral("Ayr")), nullptr);
     QCOMPARE(Favourites::rows(store).first().label, DisplayText::row(shownText(name), QStringLiteral("Ayr")));
     QCOMPARE(shownText(name).size(), kShownTextLimit + 3);
-    // The snapshot itself is kept as it came.
-    QCOMPARE(slotNames(store), QStringList{name});
+    // The snapshot keeps the name as far as a snapshot keeps texts.
+    QCOMPARE(slotNames(store), QStringList{name.left(Favourites::kMaxSnapshotText)});
+}
+
+void TestFavourites::hugeTextsNeverMakeAStoreThatIsNotRead_data()
+{
+    // Courses favourited one after another, each with one text of that many
+    // characters in the given field; then whether each toggle was kept.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("courses");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("3 MB keywords, three courses") << "keywords" << 3'000'000 << 3 << true;
+    QTest::newRow("3 MB name, three courses") << "coursename" << 3'000'000 << 3 << true;
+    QTest::newRow("a 9 MB ID is refused") << "ID" << 9'000'000 << 1 << false;
+}
+
+// Snapshots cut their texts, and a save that would still be larger than a
+// read accepts is refused: the store on disk always reads back, with the
+// scale and every favourite that was kept.
+void TestFavourites::hugeTextsNeverMakeAStoreThatIsNotRead()
+{
+    QFETCH(QString, field);
+    QFETCH(int, length);
+    QFETCH(int, courses);
+    QFETCH(bool, kept);
+    LocalStore store(QStringLiteral("TeeSky"), m_dir->path());
+    QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    for (int i = 0; i < courses; ++i) {
+        QJsonObject first = course(100 + i, QStringLiteral("Course %1").arg(i), QStringLiteral("Town")).at(0).toObject();
+        first.insert(field, QString(length, QChar(u'0' + i)));
+        const QJsonArray huge{first, QJsonObject{{QStringLiteral("extra"), QString(length, QLatin1Char('x'))}}};
+        bool saved = !kept;
+        QCOMPARE(Favourites::toggle(store, huge, nullptr, &saved), kept);
+        QCOMPARE(saved, kept);
+        QCOMPARE(Favourites::isFavorite(store, huge), kept);
+    }
+    QVERIFY(QFileInfo(store.path()).size() <= LocalStore::kMaxBytes);
+    const LocalStore next(QStringLiteral("TeeSky"), m_dir->path());
+    QVERIFY(next.movedAside().isEmpty());
+    QCOMPARE(next.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    const QList<ListRow> rows = Favourites::rows(next);
+    QCOMPARE(rows.size(), kept ? courses : 0);
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].data, QString::number(100 + i)); // the ID as it was
+        QVERIFY(rows[i].label.size() <= 2 * Favourites::kMaxSnapshotText + 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFavourites)

@@ -38,10 +38,12 @@ private slots:
     void searchButton();
     void favouritesList();
     void suggestionReachesTheService();
+    void suggestionOnADroppedConnectionIsSentOnce();
     void untouchedFormIsRefused();
     void elidedLabels();
 
 private:
+    void startRoot(const QString &service);
     void typeAndWait(const QString &text);
     QPoint rowCentre(TouchList *list, int row) const;
 
@@ -61,8 +63,14 @@ void TestSearchCourse::initTestCase()
 void TestSearchCourse::init()
 {
     m_store = std::make_unique<QTemporaryDir>();
+    startRoot(m_service.baseUrl());
+}
+
+void TestSearchCourse::startRoot(const QString &service)
+{
+    m_root.reset();
     AppSettings settings = AppSettings::fromBuild();
-    settings.serviceBase = m_service.baseUrl();
+    settings.serviceBase = service;
     settings.storeDir = m_store->path();
     settings.osText = QStringLiteral("LNX 6");
     m_root = std::make_unique<main>(settings);
@@ -288,6 +296,32 @@ void TestSearchCourse::suggestionReachesTheService()
     QCOMPARE(last.value(QLatin1String("CourseName")).toString(), QStringLiteral("Oak & Pine = Best Links"));
     QCOMPARE(last.value(QLatin1String("nm")).toString(), QStringLiteral("Jan de Vries"));
     QCOMPARE(last.value(QLatin1String("em")).toString(), QStringLiteral("JAN@EXAMPLE.ORG"));
+}
+
+// The service takes the suggestion and drops the connection before its
+// answer: the user sees the failure, and the suggestion went out once.
+void TestSearchCourse::suggestionOnADroppedConnectionIsSentOnce()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.json"));
+    ServiceProcess dropping;
+    QVERIFY(dropping.start({QStringLiteral("--fault"), QStringLiteral("suggest=drop"), QStringLiteral("--suggestions"), file}));
+    startRoot(dropping.baseUrl());
+    auto *form = qobject_cast<courseSuggester *>(m_screen->courseSugg());
+    QTest::mouseClick(m_screen->searchField()->sugg_btn(), Qt::LeftButton);
+    form->field(QStringLiteral("courssename_txt"))->setText(QStringLiteral("Oak Links"));
+    form->field(QStringLiteral("country_txt"))->setText(QStringLiteral("Netherlands"));
+    form->field(QStringLiteral("name_txt"))->setText(QStringLiteral("Jan de Vries"));
+    form->field(QStringLiteral("email_txt"))->setText(QStringLiteral("jan@example.org"));
+    QTest::mouseClick(form->button(QStringLiteral("send_btn")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form->msg_txt()->text(), QStringLiteral("Something went wrong. Please try again later!"), 10000);
+    QVERIFY(form->isVisible());
+    QVERIFY(!m_root->_loadbar->isVisible());
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QJsonArray all = QJsonDocument::fromJson(stored.readAll()).array();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).toObject().value(QLatin1String("requests")).toInt(), 1);
 }
 
 void TestSearchCourse::untouchedFormIsRefused()

@@ -23,6 +23,8 @@ private slots:
     void emptyListIsNotAnError();
     void detailWithNullAddressAndNoContact();
     void detailKeepsPositionAsItStands();
+    void numberPositionInDecimalDegrees_data();
+    void numberPositionInDecimalDegrees();
     void shortOrEmptyDetail_data();
     void shortOrEmptyDetail();
     void sameCourseId_data();
@@ -124,6 +126,30 @@ void TestCourseRecords::detailKeepsPositionAsItStands()
     QCOMPARE(*parsed.value.address, QStringLiteral("1 Fairway Road, Gullane"));
     // The whole array travels on, not only element 0.
     QCOMPARE(parsed.value.array.size(), 2);
+}
+
+void TestCourseRecords::numberPositionInDecimalDegrees_data()
+{
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<QString>("lat");
+    QTest::addColumn<QString>("lon");
+    QTest::newRow("near the equator") << QByteArray(R"("lat":0.00005,"lon":-0.00001)") << QStringLiteral("0.00005")
+                                      << QStringLiteral("-0.00001");
+    QTest::newRow("exponent in the answer") << QByteArray(R"("lat":5E-5,"lon":1.5e1)") << QStringLiteral("0.00005")
+                                            << QStringLiteral("15");
+    QTest::newRow("ordinary") << QByteArray(R"("lat":56.299,"lon":-2.652)") << QStringLiteral("56.299")
+                              << QStringLiteral("-2.652");
+}
+
+void TestCourseRecords::numberPositionInDecimalDegrees()
+{
+    QFETCH(QByteArray, position);
+    QFETCH(QString, lat);
+    QFETCH(QString, lon);
+    const auto parsed = parseCourseDetail(R"([{"ID":7,)" + position + "}]");
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.lat, lat);
+    QCOMPARE(parsed.value.lon, lon);
 }
 
 void TestCourseRecords::shortOrEmptyDetail_data()

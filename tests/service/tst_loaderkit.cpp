@@ -3,12 +3,22 @@
 #include "service/loaderkit.h"
 #include "service/serviceendpoints.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace teesky;
 using teesky::test::ServiceProcess;
+using teesky::test::testDataPath;
 
 class TestLoaderKit : public QObject
 {
@@ -21,6 +31,10 @@ private slots:
     void queueCompletesOnceWithEveryItem();
     void queueRespectsConnectionLimit();
     void emptiedQueueDropsLateAnswers();
+    void sendOnceIsNotRepeatedOnADroppedConnection_data();
+    void sendOnceIsNotRepeatedOnADroppedConnection();
+    void overTlsTrustingTheTestCaOnly_data();
+    void overTlsTrustingTheTestCaOnly();
 
 private:
     QNetworkAccessManager m_network;
@@ -147,6 +161,109 @@ void TestLoaderKit::emptiedQueueDropsLateAnswers()
     QVERIFY(complete.wait(10000));
     QCOMPARE(complete.count(), 1);
     QVERIFY(queue.item(QStringLiteral("loadedCourseUV"))->succeeded());
+}
+
+void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection_data()
+{
+    QTest::addColumn<bool>("once");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("plain GET is sent again by Qt") << false << 2;
+    QTest::newRow("send once") << true << 1;
+}
+
+// A server that reads each request and closes the connection without an
+// answer, as the service's "drop" fault does.
+void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection()
+{
+    QFETCH(bool, once);
+    QFETCH(int, requests);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int seen = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [&seen, socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++seen;
+                socket->abort();
+                socket->deleteLater();
+            });
+        }
+    });
+    QNetworkAccessManager network;
+    const ServiceEndpoints e(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    Loader loader(&network, QStringLiteral("suggestion"),
+                  e.suggestCourse(QStringLiteral("Oak"), QStringLiteral("NL"), QStringLiteral("Jan"), QStringLiteral("j@x.nl")));
+    loader.setSendOnce(once);
+    QSignalSpy finished(&loader, &Loader::finished);
+    loader.start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!loader.succeeded());
+    QCOMPARE(int(loader.error().kind), int(LoadError::Network));
+    QCOMPARE(seen, requests);
+}
+
+void TestLoaderKit::overTlsTrustingTheTestCaOnly_data()
+{
+    QTest::addColumn<bool>("trusted");   // the test CA is the only one trusted, else the system's
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("suggested"); // the answer "1" came back
+    QTest::addColumn<int>("kept");       // requests the service kept for the suggestion (0: none)
+    QTest::newRow("test CA") << true << QStringLiteral("suggest=none") << true << 1;
+    QTest::newRow("test CA, dropped, sent once") << true << QStringLiteral("suggest=drop") << false << 1;
+    QTest::newRow("system CAs only") << false << QStringLiteral("suggest=none") << false << 0;
+}
+
+// The bundled service over TLS with the test certificate: reached when the
+// test CA is trusted, refused otherwise; a suggestion goes out once.
+void TestLoaderKit::overTlsTrustingTheTestCaOnly()
+{
+    QFETCH(bool, trusted);
+    QFETCH(QString, fault);
+    QFETCH(bool, suggested);
+    QFETCH(int, kept);
+    QVERIFY(QSslSocket::supportsSsl());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.json"));
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--tls-cert"), testDataPath(QStringLiteral("tls/service-cert.pem")),
+                           QStringLiteral("--tls-key"), testDataPath(QStringLiteral("tls/service-key.pem")),
+                           QStringLiteral("--suggestions"), file, QStringLiteral("--fault"), fault}));
+    QVERIFY(service.baseUrl().startsWith(QLatin1String("https://127.0.0.1:")));
+
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&saved] { QSslConfiguration::setDefaultConfiguration(saved); });
+    if (trusted) {
+        QSslConfiguration onlyTheTestCa = saved;
+        onlyTheTestCa.setCaCertificates(QSslCertificate::fromPath(testDataPath(QStringLiteral("tls/test-ca.pem"))));
+        QVERIFY(onlyTheTestCa.caCertificates().size() == 1);
+        QSslConfiguration::setDefaultConfiguration(onlyTheTestCa);
+    }
+    QNetworkAccessManager network; // no connection kept from another row
+    const ServiceEndpoints e(service.baseUrl());
+    Loader list(&network, QStringLiteral("courseList"), e.courseList());
+    QSignalSpy listed(&list, &Loader::finished);
+    list.start();
+    QVERIFY(listed.wait(10000));
+    QCOMPARE(list.succeeded(), trusted);
+    if (trusted)
+        QVERIFY(parseCourseList(list.data()).value.size() > 300);
+    else
+        QCOMPARE(int(list.error().kind), int(LoadError::Network));
+
+    Loader suggestion(&network, QStringLiteral("suggestion"),
+                      e.suggestCourse(QStringLiteral("Oak"), QStringLiteral("NL"), QStringLiteral("Jan"), QStringLiteral("j@x.nl")));
+    suggestion.setSendOnce(true);
+    QSignalSpy sent(&suggestion, &Loader::finished);
+    suggestion.start();
+    QVERIFY(sent.wait(10000));
+    QCOMPARE(suggestion.succeeded() && suggestion.data() == "1", suggested);
+    QFile stored(file);
+    const QJsonArray all = stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).array() : QJsonArray();
+    QCOMPARE(all.size(), kept > 0 ? 1 : 0);
+    if (kept > 0)
+        QCOMPARE(all.at(0).toObject().value(QLatin1String("requests")).toInt(), kept);
 }
 
 QTEST_GUILESS_MAIN(TestLoaderKit)

@@ -13,10 +13,15 @@ private slots:
     void addresses();
     void baseAddress_data();
     void baseAddress();
+    void builtInAddressIsHttps();
+    void loopback_data();
+    void loopback();
     void symbolIcon_data();
     void symbolIcon();
     void hostileValuesStayValues_data();
     void hostileValuesStayValues();
+    void coordinatesInDecimalDegrees_data();
+    void coordinatesInDecimalDegrees();
 };
 
 void TestServiceEndpoints::addresses_data()
@@ -86,6 +91,33 @@ void TestServiceEndpoints::baseAddress()
         QVERIFY(!e.forecast(QStringLiteral("1"), QStringLiteral("2")).isValid());
 }
 
+void TestServiceEndpoints::builtInAddressIsHttps()
+{
+    const ServiceEndpoints e;
+    QVERIFY(e.isValid());
+    QCOMPARE(e.courseList().scheme(), QStringLiteral("https"));
+}
+
+void TestServiceEndpoints::loopback_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("loopback");
+    QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+    QTest::newRow("127.1.2.3") << "127.1.2.3" << true;
+    QTest::newRow("::1") << "::1" << true;
+    QTest::newRow("localhost") << "LocalHost" << true;
+    QTest::newRow("a LAN address") << "192.168.1.10" << false;
+    QTest::newRow("a host name") << "forecast.teesky.example" << false;
+    QTest::newRow("looks like loopback") << "127.0.0.1.example" << false;
+}
+
+void TestServiceEndpoints::loopback()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, loopback);
+    QCOMPARE(ServiceEndpoints::isLoopback(host), loopback);
+}
+
 void TestServiceEndpoints::symbolIcon_data()
 {
     QTest::addColumn<QString>("symbol");
@@ -148,6 +180,33 @@ void TestServiceEndpoints::hostileValuesStayValues()
     const QUrl nearby = e.nearbyCourses(value, QStringLiteral("1"));
     QCOMPARE(QUrlQuery(nearby).queryItemValue(QStringLiteral("lat"), QUrl::FullyDecoded), value);
     QCOMPARE(QUrlQuery(nearby).queryItemValue(QStringLiteral("lon"), QUrl::FullyDecoded), QStringLiteral("1"));
+}
+
+void TestServiceEndpoints::coordinatesInDecimalDegrees_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small latitude") << 0.00005 << QStringLiteral("0.00005");
+    QTest::newRow("small negative") << -0.0000125 << QStringLiteral("-0.0000125");
+    QTest::newRow("tenth of a micro degree") << 1e-7 << QStringLiteral("0.0000001");
+    QTest::newRow("ordinary") << 56.343 << QStringLiteral("56.343");
+    QTest::newRow("whole") << -3.0 << QStringLiteral("-3");
+    QTest::newRow("full precision") << 52.37403190000001 << QStringLiteral("52.37403190000001");
+    QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
+    QTest::newRow("not a number") << qQNaN() << QString();
+}
+
+// The nearby request of a position fix carries the coordinates as plain
+// decimal degrees, never in exponent form.
+void TestServiceEndpoints::coordinatesInDecimalDegrees()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(ServiceEndpoints::decimalText(value), text);
+    const ServiceEndpoints e(QStringLiteral("http://h.example"));
+    const QUrl nearby = e.nearbyCourses(ServiceEndpoints::decimalText(value), ServiceEndpoints::decimalText(-value));
+    QCOMPARE(QUrlQuery(nearby).queryItemValue(QStringLiteral("lat")), text);
+    QVERIFY(!nearby.query().contains(QLatin1Char('e')));
 }
 
 QTEST_GUILESS_MAIN(TestServiceEndpoints)

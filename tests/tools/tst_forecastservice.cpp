@@ -34,6 +34,10 @@ private slots:
     void symbolIcons_data();
     void symbolIcons();
     void suggestionsAreKept();
+    void identicalSuggestionsAreKeptOnce_data();
+    void identicalSuggestionsAreKeptOnce();
+    void damagedSuggestionsFileIsMovedAside_data();
+    void damagedSuggestionsFileIsMovedAside();
     void suggestionLackingAField_data();
     void suggestionLackingAField();
     void pinnedDocuments();
@@ -218,6 +222,82 @@ void TestForecastService::suggestionsAreKept()
     QCOMPARE(first.value(QLatin1String("nm")).toString(), QStringLiteral("Jan de Vries"));
     QCOMPARE(first.value(QLatin1String("em")).toString(), QStringLiteral("jan+golf@example.org"));
     QCOMPARE(all.at(1).toObject().value(QLatin1String("CourseName")).toString(), QStringLiteral("Köln Golf"));
+}
+
+namespace {
+QJsonArray readSuggestions(const QString &file)
+{
+    QFile stored(file);
+    return stored.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(stored.readAll()).array() : QJsonArray();
+}
+} // namespace
+
+void TestForecastService::identicalSuggestionsAreKeptOnce_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("requestsPerSend"); // a plain GET is sent twice on a dropped connection
+    QTest::newRow("answered") << QStringList() << 1;
+    QTest::newRow("connection dropped") << QStringList{QStringLiteral("--fault"), QStringLiteral("suggest=drop")} << 2;
+}
+
+// Suggestions A, A, B, A: two kept, each once, with how often it came.
+void TestForecastService::identicalSuggestionsAreKeptOnce()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, requestsPerSend);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("suggestions.json"));
+    ServiceProcess service;
+    QVERIFY(service.start(options + QStringList{QStringLiteral("--suggestions"), file}));
+    const ServiceEndpoints e(service.baseUrl());
+    const auto send = [&](const QString &name) {
+        httpGet(e.suggestCourse(name, QStringLiteral("NL"), QStringLiteral("Jan"), QStringLiteral("jan@example.org")).toString());
+    };
+    for (const char *name : {"Oak Links", "Oak Links", "Pine Links", "Oak Links"})
+        send(QLatin1String(name));
+    const QJsonArray all = readSuggestions(file);
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0).toObject().value(QLatin1String("CourseName")).toString(), QStringLiteral("Oak Links"));
+    QCOMPARE(all.at(0).toObject().value(QLatin1String("requests")).toInt(), 3 * requestsPerSend);
+    QCOMPARE(all.at(1).toObject().value(QLatin1String("CourseName")).toString(), QStringLiteral("Pine Links"));
+    QCOMPARE(all.at(1).toObject().value(QLatin1String("requests")).toInt(), requestsPerSend);
+    // Another e-mail address is another suggestion.
+    httpGet(e.suggestCourse(QStringLiteral("Oak Links"), QStringLiteral("NL"), QStringLiteral("Jan"),
+                            QStringLiteral("j2@example.org")).toString());
+    QCOMPARE(readSuggestions(file).size(), 3);
+}
+
+void TestForecastService::damagedSuggestionsFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("torn") << QByteArray(R"([{"CourseName":"Oak Links","cc":"N)");
+    QTest::newRow("an object") << QByteArray(R"({"CourseName":"Oak Links"})");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01garbage", 10);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestForecastService::damagedSuggestionsFileIsMovedAside()
+{
+    QFETCH(QByteArray, damaged);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("suggestions.json"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(damaged);
+    }
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--suggestions"), file}));
+    const ServiceEndpoints e(service.baseUrl());
+    const HttpResult r = httpGet(e.suggestCourse(QStringLiteral("Birch Links"), QStringLiteral("DE"), QStringLiteral("Anna"),
+                                                 QStringLiteral("a@example.org")).toString());
+    QCOMPARE(r.body, QByteArray("1"));
+    QCOMPARE(readSuggestions(file).size(), 1);
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("suggestions.json.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QFile kept(dir.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
 }
 
 void TestForecastService::suggestionLackingAField_data()

@@ -9,11 +9,24 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace forecastservice {
 
@@ -21,6 +34,7 @@ namespace {
 
 constexpr qsizetype kHugeAnswerBytes = 64 * 1024 * 1024;
 constexpr int kUvDays = 9;
+constexpr const char *kSuggestionKeys[] = {"CourseName", "cc", "nm", "em"};
 
 const QByteArray kJson = "application/json; charset=utf-8";
 const QByteArray kXml = "text/xml; charset=utf-8";
@@ -53,6 +67,30 @@ QTimeZone zoneAt(const CourseData &courses, double lat, double lon)
     return somewhere.zone();
 }
 
+// Replaces a file only once the new bytes are all written, flushed and
+// synced: QSaveFile's commit() alone renames even when the flush inside it
+// failed (a full disk left an empty file).
+bool saveWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#endif
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 const char *reason(int status)
 {
     switch (status) {
@@ -74,6 +112,34 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
     loadSuggestions();
 }
 
+bool ForecastServer::setUpTls(const QString &certificateFile, const QString &keyFile, QString *error)
+{
+    if (!QSslSocket::supportsSsl()) {
+        *error = QStringLiteral("no TLS backend (Qt's OpenSSL plugin and libssl3)");
+        return false;
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    if (chain.isEmpty()) {
+        *error = QStringLiteral("no PEM certificate in %1").arg(certificateFile);
+        return false;
+    }
+    QFile keyIn(keyFile);
+    if (!keyIn.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(keyFile);
+        return false;
+    }
+    const QByteArray pem = keyIn.readAll();
+    QSslKey key(pem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
+    if (key.isNull()) {
+        *error = QStringLiteral("no RSA or EC private key in %1").arg(keyFile);
+        return false;
+    }
+    sslSetup(chain.first(), key);
+    return true;
+}
+
 QDateTime ForecastServer::now() const
 {
     return m_options.now.isValid() ? m_options.now : QDateTime::currentDateTimeUtc();
@@ -84,8 +150,29 @@ void ForecastServer::loadSuggestions()
     if (m_options.suggestionsFile.isEmpty())
         return;
     QFile file(m_options.suggestionsFile);
-    if (file.open(QIODevice::ReadOnly))
-        m_suggestions = QJsonDocument::fromJson(file.readAll()).array();
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
+                                                             : QJsonDocument();
+    file.close();
+    if (doc.isArray()) {
+        m_suggestions = doc.array();
+        return;
+    }
+    // Kept for whoever can mend it; the service starts a new file.
+    const QString aside = m_options.suggestionsFile + QStringLiteral(".damaged-")
+                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    if (QFile::rename(m_options.suggestionsFile, aside)) {
+        std::fprintf(stderr, "suggestions file %s did not read (%s); moved to %s\n",
+                     qPrintable(m_options.suggestionsFile), qPrintable(error.errorString()), qPrintable(aside));
+    } else {
+        // Never overwrite what could not be moved: keep nothing from here on.
+        std::fprintf(stderr, "suggestions file %s did not read and could not be moved; not keeping suggestions\n",
+                     qPrintable(m_options.suggestionsFile));
+        m_options.suggestionsFile.clear();
+        m_suggestionsRefused = true;
+    }
 }
 
 Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint)
@@ -213,21 +300,38 @@ Answer ForecastServer::icon(const QString &path)
 Answer ForecastServer::suggest(const QUrlQuery &query)
 {
     QJsonObject suggestion;
-    for (const char *key : {"CourseName", "cc", "nm", "em"}) {
+    for (const char *key : kSuggestionKeys) {
         const QString value = query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
         if (value.trimmed().isEmpty())
             return text(200, "0");
         suggestion.insert(QLatin1String(key), value);
     }
-    suggestion.insert(QStringLiteral("received"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    m_suggestions.append(suggestion);
-    if (!m_options.suggestionsFile.isEmpty()) {
-        QSaveFile file(m_options.suggestionsFile);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(QJsonDocument(m_suggestions).toJson()) < 0 || !file.commit()) {
-            m_suggestions.removeLast();
-            return text(500, "could not store the suggestion\n");
-        }
+    if (m_suggestionsRefused)
+        return text(500, "could not store the suggestion\n");
+    // One copy per identical request; "requests" counts how often it came.
+    const QJsonArray before = m_suggestions;
+    const auto same = std::find_if(m_suggestions.begin(), m_suggestions.end(), [&](const QJsonValueRef &kept) {
+        const QJsonObject k = kept.toObject();
+        return std::all_of(std::begin(kSuggestionKeys), std::end(kSuggestionKeys), [&](const char *key) {
+            return k.value(QLatin1String(key)) == suggestion.value(QLatin1String(key));
+        });
+    });
+    if (same != m_suggestions.end()) {
+        QJsonObject kept = same->toObject();
+        kept.insert(QStringLiteral("requests"), std::max(1, kept.value(QLatin1String("requests")).toInt(1)) + 1);
+        *same = kept;
+    } else {
+        suggestion.insert(QStringLiteral("received"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        suggestion.insert(QStringLiteral("requests"), 1);
+        m_suggestions.append(suggestion);
+    }
+    QString error;
+    if (!m_options.suggestionsFile.isEmpty()
+        && !saveWhole(m_options.suggestionsFile, QJsonDocument(m_suggestions).toJson(), &error)) {
+        m_suggestions = before;
+        std::fprintf(stderr, "could not store a suggestion in %s: %s\n", qPrintable(m_options.suggestionsFile),
+                     qPrintable(error));
+        return text(500, "could not store the suggestion\n");
     }
     return text(200, "1");
 }

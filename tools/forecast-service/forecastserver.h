@@ -17,7 +17,7 @@ struct ServerOptions
 {
     CourseData courses;
     QString forecastDir;     // pinned documents: forecast[-LAT,LON].xml, uv[-LAT,LON].json
-    QString suggestionsFile; // where accepted suggestions are kept
+    QString suggestionsFile; // where accepted suggestions are kept, one per identical request
     FaultPlan faults;
     QDateTime now;           // invalid: the real clock
 };
@@ -34,6 +34,10 @@ class ForecastServer : public QAbstractHttpServer
     Q_OBJECT
 public:
     explicit ForecastServer(ServerOptions options, QObject *parent = nullptr);
+
+    // Serves HTTPS from here on with a PEM certificate and its RSA or EC
+    // key; call before listen(). False with the reason otherwise.
+    bool setUpTls(const QString &certificateFile, const QString &keyFile, QString *error);
 
     // Answers one GET of path and query, before any fault is applied.
     Answer answer(const QUrl &url, Endpoint *endpoint);
@@ -61,6 +65,7 @@ private:
     QByteArray m_courseListJson;
     QHash<int, QByteArray> m_icons;
     QJsonArray m_suggestions;
+    bool m_suggestionsRefused = false; // a damaged file that could not be moved aside
 };
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);

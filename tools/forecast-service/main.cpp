@@ -42,7 +42,12 @@ int main(int argc, char *argv[])
                                    QStringLiteral("ENDPOINT=MODE"));
     const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("Pretend the time is this ISO date-time (UTC)."),
                                  QStringLiteral("TIME"));
-    parser.addOptions({port, courses, synthetic, writeCourses, forecastDir, suggestions, fault, now});
+    const QCommandLineOption tlsCert(QStringLiteral("tls-cert"),
+                                     QStringLiteral("Serve HTTPS with this PEM certificate (needs --tls-key)."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption tlsKey(QStringLiteral("tls-key"),
+                                    QStringLiteral("The PEM private key (RSA or EC) of --tls-cert."), QStringLiteral("FILE"));
+    parser.addOptions({port, courses, synthetic, writeCourses, forecastDir, suggestions, fault, now, tlsCert, tlsKey});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -93,12 +98,24 @@ int main(int argc, char *argv[])
     }
 
     ForecastServer server(std::move(options));
+    const bool tls = parser.isSet(tlsCert) || parser.isSet(tlsKey);
+    if (tls) {
+        QString error;
+        if (!parser.isSet(tlsCert) || !parser.isSet(tlsKey)) {
+            err << "--tls-cert and --tls-key go together" << Qt::endl;
+            return 2;
+        }
+        if (!server.setUpTls(parser.value(tlsCert), parser.value(tlsKey), &error)) {
+            err << error << Qt::endl;
+            return 2;
+        }
+    }
     const quint16 listening = server.listen(QHostAddress::LocalHost, quint16(parser.value(port).toUInt()));
     if (listening == 0) {
         err << "cannot listen on port " << parser.value(port) << Qt::endl;
         return 1;
     }
-    std::printf("listening on http://127.0.0.1:%u\n", unsigned(listening));
+    std::printf("listening on %s://127.0.0.1:%u\n", tls ? "https" : "http", unsigned(listening));
     std::fflush(stdout);
     return app.exec();
 }
