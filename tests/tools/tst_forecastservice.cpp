@@ -106,6 +106,9 @@ void TestForecastService::nearbyIsNearestFirst()
         previous = km;
     }
     QCOMPARE(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getNearbyCourses.php?lat=north&lon=1")).status, 400);
+    // A position fix goes out with every digit it has.
+    QCOMPARE(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getNearbyCourses.php?lat=56.33980000000001&lon=-2.79670000000000013")).status, 200);
+    QCOMPARE(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getNearbyCourses.php?lat=0.00000000000000000012&lon=1")).status, 200);
 }
 
 void TestForecastService::courseDetail()

@@ -49,7 +49,7 @@ Answer text(int status, const QByteArray &body)
 bool coordinate(const QUrlQuery &query, const char *key, double limit, double *value, QString *raw)
 {
     *raw = query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{1,10})?$"));
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]+)?$"));
     if (!plain.match(*raw).hasMatch())
         return false;
     *value = raw->toDouble();
