@@ -53,39 +53,40 @@ void header::init()
     star->move(starX, starY);
     _starlight = star;
 
-    const auto centred = [&](QWidget *w, int x) {
-        scaled(w);
-        w->move(x, (barHeight - w->height()) / 2 + s);
+    // Every control is scaled once, by the star's factor, when made; this
+    // only places it, centred in the bar and moved down by s.
+    const auto centred = [&](QWidget *w, int x) { w->move(x, (barHeight - w->height()) / 2 + s); };
+    const auto make = [&](HeaderButton::Kind kind) {
+        auto *button = new HeaderButton(kind, this);
+        scaled(button);
+        return button;
     };
 
-    _favorite_btn = new HeaderButton(HeaderButton::FavoriteArea, this);
-    scaled(_favorite_btn);
+    _favorite_btn = make(HeaderButton::FavoriteArea);
     _favorite_btn->move(star->pos() + QPoint(star->width() - _favorite_btn->width(), star->height() - _favorite_btn->height()) / 2);
     connect(_favorite_btn, &QAbstractButton::released, this, &header::pressFavorite);
     star->raise();
 
-    _search_btn = new HeaderButton(HeaderButton::SearchBack, this);
+    _search_btn = make(HeaderButton::SearchBack);
     centred(_search_btn, leftMargin);
     connect(_search_btn, &QAbstractButton::released, this, &header::pressSearch);
 
     const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
     int nextX = leftMargin + _search_btn->width() + gap;
     if (!m_course.phone.isEmpty()) {
-        _phone_btn = new HeaderButton(HeaderButton::Phone, this);
-        scaled(_phone_btn);
+        _phone_btn = make(HeaderButton::Phone);
         centred(_phone_btn, leftMargin + _phone_btn->width() + gap);
         nextX = _phone_btn->x() + _phone_btn->width() + gap;
         connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
     }
     if (!m_course.homepage.isEmpty()) {
         // Next to the call button (or in its place), in reach of the thumb.
-        _www_btn = new HeaderButton(HeaderButton::Web, this);
+        _www_btn = make(HeaderButton::Web);
         centred(_www_btn, nextX);
         connect(_www_btn, &QAbstractButton::released, this, &header::pressWeb);
     }
 
-    _tempScale_btn = new HeaderButton(HeaderButton::TempScale, this);
-    scaled(_tempScale_btn);
+    _tempScale_btn = make(HeaderButton::TempScale);
     centred(_tempScale_btn, 0);
     _tempScale_btn->move(starX - _tempScale_btn->width() - 10, _tempScale_btn->y());
     connect(_tempScale_btn, &QAbstractButton::released, this, &header::pressTempScale);

@@ -28,6 +28,12 @@ using namespace teesky::test;
 namespace {
 
 const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
+
+// Where a header control is drawn, in the bar's coordinates.
+QRect drawn(const QAbstractButton *button)
+{
+    return button ? button->geometry() : QRect();
+}
 } // namespace
 
 // Records the addresses the app asks the system to open, for as long as it lives.
@@ -70,6 +76,9 @@ private slots:
     void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
     void courseWithoutPhoneHomepageOrAddress();
+    void headerLayout_data();
+    void headerLayout();
+    void iosForecastVariants();
     void addressesOpened_data();
     void addressesOpened();
     void callOpensOnlyTheDialler_data();
@@ -84,7 +93,7 @@ private slots:
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service, const QString &device = QStringLiteral("720x1280@320"),
-                                   int demoDelayMs = 600000);
+                                   int demoDelayMs = 600000, const QString &os = QStringLiteral("LNX 6.1"));
     courseForecast *open(main *root, const QString &id, bool waitShown = true);
     QByteArray courseAnswer(const QString &id) const;
     Loader *loadIcon(main *root, int block, const courseForecast *screen);
@@ -119,12 +128,13 @@ void TestCourseForecast::cleanup()
     QFile::remove(m_pinned.filePath(QStringLiteral("forecast.xml")));
 }
 
-std::unique_ptr<main> TestCourseForecast::makeRoot(const QString &service, const QString &device, int demoDelayMs)
+std::unique_ptr<main> TestCourseForecast::makeRoot(const QString &service, const QString &device, int demoDelayMs,
+                                                   const QString &os)
 {
     AppSettings settings = AppSettings::fromBuild();
     settings.serviceBase = service;
     settings.storeDir = m_store->path();
-    settings.osText = QStringLiteral("LNX 6.1");
+    settings.osText = os;
     settings.detailsDemoDelayMs = demoDelayMs;
     parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
     auto root = std::make_unique<main>(settings);
@@ -421,6 +431,76 @@ void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
     QVERIFY(noAddress);
     QVERIFY(!noAddress->clubAddress);
     QVERIFY(noAddress->separator);
+}
+
+// Where each control is drawn: every one scaled once by the star's factor
+// (22 dp high from 40 units), placed as the bar's layout says.
+void TestCourseForecast::headerLayout_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<int>("barHeight");
+    QTest::addColumn<QRect>("search");
+    QTest::addColumn<QRect>("phone");
+    QTest::addColumn<QRect>("web");
+    QTest::addColumn<QRect>("temp");
+    QTest::addColumn<QRect>("star");
+    QTest::newRow("720x1280@320") << "720x1280@320" << "LNX 6.1" << 96 << QRect(28, 21, 53, 53) << QRect(131, 21, 53, 53)
+                                  << QRect(234, 21, 53, 53) << QRect(587, 21, 53, 53) << QRect(650, 26, 44, 44);
+    QTest::newRow("1080x1920@420") << "1080x1920@420" << "LNX 6.1" << 126 << QRect(43, 28, 69, 69)
+                                   << QRect(178, 28, 69, 69) << QRect(313, 28, 69, 69) << QRect(909, 28, 69, 69)
+                                   << QRect(988, 34, 58, 58);
+    QTest::newRow("1200x1920@240") << "1200x1920@240" << "LNX 6.1" << 72 << QRect(16, 16, 40, 40)
+                                   << QRect(94, 16, 40, 40) << QRect(172, 16, 40, 40) << QRect(1098, 16, 40, 40)
+                                   << QRect(1148, 19, 33, 33);
+    // 60 dp high, every control 8 dp (16 px) lower, the star 16 px further right.
+    QTest::newRow("iOS 720x1280@320") << "720x1280@320" << "IOS 9,0" << 120 << QRect(24, 49, 53, 53)
+                                      << QRect(127, 49, 53, 53) << QRect(230, 49, 53, 53) << QRect(591, 49, 53, 53)
+                                      << QRect(654, 54, 44, 44);
+}
+
+void TestCourseForecast::headerLayout()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, os);
+    QFETCH(int, barHeight);
+    QFETCH(QRect, search);
+    QFETCH(QRect, phone);
+    QFETCH(QRect, web);
+    QFETCH(QRect, temp);
+    QFETCH(QRect, star);
+    auto root = makeRoot(m_service.baseUrl(), device, 600000, os);
+    CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    course.phone = QStringLiteral("+1-555-0100");
+    course.homepage = QStringLiteral("http://oakridge.example.com/");
+    QWidget bar;
+    header h(course, root.get());
+    h.setParent(&bar);
+    QCOMPARE(h.size(), QSize(root->stagePercentage("x", 100), barHeight));
+    QCOMPARE(drawn(h._search_btn), search);
+    QCOMPARE(drawn(h._phone_btn), phone);
+    QCOMPARE(drawn(h._www_btn), web);
+    QCOMPARE(drawn(h._tempScale_btn), temp);
+    QCOMPARE(h._starlight->geometry(), star);
+}
+
+// On iOS the text starts 5 dp under the 60 dp bar and the strip reaches down
+// to 99.5 % of the height; elsewhere 48 dp under the 48 dp bar, down to 97 %.
+void TestCourseForecast::iosForecastVariants()
+{
+    for (const QString os : {QStringLiteral("IOS 9,0"), QStringLiteral("LNX 6.1")}) {
+        const bool ios = os.startsWith(QLatin1String("IOS"));
+        auto root = makeRoot(m_service.baseUrl(), QStringLiteral("720x1280@320"), 600000, os);
+        courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+        QVERIFY2(screen, qPrintable(os));
+        QCOMPARE(screen->_header->height(), ios ? 120 : 96);
+        // The name's box starts at the text top plus 3 % of the height (38 px).
+        const int textTop = screen->_header->height() + (ios ? 10 : 96);
+        QCOMPARE(screen->clubName->y(), textTop + 38);
+        const QRect viewport = screen->horizontalViewport->geometry();
+        QCOMPARE(viewport.y(), 896);
+        QCOMPARE(viewport.y() + viewport.height(), ios ? 1273 : 1254 - 12);
+    }
 }
 
 void TestCourseForecast::addressesOpened_data()
