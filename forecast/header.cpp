@@ -16,6 +16,10 @@
 
 namespace teesky {
 
+namespace {
+constexpr double kMinTouchMm = 7; // the smallest press area a fingertip hits reliably
+}
+
 header::header(const CourseDetail &course, main *root, QWidget *parent)
     : QWidget(parent), m_course(course), m_root(root)
 {
@@ -53,42 +57,47 @@ void header::init()
     star->move(starX, starY);
     _starlight = star;
 
-    // Every control is scaled once, by the star's factor, when made; this
-    // only places it, centred in the bar and moved down by s.
-    const auto centred = [&](QWidget *w, int x) { w->move(x, (barHeight - w->height()) / 2 + s); };
-    const auto make = [&](HeaderButton::Kind kind) {
+    // Every control is drawn at the star's scale; its pressable area is at
+    // least 7 mm square, which a finger needs, centred on the drawing.
+    const int art = int(std::lround(HeaderButton::kNatural * scale));
+    const int minPress = int(std::ceil(r->dpToPixels(kMinTouchMm / 25.4 * 160, QStringLiteral("x"))));
+    const QRect bar = rect();
+    const auto make = [&](HeaderButton::Kind kind, int x, int y) {
         auto *button = new HeaderButton(kind, this);
-        scaled(button);
+        button->placeArt(QRect(x, y, art, art), minPress, bar);
         return button;
     };
+    // Centred vertically in the bar and moved down by s.
+    const int buttonY = (barHeight - art) / 2 + s;
 
-    _favorite_btn = make(HeaderButton::FavoriteArea);
-    _favorite_btn->move(star->pos() + QPoint(star->width() - _favorite_btn->width(), star->height() - _favorite_btn->height()) / 2);
+    const QPoint favourite = star->pos() + QPoint(star->width() - art, star->height() - art) / 2;
+    _favorite_btn = make(HeaderButton::FavoriteArea, favourite.x(), favourite.y());
     connect(_favorite_btn, &QAbstractButton::released, this, &header::pressFavorite);
     star->raise();
 
-    _search_btn = make(HeaderButton::SearchBack);
-    centred(_search_btn, leftMargin);
+    _search_btn = make(HeaderButton::SearchBack, leftMargin, buttonY);
     connect(_search_btn, &QAbstractButton::released, this, &header::pressSearch);
 
     const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
-    int nextX = leftMargin + _search_btn->width() + gap;
+    int nextX = leftMargin + art + gap;
     if (!m_course.phone.isEmpty()) {
-        _phone_btn = make(HeaderButton::Phone);
-        centred(_phone_btn, leftMargin + _phone_btn->width() + gap);
-        nextX = _phone_btn->x() + _phone_btn->width() + gap;
+        _phone_btn = make(HeaderButton::Phone, leftMargin + art + gap, buttonY);
+        nextX = leftMargin + 2 * (art + gap);
         connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
     }
     if (!m_course.homepage.isEmpty()) {
         // Next to the call button (or in its place), in reach of the thumb.
-        _www_btn = make(HeaderButton::Web);
-        centred(_www_btn, nextX);
+        _www_btn = make(HeaderButton::Web, nextX, buttonY);
         connect(_www_btn, &QAbstractButton::released, this, &header::pressWeb);
     }
 
-    _tempScale_btn = make(HeaderButton::TempScale);
-    centred(_tempScale_btn, 0);
-    _tempScale_btn->move(starX - _tempScale_btn->width() - 10, _tempScale_btn->y());
+    // 10 px left of the star, or further when the two press areas would
+    // overlap: a press between them must not be a guess.
+    auto *temp = make(HeaderButton::TempScale, starX - art - 10, buttonY);
+    const int overlap = temp->geometry().right() - _favorite_btn->geometry().left() + 1;
+    if (overlap > 0)
+        temp->shift(-overlap);
+    _tempScale_btn = temp;
     connect(_tempScale_btn, &QAbstractButton::released, this, &header::pressTempScale);
 
     _starlight->setVisible(isFavorite());

@@ -7,6 +7,7 @@
 #include "forecast/dayart.h"
 #include "forecast/dayforecast.h"
 #include "forecast/header.h"
+#include "forecast/headerart.h"
 #include "forecast/kineticviewport.h"
 #include "forecast/stripdrawing.h"
 #include "forecastdocs.h"
@@ -32,7 +33,8 @@ const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
 // Where a header control is drawn, in the bar's coordinates.
 QRect drawn(const QAbstractButton *button)
 {
-    return button ? button->geometry() : QRect();
+    const auto *control = qobject_cast<const HeaderButton *>(button);
+    return control ? control->artGeometry() : QRect();
 }
 } // namespace
 
@@ -434,7 +436,9 @@ void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
 }
 
 // Where each control is drawn: every one scaled once by the star's factor
-// (22 dp high from 40 units), placed as the bar's layout says.
+// (22 dp high from 40 units), placed as the bar's layout says, except that
+// the thermometer stands further left than 10 px from the star so that the
+// two 7 mm press areas do not overlap.
 void TestCourseForecast::headerLayout_data()
 {
     QTest::addColumn<QString>("device");
@@ -446,16 +450,16 @@ void TestCourseForecast::headerLayout_data()
     QTest::addColumn<QRect>("temp");
     QTest::addColumn<QRect>("star");
     QTest::newRow("720x1280@320") << "720x1280@320" << "LNX 6.1" << 96 << QRect(28, 21, 53, 53) << QRect(131, 21, 53, 53)
-                                  << QRect(234, 21, 53, 53) << QRect(587, 21, 53, 53) << QRect(650, 26, 44, 44);
+                                  << QRect(234, 21, 53, 53) << QRect(556, 21, 53, 53) << QRect(650, 26, 44, 44);
     QTest::newRow("1080x1920@420") << "1080x1920@420" << "LNX 6.1" << 126 << QRect(43, 28, 69, 69)
-                                   << QRect(178, 28, 69, 69) << QRect(313, 28, 69, 69) << QRect(909, 28, 69, 69)
+                                   << QRect(178, 28, 69, 69) << QRect(313, 28, 69, 69) << QRect(866, 28, 69, 69)
                                    << QRect(988, 34, 58, 58);
     QTest::newRow("1200x1920@240") << "1200x1920@240" << "LNX 6.1" << 72 << QRect(16, 16, 40, 40)
-                                   << QRect(94, 16, 40, 40) << QRect(172, 16, 40, 40) << QRect(1098, 16, 40, 40)
+                                   << QRect(94, 16, 40, 40) << QRect(172, 16, 40, 40) << QRect(1077, 16, 40, 40)
                                    << QRect(1148, 19, 33, 33);
     // 60 dp high, every control 8 dp (16 px) lower, the star 16 px further right.
     QTest::newRow("iOS 720x1280@320") << "720x1280@320" << "IOS 9,0" << 120 << QRect(24, 49, 53, 53)
-                                      << QRect(127, 49, 53, 53) << QRect(230, 49, 53, 53) << QRect(591, 49, 53, 53)
+                                      << QRect(127, 49, 53, 53) << QRect(230, 49, 53, 53) << QRect(560, 49, 53, 53)
                                       << QRect(654, 54, 44, 44);
 }
 
@@ -482,6 +486,23 @@ void TestCourseForecast::headerLayout()
     QCOMPARE(drawn(h._www_btn), web);
     QCOMPARE(drawn(h._tempScale_btn), temp);
     QCOMPARE(h._starlight->geometry(), star);
+
+    // Each press area is at least 7 mm square around its drawing, inside the
+    // bar, and no two overlap.
+    const double dpi = root->dpToPixels(160);
+    const QList<QAbstractButton *> buttons{h._search_btn, h._phone_btn, h._www_btn, h._tempScale_btn, h._favorite_btn};
+    for (QAbstractButton *b : buttons) {
+        const QRect press = b->geometry();
+        QVERIFY2(press.width() >= 7 * dpi / 25.4 && press.height() >= 7 * dpi / 25.4, qPrintable(b->objectName()));
+        QVERIFY2(press.contains(drawn(b)), qPrintable(b->objectName()));
+        QVERIFY2(h.rect().contains(press), qPrintable(b->objectName()));
+        for (QAbstractButton *other : buttons)
+            QVERIFY2(b == other || !press.intersects(other->geometry()), qPrintable(b->objectName() + other->objectName()));
+    }
+    // A press beside the drawing but inside the area counts.
+    QSignalSpy released(h._search_btn, &QAbstractButton::released);
+    QTest::mouseClick(h._search_btn, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(released.count(), 1);
 }
 
 // On iOS the text starts 5 dp under the 60 dp bar and the strip reaches down
