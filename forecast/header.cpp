@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cmath>
@@ -132,13 +133,32 @@ void header::pressCall()
     QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + m_course.phone));
 }
 
+QUrl header::homepageAddress(const QString &homepage)
+{
+    const auto isWeb = [](const QUrl &url) {
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            && !url.host().isEmpty();
+    };
+    const QUrl url(homepage, QUrl::StrictMode);
+    if (isWeb(url))
+        return url;
+    // A text that names a scheme of its own ("javascript:", "file:", "mailto:")
+    // is no bare host, but "host:8080/path" is: a colon before any slash
+    // starts a port only when digits follow it.
+    static const QRegularExpression named(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+(?:[/?#]|$))"));
+    if (homepage.startsWith(QLatin1Char('/')) || named.match(homepage).hasMatch())
+        return {};
+    const QUrl bare(QStringLiteral("http://") + homepage, QUrl::StrictMode);
+    return isWeb(bare) ? bare : QUrl();
+}
+
 void header::pressWeb()
 {
     trackButton(QStringLiteral("Press WWW button"));
     // Only web pages: a homepage that names another scheme is not opened.
-    const QUrl url(m_course.homepage, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    const QUrl url = homepageAddress(m_course.homepage);
+    if (url.isEmpty()) {
         qCDebug(lcForecast) << "Not opening homepage" << m_course.homepage.left(80);
         return;
     }

@@ -58,7 +58,7 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 
 private:
-    static constexpr const char *kSchemes[] = {"tel", "http", "https", "javascript", "file"};
+    static constexpr const char *kSchemes[] = {"tel", "http", "https", "javascript", "file", "mailto", "ftp"};
 };
 
 class TestCourseForecast : public QObject
@@ -527,17 +527,26 @@ void TestCourseForecast::iosForecastVariants()
 void TestCourseForecast::addressesOpened_data()
 {
     QTest::addColumn<QString>("homepage");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("http") << "http://oakridge.example.com/" << true;
-    QTest::newRow("https") << "https://oakridge.example.com/tee-times" << true;
-    QTest::newRow("script") << "javascript:alert(1)" << false;
-    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::addColumn<QString>("opened"); // empty: nothing is opened
+    QTest::newRow("http") << "http://oakridge.example.com/" << "http://oakridge.example.com/";
+    QTest::newRow("https") << "https://oakridge.example.com/tee-times" << "https://oakridge.example.com/tee-times";
+    QTest::newRow("bare host") << "www.oldcourse.example.com" << "http://www.oldcourse.example.com";
+    QTest::newRow("bare host and path") << "oldcourse.example.com/tee-times?day=1"
+                                        << "http://oldcourse.example.com/tee-times?day=1";
+    QTest::newRow("bare host and port") << "oldcourse.example.com:8080/x" << "http://oldcourse.example.com:8080/x";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("local file") << "file:///etc/passwd" << "";
+    QTest::newRow("mail") << "mailto:pro@oldcourse.example.com" << "";
+    QTest::newRow("another scheme") << "ftp://oldcourse.example.com/" << "";
+    QTest::newRow("http without host") << "http:///tee-times" << "";
+    QTest::newRow("a path alone") << "/etc/passwd" << "";
+    QTest::newRow("words") << "see our site" << "";
 }
 
 void TestCourseForecast::addressesOpened()
 {
     QFETCH(QString, homepage);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
     UrlCatcher catcher;
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
@@ -553,8 +562,8 @@ void TestCourseForecast::addressesOpened()
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
     QTest::mouseClick(h._www_btn, Qt::LeftButton);
     QList<QUrl> expected{QUrl(QStringLiteral("tel:+1-555-0100"))};
-    if (opened)
-        expected << QUrl(homepage);
+    if (!opened.isEmpty())
+        expected << QUrl(opened);
     QCOMPARE(catcher.opened, expected);
     QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), 1);
 }
