@@ -81,7 +81,11 @@ void header::init()
 
     const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
     int nextX = leftMargin + art + gap;
-    if (!m_course.phone.isEmpty()) {
+    // Only a number the dialler can take gets a call button.
+    const bool dialable = isDialable(m_course.phone);
+    if (!m_course.phone.isEmpty() && !dialable)
+        qCDebug(lcForecast) << "No call button: the phone text is not a dialable number:" << m_course.phone.left(80);
+    if (dialable) {
         _phone_btn = make(HeaderButton::Phone, leftMargin + art + gap, buttonY);
         nextX = leftMargin + 2 * (art + gap);
         connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
@@ -151,6 +155,13 @@ QUrl header::homepageAddress(const QString &homepage)
         return {};
     const QUrl bare(QStringLiteral("http://") + homepage, QUrl::StrictMode);
     return isWeb(bare) ? bare : QUrl();
+}
+
+bool header::isDialable(const QString &phone)
+{
+    static const QRegularExpression dialable(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9 +\\-().\\/]*[0-9][0-9 +\\-().\\/]*")));
+    return dialable.match(phone).hasMatch();
 }
 
 void header::pressWeb()

@@ -27,6 +27,9 @@ public:
     // addresses with a host as they are, a bare host name (with an optional
     // path) as "http://" + the text; empty for anything else.
     static QUrl homepageAddress(const QString &homepage);
+    // True for a text of digits and the visual separators + - ( ) . / and
+    // blanks, with at least one digit: the only texts opened as "tel:".
+    static bool isDialable(const QString &phone);
     bool isBuilt() const { return m_built; }
 
     QAbstractButton *_search_btn = nullptr;

@@ -571,16 +571,27 @@ void TestCourseForecast::addressesOpened()
 void TestCourseForecast::callOpensOnlyTheDialler_data()
 {
     QTest::addColumn<QString>("phone");
-    QTest::newRow("plain") << "+44 1334 466666";
-    QTest::newRow("query and fragment") << "+1-555-0100?call=http://evil.example#x";
-    QTest::newRow("another scheme inside") << "javascript:alert(1)";
-    QTest::newRow("parent folders") << "../../etc/passwd";
+    QTest::addColumn<bool>("dialable");
+    QTest::newRow("plain") << "+44 1334 466666" << true;
+    QTest::newRow("separators") << "(0)1334 466-666 / 1.2" << true;
+    QTest::newRow("extension and query") << "555;ext=1?x=y#frag" << false;
+    QTest::newRow("service code") << "*#06#" << false;
+    QTest::newRow("scheme inside") << "tel:+1-555-0100" << false;
+    QTest::newRow("letters") << "1-800-GOLF" << false;
+    QTest::newRow("query and fragment") << "+1-555-0100?call=http://evil.example#x" << false;
+    QTest::newRow("another scheme inside") << "javascript:alert(1)" << false;
+    QTest::newRow("parent folders") << "../../etc/passwd" << false;
+    QTest::newRow("separators alone") << "(+) - ./" << false;
+    QTest::newRow("line break") << "555\n0100" << false;
+    QTest::newRow("trailing line break") << "555-0100\n" << false;
 }
 
-// Whatever the phone text holds, the address opened is a "tel:" one.
+// Only a text of digits and visual separators is opened as "tel:"; any
+// other gets no call button, and the log says why.
 void TestCourseForecast::callOpensOnlyTheDialler()
 {
     QFETCH(QString, phone);
+    QFETCH(bool, dialable);
     UrlCatcher catcher;
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
@@ -588,9 +599,12 @@ void TestCourseForecast::callOpensOnlyTheDialler()
     QWidget bar;
     header h(course, root.get());
     h.setParent(&bar);
+    QCOMPARE(h._phone_btn != nullptr, dialable);
+    QCOMPARE(g_log.filter(QStringLiteral("not a dialable number")).size(), dialable ? 0 : 1);
+    if (!dialable)
+        return;
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
-    QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened[0].scheme(), QStringLiteral("tel"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tel:") + phone)});
 }
 
 void TestCourseForecast::panelUvText_data()
