@@ -418,11 +418,11 @@ void courseForecast::createSessions()
 {
     main *r = m_root;
     const bool five = r->screenInches() > 6;
-    const int count = five ? 5 : 3;
+    const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;
     const int width = r->stagePercentage(kX, percent);
     const QList<int> &positions = data().dayForecastPositions;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < panels; ++k) {
         // A document with fewer days gets fewer panels.
         if (k >= positions.size())
             break;
@@ -437,8 +437,16 @@ void courseForecast::createSessions()
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
     const int y = horizontalViewport->y() - third->height() + r->stagePercentage(kY, 1);
     const int one = r->stagePercentage(kX, 1);
-    for (int k = 0; k < m_sessions.size(); ++k)
-        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one, y);
+    // The panels' art stands a few pixels right of the panel's x, so five
+    // panels of 19 % with 1 % gaps run past the right edge: take what is
+    // missing evenly from the gaps, so the last one ends on the screen.
+    const int count = int(m_sessions.size());
+    const int lastRight = r->stagePercentage(kX, percent * (count - 1)) + count * one + m_sessions.last()->width();
+    const int overrun = std::max(0, lastRight - r->stagePercentage(kX, 100));
+    for (int k = 0; k < count; ++k) {
+        const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
+        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one - take, y);
+    }
 }
 
 void courseForecast::splitBitmap()

@@ -253,7 +253,16 @@ void TestCourseForecast::tabletShowsFivePanels()
     QVERIFY(screen);
     QCOMPARE(screen->sessions().size(), 5);
     const int one = root->stagePercentage("x", 1);
-    QCOMPARE(screen->sessions()[4]->x(), root->stagePercentage("x", 76) + 5 * one);
+    // The fifth ends on the screen, its rounded corner whole; what that
+    // takes comes evenly out of the 1 % gaps.
+    const QRect last = screen->sessions()[4]->geometry();
+    QVERIFY2(last.right() < root->stagePercentage("x", 100), qPrintable(QString::number(last.right())));
+    QVERIFY(last.x() >= root->stagePercentage("x", 76) + 5 * one - 5);
+    QCOMPARE(screen->sessions()[0]->x(), one);
+    for (int k = 1; k < 5; ++k) {
+        const int gap = screen->sessions()[k]->x() - screen->sessions()[k - 1]->x() - root->stagePercentage("x", 19);
+        QVERIFY2(gap >= one - 2 && gap <= one, qPrintable(QString::number(gap)));
+    }
     QCOMPARE(screen->sessions()[4]->y(),
              screen->horizontalViewport->y() - screen->sessions()[2]->height() + root->stagePercentage("y", 1));
 }
