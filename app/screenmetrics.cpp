@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace teesky {
@@ -31,7 +32,10 @@ int ScreenMetrics::stagePercentage(const QString &axis, double percentage) const
     else if (m_ios || m_backgroundHeight <= 0)
         base = m_stage.height();
     else
-        base = m_backgroundHeight;
+        // The background is scaled to cover the screen, so on screens wider
+        // than the 800 x 1280 reference (3:4, 10:16) it runs past the
+        // bottom; percentages never reach below what is shown.
+        base = std::min(m_backgroundHeight, m_stage.height());
     return int(std::trunc(base / 100.0 * percentage));
 }
 

@@ -81,6 +81,8 @@ private slots:
     void headerLayout_data();
     void headerLayout();
     void iosForecastVariants();
+    void layoutOnEveryAspect_data();
+    void layoutOnEveryAspect();
     void addressesOpened_data();
     void addressesOpened();
     void callOpensOnlyTheDialler_data();
@@ -531,6 +533,56 @@ void TestCourseForecast::iosForecastVariants()
         QCOMPARE(viewport.y(), 896);
         QCOMPARE(viewport.y() + viewport.height(), ios ? 1273 : 1254 - 12);
     }
+}
+
+// Everything stays on the screen from 3:4 to 9:21; 9:16 screens keep the
+// places they always had.
+void TestCourseForecast::layoutOnEveryAspect_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QRect>("viewport"); // pinned where not empty
+    QTest::addColumn<QRect>("firstPanel");
+    QTest::addColumn<QRect>("lastPanel");
+    QTest::addColumn<int>("addressY");
+    QTest::newRow("9:16 720x1280@320") << "720x1280@320" << QRect(134, 896, 579, 346) << QRect(7, 545, 234, 363)
+                                       << QRect(481, 545, 234, 363) << 304;
+    QTest::newRow("9:16 1080x1920@420") << "1080x1920@420" << QRect(202, 1344, 868, 518) << QRect(10, 819, 349, 544)
+                                        << QRect(721, 819, 349, 544) << 421;
+    QTest::newRow("10:16 1200x1920@240") << "1200x1920@240" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("3:4 1536x2048@320") << "1536x2048@320" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("3:4 768x1024@160") << "768x1024@160" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("9:21 1080x2520@420") << "1080x2520@420" << QRect() << QRect() << QRect() << 0;
+}
+
+void TestCourseForecast::layoutOnEveryAspect()
+{
+    QFETCH(QString, device);
+    QFETCH(QRect, viewport);
+    QFETCH(QRect, firstPanel);
+    QFETCH(QRect, lastPanel);
+    QFETCH(int, addressY);
+    auto root = makeRoot(m_service.baseUrl(), device);
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const QRect shown(QPoint(0, 0), root->size());
+    if (!viewport.isEmpty()) {
+        QCOMPARE(screen->horizontalViewport->geometry(), viewport);
+        QCOMPARE(screen->sessions().first()->geometry(), firstPanel);
+        QCOMPARE(screen->sessions().last()->geometry(), lastPanel);
+        QCOMPARE(screen->clubAddress->y(), addressY);
+    }
+    QList<QWidget *> parts{screen->_header, screen->clubName, screen->separator, screen->clubAddress,
+                           screen->horizontalViewport, screen->markLabelContainer};
+    for (dayForecast *panel : screen->sessions())
+        parts << panel;
+    for (QWidget *part : parts)
+        QVERIFY2(shown.contains(part->geometry()), qPrintable(part->objectName()));
+    // The strip's backing panel and the axis labels in their column too.
+    for (QLabel *label : screen->markLabelContainer->findChildren<QLabel *>())
+        QVERIFY(shown.contains(QRect(label->mapTo(screen, QPoint()), label->size())));
+    // Name, address, panels and strip keep their order from top to bottom.
+    QVERIFY(screen->clubAddress->geometry().bottom() < screen->sessions().first()->y());
+    QVERIFY(screen->sessions().first()->geometry().bottom() > screen->horizontalViewport->y());
 }
 
 void TestCourseForecast::addressesOpened_data()
