@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include "service/loaderkit.h"
 #include "stripdrawing.h"
+#include "webimage.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -21,6 +22,7 @@ namespace teesky {
 namespace {
 const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
+constexpr int kIconConnections = 10; // the loader kit's connection limit, as for every queue
 
 // A thin line in a colour and opacity.
 class SeparatorLine : public QWidget
@@ -197,8 +199,11 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_iconQueue = new LoaderQueue(r->network(), kIconConnections, this);
+    m_iconCounted = QList<bool>(m_blocks.size(), false);
     for (const StripBlock &b : std::as_const(m_blocks))
         addBlock(b);
+    m_iconQueue->start();
 
     // 5. The drawing is at least this high.
     m_minimumHeight = new QWidget(blockContainer.get());
@@ -269,13 +274,11 @@ void courseForecast::addBlock(const StripBlock &b)
     if (address.isValid() && placeStoredIcon(b.index, address)) {
         // nothing to fetch
     } else if (address.isValid()) {
-        auto *loader = new Loader(r->network(), QStringLiteral("entry") + QString::number(b.index), address,
-                                  AnswerLimit::kImage, this);
-        connect(loader, &Loader::finished, this, [this, loader] { loadImgComplete(loader); });
-        loader->start();
+        askIcon(b.symbol, address, b.index).blocks.append(b.index);
     } else {
         qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
-        QTimer::singleShot(0, this, &courseForecast::countIcon);
+        m_iconCounted[b.index] = true;
+        QTimer::singleShot(0, this, [this] { countIcon(); });
     }
 
     if (b.newDay) {
@@ -288,23 +291,88 @@ void courseForecast::addBlock(const StripBlock &b)
     }
 }
 
+courseForecast::SymbolIcon &courseForecast::askIcon(const QString &symbol, const QUrl &address, int block)
+{
+    auto it = m_symbolIcons.find(symbol);
+    if (it != m_symbolIcons.end())
+        return *it;
+    // The first to show a symbol asks for it; later ones wait for that answer.
+    Loader *loader = m_iconQueue->append(QStringLiteral("entry") + QString::number(block), address, AnswerLimit::kImage);
+    connect(loader, &Loader::finished, this, [this, loader, symbol] { iconArrived(loader, symbol, -1); });
+    return *m_symbolIcons.insert(symbol, SymbolIcon());
+}
+
 void courseForecast::loadImgComplete(Loader *loader)
 {
-    loader->deleteLater();
+    const int block = loader->name().mid(int(qstrlen("entry"))).toInt();
+    const QString symbol = block >= 0 && block < m_blocks.size() ? m_blocks[block].symbol : QString();
+    iconArrived(loader, symbol, block);
+}
+
+void courseForecast::loadSymbol(WebImage *image, const QString &symbol)
+{
+    if (!image || !m_root)
+        return;
+    const QUrl address = m_root->endpoints().symbolIcon(symbol);
+    if (!address.isValid())
+        return;
+    const QImage kept = m_storedIcons.value(IconStore::fileNameFor(address.toString()));
+    if (!kept.isNull()) {
+        image->setImage(kept);
+        return;
+    }
+    if (!m_iconQueue)
+        m_iconQueue = new LoaderQueue(m_root->network(), kIconConnections, this);
+    SymbolIcon &icon = askIcon(symbol, address, -1);
+    if (icon.arrived)
+        image->setImage(icon.image);
+    else
+        icon.images.append(image);
+    m_iconQueue->start();
+}
+
+void courseForecast::iconArrived(Loader *loader, const QString &symbol, int namedBlock)
+{
+    // The queue keeps its own loaders until the screen goes.
+    if (loader->parent() != m_iconQueue)
+        loader->deleteLater();
     if (!parentWidget()) {
         qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
         return;
     }
+    SymbolIcon &icon = m_symbolIcons[symbol];
+    QList<int> blocks = std::exchange(icon.blocks, {});
+    if (namedBlock >= 0 && !blocks.contains(namedBlock))
+        blocks.prepend(namedBlock);
+    blocks.removeIf([this](int k) { return m_iconCounted.value(k, true); });
+    for (int k : std::as_const(blocks))
+        m_iconCounted[k] = true;
+
     QImage image;
-    if (!loader->succeeded() || !image.loadFromData(loader->data())) {
+    const bool loaded = loader->succeeded() && image.loadFromData(loader->data());
+    if (!icon.arrived) {
+        icon.arrived = true;
+        icon.image = image;
+        for (const QPointer<WebImage> &panelImage : std::exchange(icon.images, {})) {
+            if (panelImage && loaded)
+                panelImage->setImage(image);
+        }
+    }
+    if (!loaded) {
         // Counted all the same: one failed icon must not keep the forecast hidden.
         qCDebug(lcForecast) << "Icon failed:" << loader->url().toString() << loader->error().message;
-        countIcon();
+        countIcon(int(blocks.size()));
         return;
     }
-    placeIcon(loader->name().mid(int(qstrlen("entry"))).toInt(), image);
+    for (int k : std::as_const(blocks))
+        placeIcon(k, image);
     iconStore().store(image, IconStore::fileNameFor(loader->url().toString()));
-    countIcon();
+    countIcon(int(blocks.size()));
+}
+
+int courseForecast::iconRequestCount() const
+{
+    return m_iconQueue ? int(m_iconQueue->size()) : 0;
 }
 
 void courseForecast::placeIcon(int block, const QImage &image)
@@ -337,15 +405,18 @@ bool courseForecast::placeStoredIcon(int block, const QUrl &address)
             qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
             return;
         }
+        if (m_iconCounted.value(block, true))
+            return;
+        m_iconCounted[block] = true;
         placeIcon(block, image);
         countIcon();
     });
     return true;
 }
 
-void courseForecast::countIcon()
+void courseForecast::countIcon(int blocks)
 {
-    ++loadedImageCount;
+    loadedImageCount += blocks;
     if (!m_readySent && loadedImageCount >= m_blocks.size()) {
         m_readySent = true;
         qCDebug(lcForecast).noquote() << "forecast_ready";

@@ -10,12 +10,15 @@
 #include "forecast/headerart.h"
 #include "forecast/kineticviewport.h"
 #include "forecast/stripdrawing.h"
+#include "forecast/webimage.h"
 #include "forecastdocs.h"
 #include "service/loaderkit.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -74,6 +77,7 @@ private slots:
     void favouriteStarAfterPressAndRestart();
     void iconsInAnyOrderLandInTheirBlocks();
     void iconAfterTheScreenWasRemoved();
+    void iconsAskedOncePerSymbol();
     void failingIconsStillShowTheForecast();
     void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
@@ -340,17 +344,68 @@ void TestCourseForecast::iconsInAnyOrderLandInTheirBlocks()
     order.move(order.indexOf(0), 1);
     order.move(order.indexOf(3), 2);
     QSignalSpy shown(root.get(), &main::forecastShown);
+    const auto holder = [screen](int block) {
+        return screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block));
+    };
+    // One answer serves every block of its symbol; a block already served
+    // is not asked for again.
     for (int k = 0; k < order.size(); ++k) {
+        if (holder(order[k])->findChild<StripIcon *>())
+            continue;
         QVERIFY(!screen->isReady());
+        const QString symbol = screen->raingaugeContainer()->blocks().at(order[k]).symbol;
         screen->loadImgComplete(loadIcon(root.get(), order[k], screen));
-        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(order[k]));
-        auto *icon = holder->findChild<StripIcon *>();
-        QVERIFY(icon);
-        QCOMPARE(icon->x(), 6);
-        QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+        for (const StripBlock &b : screen->raingaugeContainer()->blocks()) {
+            if (b.symbol != symbol)
+                continue;
+            auto *icon = holder(b.index)->findChild<StripIcon *>();
+            QVERIFY(icon);
+            QCOMPARE(holder(b.index)->findChildren<StripIcon *>().size(), 1);
+            QCOMPARE(icon->x(), 6);
+            QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+        }
     }
     QVERIFY(screen->isReady());
+    QCOMPARE(screen->loadedImageCount, screen->blockCount());
     QCOMPARE(shown.count(), 1);
+}
+
+// With slow icons, each symbol is asked for once: the strip's blocks and
+// the panels that show it share the one answer.
+void TestCourseForecast::iconsAskedOncePerSymbol()
+{
+    ServiceProcess counting;
+    QVERIFY(counting.start({QStringLiteral("--now"), kNow, QStringLiteral("--fault"), QStringLiteral("icon=delay:1500")}));
+    auto root = makeRoot(counting.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QSet<QString> symbols;
+    for (const StripBlock &b : screen->raingaugeContainer()->blocks())
+        symbols.insert(b.symbol);
+    for (dayForecast *panel : screen->sessions())
+        symbols.insert(panel->summary().symbol);
+    QVERIFY(screen->blockCount() > 3 * symbols.size()); // many blocks share a symbol
+
+    const QJsonObject counts = QJsonDocument::fromJson(httpGet(counting.baseUrl() + "/stats/requests").body).object();
+    QSet<QString> asked;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("/img/states/")))
+            continue;
+        QVERIFY2(it.value().toInt() == 1, qPrintable(it.key() + " asked " + QString::number(it.value().toInt())));
+        asked.insert(it.key().mid(12).chopped(4));
+    }
+    QCOMPARE(asked, symbols);
+    QCOMPARE(screen->iconRequestCount(), symbols.size());
+    // Every block and every panel shows its icon; the queue keeps the kit's limit.
+    for (int i = 0; i < screen->blockCount(); ++i) {
+        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
+        QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+    }
+    for (dayForecast *panel : screen->sessions())
+        QTRY_VERIFY(!panel->upperSession()->weather_image()->image().isNull());
+    const auto *queue = screen->findChild<LoaderQueue *>();
+    QVERIFY(queue);
+    QCOMPARE(queue->maxConnections(), 10);
 }
 
 void TestCourseForecast::iconAfterTheScreenWasRemoved()

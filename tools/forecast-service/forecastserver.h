@@ -61,6 +61,7 @@ private:
     QByteArray m_courseListJson;
     QHash<int, QByteArray> m_icons;
     QJsonArray m_suggestions;
+    QHash<QString, int> m_requestCounts; // by path, answered at /stats/requests
 };
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
