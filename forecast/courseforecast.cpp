@@ -22,6 +22,7 @@ namespace teesky {
 namespace {
 const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
+constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
 constexpr int kIconConnections = 10; // the loader kit's connection limit, as for every queue
 
 // A thin line in a colour and opacity.
@@ -247,9 +248,20 @@ void courseForecast::addBlock(const StripBlock &b)
     const int gauge = m_strip->gaugeHeight();
     const int bx = int(std::lround(b.x));
     const int bw = int(std::lround(m_blockWidth));
+    // In a strip squeezed to its width cap, blocks can be far narrower than
+    // their texts and icons: a text or icon that would run into the one
+    // before it could not be read, so it is not made at all.
+    const QFontMetrics metrics(PrecipFormat.qfont());
+    const auto fits = [](double left, double &nextFree, double width) {
+        if (left < nextFree)
+            return false;
+        nextFree = left + width + kTextGap;
+        return true;
+    };
 
     const QString amount = StripLayout::amountLabel(b.amount);
-    if (!amount.isEmpty()) {
+    const int amountWidth = amount.isEmpty() ? 0 : metrics.size(0, amount).width();
+    if (!amount.isEmpty() && fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth)) {
         QLabel *text = textField(m_strip, PrecipFormat, amount);
         text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
         QRect box(bx, gauge * 3 / 4, bw, 40);
@@ -261,33 +273,47 @@ void courseForecast::addBlock(const StripBlock &b)
         text->setGeometry(box);
     }
 
-    QLabel *hour = textField(m_strip, PrecipFormat, StripLayout::hourLabel(b.start));
-    hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
-    hour->setGeometry(bx, gauge - 38, bw, 36);
-
-    auto *holder = new QWidget(m_strip);
-    holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
-    holder->move(bx, 25);
-    holder->resize(0, 0);
+    const QString hourText = StripLayout::hourLabel(b.start);
+    const int hourWidth = metrics.horizontalAdvance(hourText);
+    if (fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth)) {
+        QLabel *hour = textField(m_strip, PrecipFormat, hourText);
+        hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
+        const int w = std::max(bw, hourWidth);
+        hour->setGeometry(bx + (bw - w) / 2, gauge - 38, w, 36);
+    }
 
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    if (address.isValid() && placeStoredIcon(b.index, address)) {
-        // nothing to fetch
-    } else if (address.isValid()) {
-        askIcon(b.symbol, address, b.index).blocks.append(b.index);
-    } else {
-        qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+    // Icons are wider than a block by design; one per half an icon's width at most.
+    const int iconWidth = r->stagePercentage(kX, 12);
+    if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
         m_iconCounted[b.index] = true;
         QTimer::singleShot(0, this, [this] { countIcon(); });
+    } else {
+        auto *holder = new QWidget(m_strip);
+        holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
+        holder->move(bx, 25);
+        holder->resize(0, 0);
+        if (address.isValid() && placeStoredIcon(b.index, address)) {
+            // nothing to fetch
+        } else if (address.isValid()) {
+            askIcon(b.symbol, address, b.index).blocks.append(b.index);
+        } else {
+            qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+            m_iconCounted[b.index] = true;
+            QTimer::singleShot(0, this, [this] { countIcon(); });
+        }
     }
 
     if (b.newDay) {
         TextFormat left = PrecipFormat;
         left.align = Qt::AlignLeft | Qt::AlignTop;
-        QLabel *day = textField(m_strip, left, StripLayout::dayLabel(b.index, b.start));
-        day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
-        day->move(bx + 4, 0);
-        day->adjustSize();
+        const QString dayText = StripLayout::dayLabel(b.index, b.start);
+        if (fits(bx + 4, m_nextDayX, metrics.horizontalAdvance(dayText))) {
+            QLabel *day = textField(m_strip, left, dayText);
+            day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
+            day->move(bx + 4, 0);
+            day->adjustSize();
+        }
     }
 }
 

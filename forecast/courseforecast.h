@@ -126,6 +126,11 @@ private:
     LoaderQueue *m_iconQueue = nullptr;
     QHash<QString, SymbolIcon> m_symbolIcons; // by symbol
     QList<bool> m_iconCounted;                 // by block
+    // Where the next strip text or icon of each kind may start.
+    double m_nextAmountX = -1e9;
+    double m_nextHourX = -1e9;
+    double m_nextDayX = -1e9;
+    double m_nextIconX = -1e9;
 };
 
 } // namespace teesky

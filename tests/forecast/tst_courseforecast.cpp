@@ -81,6 +81,7 @@ private slots:
     void failingIconsStillShowTheForecast();
     void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
+    void longDocumentBuildsWhatCanBeShown();
     void courseWithoutPhoneHomepageOrAddress();
     void headerLayout_data();
     void headerLayout();
@@ -231,6 +232,7 @@ void TestCourseForecast::showsTheWholeForecast()
         auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
         QVERIFY(holder);
         QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+        QVERIFY(screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_") + QString::number(i)));
     }
     QCOMPARE(screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("day_0"))->text(), QStringLiteral("Today"));
     auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
@@ -479,6 +481,65 @@ void TestCourseForecast::oneKeptAmountGivesAnEmptyStrip()
     QCOMPARE(screen->sessions().size(), 3);
     QCOMPARE(qobject_cast<TileContainer *>(screen->tiles())->tiles().size(), 30);
     QCOMPARE(screen->sessions()[0]->upperSession()->label("humidity_txt")->text(), QStringLiteral("70%"));
+}
+
+// 3000 hourly periods squeeze the strip's blocks under 3 px: only texts,
+// icons and chart labels that do not run into their neighbours are made.
+void TestCourseForecast::longDocumentBuildsWhatCanBeShown()
+{
+    QByteArray entries;
+    const QDateTime start = local(5, 20, 6);
+    for (int h = 0; h < 3000; ++h) {
+        const QDateTime at = start.addSecs(3600LL * h);
+        entries += point(at, temperature(12 + (h % 24) / 3.0) + "<windDirection deg=\"200\"/><windSpeed mps=\"4\" beaufort=\""
+                                 + QByteArray::number(2 + h % 4) + "\"/><humidity value=\"70\"/><cloudiness percent=\"40\"/>"
+                                 + "<fog percent=\"0\"/><dewpointTemperature value=\"5.5\"/>");
+        entries += entry(at, at.addSecs(3600), precip(QByteArray::number((h * 37 % 23) / 4.0, 'f', 1)) + symbol(1 + h % 9));
+    }
+    QFile pinned(m_pinned.filePath(QStringLiteral("forecast.xml")));
+    QVERIFY(pinned.open(QIODevice::WriteOnly));
+    pinned.write(document(entries));
+    pinned.close();
+
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(screen->blockCount() > 2900);
+    QVERIFY(screen->blockWidth() < 3);
+    QCOMPARE(screen->loadedImageCount, screen->blockCount());
+    // No two texts of a kind overlap, and icons stand half an icon apart.
+    for (const QString kind : {QStringLiteral("hour_"), QStringLiteral("amount_"), QStringLiteral("day_")}) {
+        QList<QRect> boxes;
+        for (QLabel *label : screen->raingaugeContainer()->findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(kind))
+                boxes << QRect(label->x() + (label->width() - label->fontMetrics().horizontalAdvance(label->text().section('\n', 0, 0))) / 2,
+                               0, label->fontMetrics().horizontalAdvance(label->text().section('\n', 0, 0)), 1);
+        }
+        QVERIFY2(!boxes.isEmpty(), qPrintable(kind));
+        std::sort(boxes.begin(), boxes.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+        for (int k = 1; k < boxes.size(); ++k)
+            QVERIFY2(boxes[k].x() > boxes[k - 1].right(), qPrintable(kind + QString::number(k)));
+    }
+    QList<int> iconXs;
+    for (StripIcon *icon : screen->raingaugeContainer()->findChildren<StripIcon *>())
+        iconXs << icon->mapTo(screen->raingaugeContainer(), QPoint()).x();
+    std::sort(iconXs.begin(), iconXs.end());
+    QVERIFY(iconXs.size() > 10);
+    for (int k = 1; k < iconXs.size(); ++k)
+        QVERIFY(iconXs[k] - iconXs[k - 1] >= root->stagePercentage("x", 12) / 2 - 4);
+    for (lineChart *chart : {screen->temperatureChart, screen->windspeedChart}) {
+        QList<QLabel *> values;
+        for (QLabel *label : chart->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            values << label;
+        std::sort(values.begin(), values.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        QVERIFY(values.size() > 10);
+        for (int k = 1; k < values.size(); ++k)
+            QVERIFY2(values[k]->x() >= values[k - 1]->x() + values[k - 1]->width() - 1 || k == values.size() - 1,
+                     qPrintable(chart->objectName() + QString::number(k)));
+    }
+    // Far fewer widgets than periods.
+    QVERIFY2(screen->blockContainer->findChildren<QWidget *>().size() < 1500,
+             qPrintable(QString::number(screen->blockContainer->findChildren<QWidget *>().size())));
 }
 
 void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
