@@ -78,8 +78,11 @@ void ScreenMetrics::verticalAlignTextField(QLabel *field)
 {
     if (!field)
         return;
-    const int textHeight = field->fontMetrics().boundingRect(field->rect(), int(field->alignment()) | Qt::TextWordWrap,
-                                                             field->text()).height();
+    // A wrapping field knows its text's height (its own line spacing included).
+    const QMargins m = field->contentsMargins();
+    const int textHeight = field->wordWrap()
+        ? field->heightForWidth(field->width()) - m.top() - m.bottom() - 2 * field->margin()
+        : field->fontMetrics().boundingRect(field->rect(), int(field->alignment()) | Qt::TextWordWrap, field->text()).height();
     const double shift = roundHalfUp((field->height() - textHeight) / 2.0);
     field->move(field->x(), field->y() + int(shift));
 }

@@ -22,6 +22,7 @@ namespace teesky {
 namespace {
 const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
+constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
 constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
 constexpr int kIconConnections = 10; // the loader kit's connection limit, as for every queue
 
@@ -99,6 +100,8 @@ void courseForecast::init()
     PrecipFormat = {scheme.smallTextSize, scheme.defaultTextColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
     clubHeadFormat = {scheme.largeTextSize, scheme.courseHeaderColor, scheme.heavyFont, Qt::AlignHCenter | Qt::AlignTop};
     clubAddressFormat = {scheme.mediumTextSize, scheme.courseHeaderColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
+    for (TextFormat *format : {&PrecipFormat, &clubHeadFormat, &clubAddressFormat})
+        format->lineSpacing = kLineSpacing;
 
     // A kept forecast says so, and from when.
     if (m_offlineSince.isValid()) {

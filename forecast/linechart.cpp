@@ -2,6 +2,7 @@
 
 #include "app/numbers.h"
 #include "forecastlog.h"
+#include "textformat.h"
 
 #include <QPainter>
 
@@ -85,7 +86,8 @@ lineChart::lineChart(QWidget *parent) : QWidget(parent)
 
 QLabel *lineChart::makeLabel(QWidget *parent, bool value)
 {
-    auto *label = new QLabel(parent);
+    // Drawn with a soft halo: the labels near the top stand over white icons.
+    auto *label = new TextLabel(QString(), parent);
     QFont f(lightFontFamily);
     f.setPixelSize(std::max(1, value ? chartLabelSize : chartLabelSize - 2));
     f.setItalic(value);

@@ -10,6 +10,7 @@
 #include "forecast/headerart.h"
 #include "forecast/kineticviewport.h"
 #include "forecast/stripdrawing.h"
+#include "forecast/textformat.h"
 #include "forecast/webimage.h"
 #include "forecastdocs.h"
 #include "service/loaderkit.h"
@@ -82,6 +83,9 @@ private slots:
     void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
     void longDocumentBuildsWhatCanBeShown();
+    void textsReadableOnWhite_data();
+    void textsReadableOnWhite();
+    void wrappedTextsSitCloser();
     void courseWithoutPhoneHomepageOrAddress();
     void headerLayout_data();
     void headerLayout();
@@ -540,6 +544,80 @@ void TestCourseForecast::longDocumentBuildsWhatCanBeShown()
     // Far fewer widgets than periods.
     QVERIFY2(screen->blockContainer->findChildren<QWidget *>().size() < 1500,
              qPrintable(QString::number(screen->blockContainer->findChildren<QWidget *>().size())));
+}
+
+// White texts keep their colour and place and stay readable over white
+// artwork (the cloud icons, a cloudy sky): a soft dark halo rings them.
+void TestCourseForecast::textsReadableOnWhite_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("temperature value label") << "temperature";
+    QTest::newRow("axis label") << "axis";
+    QTest::newRow("hour label") << "hour";
+    QTest::newRow("amount") << "amount";
+    QTest::newRow("course name") << "name";
+    QTest::newRow("address") << "address";
+}
+
+void TestCourseForecast::textsReadableOnWhite()
+{
+    QFETCH(QString, which);
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QLabel *label = nullptr;
+    if (which == QLatin1String("temperature"))
+        label = screen->temperatureChart->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    else if (which == QLatin1String("axis"))
+        label = screen->markLabelContainer->findChild<QLabel *>();
+    else if (which == QLatin1String("hour"))
+        label = screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_0"));
+    else if (which == QLatin1String("amount")) {
+        for (QLabel *l : screen->raingaugeContainer()->findChildren<QLabel *>())
+            label = !label && l->objectName().startsWith(QLatin1String("amount_")) ? l : label;
+    } else
+        label = which == QLatin1String("name") ? screen->clubName : screen->clubAddress;
+    QVERIFY(label);
+    QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), QColor(Qt::white).rgb());
+    QImage white(label->size(), QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    label->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+    int dark = 0;
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x)
+            dark += qGray(white.pixel(x, y)) < 200 ? 1 : 0;
+    QVERIFY2(dark > 20, qPrintable(label->text() + ": " + QString::number(dark)));
+}
+
+// The screen's texts are set 5 px closer than the face's own line distance:
+// a course name that wraps, the address, and the two-line amounts.
+void TestCourseForecast::wrappedTextsSitCloser()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QByteArray answer = courseAnswer(QStringLiteral("1000"));
+    const CourseDetail original = parseCourseDetail(answer).value;
+    const QString longName = QStringLiteral("The Royal and Ancient Championship Links of the Old Course at St Andrews");
+    answer.replace(original.coursename.toUtf8(), longName.toUtf8());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen);
+    QCOMPARE(screen->clubName->text(), longName);
+    const QFontMetrics fm(screen->clubName->font());
+    const int lines = fm.boundingRect(QRect(0, 0, screen->clubName->width(), 100000), Qt::TextWordWrap, longName).height()
+        / fm.lineSpacing();
+    QVERIFY(lines >= 2);
+    QCOMPARE(screen->clubName->height(), lines * fm.height() - (lines - 1) * 5);
+    // The amount's second line ("mm") starts 5 px higher than the face puts it.
+    QLabel *amount = nullptr;
+    for (QLabel *l : screen->raingaugeContainer()->findChildren<QLabel *>())
+        amount = !amount && l->objectName().startsWith(QLatin1String("amount_")) ? l : amount;
+    QVERIFY(amount);
+    auto *drawn = qobject_cast<TextLabel *>(amount);
+    QVERIFY(drawn);
+    QCOMPARE(drawn->textHeight(amount->width()), 2 * QFontMetrics(amount->font()).height() - 5);
+    QCOMPARE(qobject_cast<TextLabel *>(screen->clubAddress)->lineSpacing(), -5);
 }
 
 void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
