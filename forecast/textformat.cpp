@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QStaticText>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -145,16 +146,20 @@ void TextLabel::paintEvent(QPaintEvent *)
             x += (area.width() - line.width) / 2;
         else if (horizontal & Qt::AlignRight)
             x += area.width() - line.width;
-        const QPointF base(x, y + fm.ascent());
+        // Laid out once, drawn nine times.
+        QStaticText prepared(shown);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font());
+        const QPointF top(x, y);
         if (m_halo) {
             p.setPen(shade);
             for (int k = 0; k < 8; ++k) {
                 const double a = k * 3.14159265358979 / 4;
-                p.drawText(base + QPointF(std::cos(a) * r, std::sin(a) * r), shown);
+                p.drawStaticText(top + QPointF(std::cos(a) * r, std::sin(a) * r), prepared);
             }
         }
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(base, shown);
+        p.drawStaticText(top, prepared);
         y += step;
     }
 }
