@@ -290,7 +290,7 @@ void courseForecast::addBlock(const StripBlock &b)
     const int iconWidth = r->stagePercentage(kX, 12);
     if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
         m_iconCounted[b.index] = true;
-        QTimer::singleShot(0, this, [this] { countIcon(); });
+        countLater();
     } else {
         auto *holder = new QWidget(m_strip);
         holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
@@ -303,7 +303,7 @@ void courseForecast::addBlock(const StripBlock &b)
         } else {
             qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
             m_iconCounted[b.index] = true;
-            QTimer::singleShot(0, this, [this] { countIcon(); });
+            countLater();
         }
     }
 
@@ -441,6 +441,14 @@ bool courseForecast::placeStoredIcon(int block, const QUrl &address)
         countIcon();
     });
     return true;
+}
+
+void courseForecast::countLater()
+{
+    // Blocks without an icon to wait for count once the build is over, in one go.
+    if (m_countLater++ == 0) {
+        QTimer::singleShot(0, this, [this] { countIcon(std::exchange(m_countLater, 0)); });
+    }
 }
 
 void courseForecast::countIcon(int blocks)

@@ -96,6 +96,7 @@ private:
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
     void countIcon(int blocks = 1);
+    void countLater();
     void placeIcon(int block, const QImage &image);
     bool placeStoredIcon(int block, const QUrl &address);
 
@@ -131,6 +132,7 @@ private:
     double m_nextHourX = -1e9;
     double m_nextDayX = -1e9;
     double m_nextIconX = -1e9;
+    int m_countLater = 0; // blocks to count when the build is over
 };
 
 } // namespace teesky
