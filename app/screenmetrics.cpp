@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace teesky {
@@ -31,7 +32,10 @@ int ScreenMetrics::stagePercentage(const QString &axis, double percentage) const
     else if (m_ios || m_backgroundHeight <= 0)
         base = m_stage.height();
     else
-        base = m_backgroundHeight;
+        // The background is scaled to cover the screen, so on screens wider
+        // than the 800 x 1280 reference (3:4, 10:16) it runs past the
+        // bottom; percentages never reach below what is shown.
+        base = std::min(m_backgroundHeight, m_stage.height());
     return int(std::trunc(base / 100.0 * percentage));
 }
 
@@ -74,8 +78,11 @@ void ScreenMetrics::verticalAlignTextField(QLabel *field)
 {
     if (!field)
         return;
-    const int textHeight = field->fontMetrics().boundingRect(field->rect(), int(field->alignment()) | Qt::TextWordWrap,
-                                                             field->text()).height();
+    // A wrapping field knows its text's height (its own line spacing included).
+    const QMargins m = field->contentsMargins();
+    const int textHeight = field->wordWrap()
+        ? field->heightForWidth(field->width()) - m.top() - m.bottom() - 2 * field->margin()
+        : field->fontMetrics().boundingRect(field->rect(), int(field->alignment()) | Qt::TextWordWrap, field->text()).height();
     const double shift = roundHalfUp((field->height() - textHeight) / 2.0);
     field->move(field->x(), field->y() + int(shift));
 }

@@ -29,7 +29,8 @@ public:
     double scaleFactorX() const { return m_scaleFactorX; }
 
     // Outside iOS the vertical percentages are of the background layer's
-    // height, which the controller keeps up to date.
+    // height, which the controller keeps up to date, but never of more than
+    // the stage's height.
     void setBackgroundHeight(int height) { m_backgroundHeight = height; }
     void setIos(bool ios) { m_ios = ios; }
 

@@ -2,6 +2,7 @@
 // against a plain QWidget::grab of the same drawing, and the time from
 // adding the screen to allDone with icons served over loopback.
 #include "app/main.h"
+#include "app/processstats.h"
 #include "benchutil.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
@@ -51,6 +52,35 @@ QByteArray longDocument(int hours)
     return doc + "</product></weatherdata>";
 }
 
+// Peak memory with a huge ordinary document (about 7.4 MB, 17,000 hourly
+// periods): run alone, so that the process's peak is this screen's.
+int hugeDocument(teesky::main &root, const QByteArray &course, const QString &pinned)
+{
+    const QByteArray doc = longDocument(17000);
+    QFile file(QDir(pinned).filePath(QStringLiteral("forecast.xml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(doc) != doc.size())
+        return 1;
+    file.close();
+    const long before = processstats::peakResidentKb();
+    QSignalSpy shown(&root, &teesky::main::forecastShown);
+    QElapsedTimer clock;
+    clock.start();
+    root.loadCourseForecast(QString::fromUtf8(course));
+    if (!shown.wait(120000)) {
+        std::fprintf(stderr, "the huge document was not shown\n");
+        return 1;
+    }
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    auto *screen = qobject_cast<courseForecast *>(root.forecastScreen());
+    const QByteArray name = "forecast screen, huge document (" + QByteArray::number(doc.size() / 1e6, 'f', 1) + " MB, "
+        + QByteArray::number(screen ? screen->blockCount() : 0) + " blocks, "
+        + QByteArray::number(screen ? screen->findChildren<QWidget *>().size() : 0) + " widgets): peak resident memory";
+    bench::report(name.constData(), double(processstats::peakResidentKb()) / 1024.0, "goal", 300, "MB");
+    std::printf("forecast screen, huge document: pick to shown: %.3f ms | before the pick: %.1f MB\n", ms,
+                double(before) / 1024.0);
+    return 0;
+}
+
 struct Case
 {
     const char *name;
@@ -87,6 +117,9 @@ int main(int argc, char **argv)
     root.show();
     if (!searchShown.wait(10000))
         return 1;
+
+    if (app.arguments().contains(QStringLiteral("--huge")))
+        return hugeDocument(root, course, pinned.path());
 
     QElapsedTimer sinceAdded;
     root.setForecastFactory([&](const QByteArray &document, const CourseDetail &c, const QList<UvEntry> &uv, teesky::main *r) {

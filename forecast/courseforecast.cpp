@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include "service/loaderkit.h"
 #include "stripdrawing.h"
+#include "webimage.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,6 +23,9 @@ namespace teesky {
 namespace {
 const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
+constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
+constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
+constexpr int kIconConnections = 10; // the loader kit's connection limit, as for every queue
 
 // A thin line in a colour and opacity.
 class SeparatorLine : public QWidget
@@ -97,6 +101,8 @@ void courseForecast::init()
     PrecipFormat = {scheme.smallTextSize, scheme.defaultTextColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
     clubHeadFormat = {scheme.largeTextSize, scheme.courseHeaderColor, scheme.heavyFont, Qt::AlignHCenter | Qt::AlignTop};
     clubAddressFormat = {scheme.mediumTextSize, scheme.courseHeaderColor, scheme.lightFont, Qt::AlignHCenter | Qt::AlignTop};
+    for (TextFormat *format : {&PrecipFormat, &clubHeadFormat, &clubAddressFormat})
+        format->lineSpacing = kLineSpacing;
 
     // A kept forecast says so, and from when.
     if (m_offlineSince.isValid()) {
@@ -198,8 +204,11 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_iconQueue = new LoaderQueue(r->network(), kIconConnections, this);
+    m_iconCounted = QList<bool>(m_blocks.size(), false);
     for (const StripBlock &b : std::as_const(m_blocks))
         addBlock(b);
+    m_iconQueue->start();
 
     // 5. The drawing is at least this high.
     m_minimumHeight = new QWidget(blockContainer.get());
@@ -243,9 +252,20 @@ void courseForecast::addBlock(const StripBlock &b)
     const int gauge = m_strip->gaugeHeight();
     const int bx = int(std::lround(b.x));
     const int bw = int(std::lround(m_blockWidth));
+    // In a strip squeezed to its width cap, blocks can be far narrower than
+    // their texts and icons: a text or icon that would run into the one
+    // before it could not be read, so it is not made at all.
+    const QFontMetrics metrics(PrecipFormat.qfont());
+    const auto fits = [](double left, double &nextFree, double width) {
+        if (left < nextFree)
+            return false;
+        nextFree = left + width + kTextGap;
+        return true;
+    };
 
     const QString amount = StripLayout::amountLabel(b.amount);
-    if (!amount.isEmpty()) {
+    const int amountWidth = amount.isEmpty() ? 0 : metrics.size(0, amount).width();
+    if (!amount.isEmpty() && fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth)) {
         QLabel *text = textField(m_strip, PrecipFormat, amount);
         text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
         QRect box(bx, gauge * 3 / 4, bw, 40);
@@ -257,55 +277,132 @@ void courseForecast::addBlock(const StripBlock &b)
         text->setGeometry(box);
     }
 
-    QLabel *hour = textField(m_strip, PrecipFormat, StripLayout::hourLabel(b.start));
-    hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
-    hour->setGeometry(bx, gauge - 38, bw, 36);
-
-    auto *holder = new QWidget(m_strip);
-    holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
-    holder->move(bx, 25);
-    holder->resize(0, 0);
+    const QString hourText = StripLayout::hourLabel(b.start);
+    const int hourWidth = metrics.horizontalAdvance(hourText);
+    if (fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth)) {
+        QLabel *hour = textField(m_strip, PrecipFormat, hourText);
+        hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
+        const int w = std::max(bw, hourWidth);
+        hour->setGeometry(bx + (bw - w) / 2, gauge - 38, w, 36);
+    }
 
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    if (address.isValid() && placeStoredIcon(b.index, address)) {
-        // nothing to fetch
-    } else if (address.isValid()) {
-        auto *loader = new Loader(r->network(), QStringLiteral("entry") + QString::number(b.index), address,
-                                  AnswerLimit::kImage, this);
-        connect(loader, &Loader::finished, this, [this, loader] { loadImgComplete(loader); });
-        loader->start();
+    // Icons are wider than a block by design; one per half an icon's width at most.
+    const int iconWidth = r->stagePercentage(kX, 12);
+    if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
+        m_iconCounted[b.index] = true;
+        countLater();
     } else {
-        qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
-        QTimer::singleShot(0, this, &courseForecast::countIcon);
+        auto *holder = new QWidget(m_strip);
+        holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
+        holder->move(bx, 25);
+        holder->resize(0, 0);
+        if (address.isValid() && placeStoredIcon(b.index, address)) {
+            // nothing to fetch
+        } else if (address.isValid()) {
+            askIcon(b.symbol, address, b.index).blocks.append(b.index);
+        } else {
+            qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+            m_iconCounted[b.index] = true;
+            countLater();
+        }
     }
 
     if (b.newDay) {
         TextFormat left = PrecipFormat;
         left.align = Qt::AlignLeft | Qt::AlignTop;
-        QLabel *day = textField(m_strip, left, StripLayout::dayLabel(b.index, b.start));
-        day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
-        day->move(bx + 4, 0);
-        day->adjustSize();
+        const QString dayText = StripLayout::dayLabel(b.index, b.start);
+        if (fits(bx + 4, m_nextDayX, metrics.horizontalAdvance(dayText))) {
+            QLabel *day = textField(m_strip, left, dayText);
+            day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
+            day->move(bx + 4, 0);
+            day->adjustSize();
+        }
     }
+}
+
+courseForecast::SymbolIcon &courseForecast::askIcon(const QString &symbol, const QUrl &address, int block)
+{
+    auto it = m_symbolIcons.find(symbol);
+    if (it != m_symbolIcons.end())
+        return *it;
+    // The first to show a symbol asks for it; later ones wait for that answer.
+    Loader *loader = m_iconQueue->append(QStringLiteral("entry") + QString::number(block), address, AnswerLimit::kImage);
+    connect(loader, &Loader::finished, this, [this, loader, symbol] { iconArrived(loader, symbol, -1); });
+    return *m_symbolIcons.insert(symbol, SymbolIcon());
 }
 
 void courseForecast::loadImgComplete(Loader *loader)
 {
-    loader->deleteLater();
+    const int block = loader->name().mid(int(qstrlen("entry"))).toInt();
+    const QString symbol = block >= 0 && block < m_blocks.size() ? m_blocks[block].symbol : QString();
+    iconArrived(loader, symbol, block);
+}
+
+void courseForecast::loadSymbol(WebImage *image, const QString &symbol)
+{
+    if (!image || !m_root)
+        return;
+    const QUrl address = m_root->endpoints().symbolIcon(symbol);
+    if (!address.isValid())
+        return;
+    const QImage kept = m_storedIcons.value(IconStore::fileNameFor(address.toString()));
+    if (!kept.isNull()) {
+        image->setImage(kept);
+        return;
+    }
+    if (!m_iconQueue)
+        m_iconQueue = new LoaderQueue(m_root->network(), kIconConnections, this);
+    SymbolIcon &icon = askIcon(symbol, address, -1);
+    if (icon.arrived)
+        image->setImage(icon.image);
+    else
+        icon.images.append(image);
+    m_iconQueue->start();
+}
+
+void courseForecast::iconArrived(Loader *loader, const QString &symbol, int namedBlock)
+{
+    // The queue keeps its own loaders until the screen goes.
+    if (loader->parent() != m_iconQueue)
+        loader->deleteLater();
     if (!parentWidget()) {
         qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
         return;
     }
+    SymbolIcon &icon = m_symbolIcons[symbol];
+    QList<int> blocks = std::exchange(icon.blocks, {});
+    if (namedBlock >= 0 && !blocks.contains(namedBlock))
+        blocks.prepend(namedBlock);
+    blocks.removeIf([this](int k) { return m_iconCounted.value(k, true); });
+    for (int k : std::as_const(blocks))
+        m_iconCounted[k] = true;
+
     QImage image;
-    if (!loader->succeeded() || !image.loadFromData(loader->data())) {
+    const bool loaded = loader->succeeded() && image.loadFromData(loader->data());
+    if (!icon.arrived) {
+        icon.arrived = true;
+        icon.image = image;
+        for (const QPointer<WebImage> &panelImage : std::exchange(icon.images, {})) {
+            if (panelImage && loaded)
+                panelImage->setImage(image);
+        }
+    }
+    if (!loaded) {
         // Counted all the same: one failed icon must not keep the forecast hidden.
         qCDebug(lcForecast) << "Icon failed:" << loader->url().toString() << loader->error().message;
-        countIcon();
+        countIcon(int(blocks.size()));
         return;
     }
-    placeIcon(loader->name().mid(int(qstrlen("entry"))).toInt(), image);
+    for (int k : std::as_const(blocks))
+        placeIcon(k, image);
     iconStore().store(image, IconStore::fileNameFor(loader->url().toString()));
-    countIcon();
+    countIcon(int(blocks.size()));
+}
+
+int courseForecast::iconRequestCount() const
+{
+    return m_iconQueue ? int(m_iconQueue->size()) : 0;
 }
 
 void courseForecast::placeIcon(int block, const QImage &image)
@@ -338,15 +435,26 @@ bool courseForecast::placeStoredIcon(int block, const QUrl &address)
             qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
             return;
         }
+        if (m_iconCounted.value(block, true))
+            return;
+        m_iconCounted[block] = true;
         placeIcon(block, image);
         countIcon();
     });
     return true;
 }
 
-void courseForecast::countIcon()
+void courseForecast::countLater()
 {
-    ++loadedImageCount;
+    // Blocks without an icon to wait for count once the build is over, in one go.
+    if (m_countLater++ == 0) {
+        QTimer::singleShot(0, this, [this] { countIcon(std::exchange(m_countLater, 0)); });
+    }
+}
+
+void courseForecast::countIcon(int blocks)
+{
+    loadedImageCount += blocks;
     if (!m_readySent && loadedImageCount >= m_blocks.size()) {
         m_readySent = true;
         qCDebug(lcForecast).noquote() << "forecast_ready";
@@ -419,11 +527,11 @@ void courseForecast::createSessions()
 {
     main *r = m_root;
     const bool five = r->screenInches() > 6;
-    const int count = five ? 5 : 3;
+    const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;
     const int width = r->stagePercentage(kX, percent);
     const QList<int> &positions = data().dayForecastPositions;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < panels; ++k) {
         // A document with fewer days gets fewer panels.
         if (k >= positions.size())
             break;
@@ -438,8 +546,16 @@ void courseForecast::createSessions()
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
     const int y = horizontalViewport->y() - third->height() + r->stagePercentage(kY, 1);
     const int one = r->stagePercentage(kX, 1);
-    for (int k = 0; k < m_sessions.size(); ++k)
-        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one, y);
+    // The panels' art stands a few pixels right of the panel's x, so five
+    // panels of 19 % with 1 % gaps run past the right edge: take what is
+    // missing evenly from the gaps, so the last one ends on the screen.
+    const int count = int(m_sessions.size());
+    const int lastRight = r->stagePercentage(kX, percent * (count - 1)) + count * one + m_sessions.last()->width();
+    const int overrun = std::max(0, lastRight - r->stagePercentage(kX, 100));
+    for (int k = 0; k < count; ++k) {
+        const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
+        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one - take, y);
+    }
 }
 
 void courseForecast::splitBitmap()

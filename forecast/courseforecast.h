@@ -19,8 +19,10 @@ class dayForecast;
 class header;
 class KineticViewport;
 class Loader;
+class LoaderQueue;
 class main;
 class StripDrawing;
+class WebImage;
 
 // One course's forecast: header, name and address, day panels, and the
 // strip of forecast periods with the temperature and wind curves. The strip
@@ -38,6 +40,9 @@ public:
     static QString offlineText(const QDateTime &savedAt);
     // An icon request has ended; the loader is named "entry<block>".
     void loadImgComplete(Loader *loader);
+    // Shows the symbol's icon in a panel's image control, from the same one
+    // request the strip makes for it (or a kept copy).
+    void loadSymbol(WebImage *image, const QString &symbol);
     static void verticalAlignTextField(QLabel *field);
     static QString _(const QString &text) { return text; }
 
@@ -46,6 +51,8 @@ public:
     bool isBuilt() const { return m_built; }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
+    // Icon requests made: one per symbol the service is asked for.
+    int iconRequestCount() const;
     double blockWidth() const { return m_blockWidth; }
     IconStore iconStore() const;
     const QList<QPointer<dayForecast>> &sessions() const { return m_sessions; }
@@ -88,7 +95,8 @@ private:
     void createWindGauge();
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
-    void countIcon();
+    void countIcon(int blocks = 1);
+    void countLater();
     void placeIcon(int block, const QImage &image);
     bool placeStoredIcon(int block, const QUrl &address);
 
@@ -105,6 +113,26 @@ private:
     QWidget *m_minimumHeight = nullptr;
     QList<QPointer<dayForecast>> m_sessions;
     QHash<QString, QImage> m_storedIcons;
+    // One request per symbol; the blocks and panels that show it wait for
+    // its answer.
+    struct SymbolIcon
+    {
+        QList<int> blocks;
+        QList<QPointer<WebImage>> images;
+        bool arrived = false;
+        QImage image; // null after a failed load
+    };
+    SymbolIcon &askIcon(const QString &symbol, const QUrl &address, int block);
+    void iconArrived(Loader *loader, const QString &symbol, int namedBlock);
+    LoaderQueue *m_iconQueue = nullptr;
+    QHash<QString, SymbolIcon> m_symbolIcons; // by symbol
+    QList<bool> m_iconCounted;                 // by block
+    // Where the next strip text or icon of each kind may start.
+    double m_nextAmountX = -1e9;
+    double m_nextHourX = -1e9;
+    double m_nextDayX = -1e9;
+    double m_nextIconX = -1e9;
+    int m_countLater = 0; // blocks to count when the build is over
 };
 
 } // namespace teesky

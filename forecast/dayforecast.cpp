@@ -118,7 +118,7 @@ void dayForecast::go()
     m_art->arrow()->setRotation(m_summary.windDirection);
     WebImage *image = m_art->weather_image();
     image->setSource(r->endpoints().symbolIcon(m_summary.symbol));
-    image->load(r->network());
+    m_screen->loadSymbol(image, m_summary.symbol); // one request per symbol, shared with the strip
     image->setOpacity(0.8);
 
     // 7. A tap on the art moves the strip.

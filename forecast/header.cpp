@@ -10,11 +10,16 @@
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cmath>
 
 namespace teesky {
+
+namespace {
+constexpr double kMinTouchMm = 7; // the smallest press area a fingertip hits reliably
+}
 
 header::header(const CourseDetail &course, main *root, QWidget *parent)
     : QWidget(parent), m_course(course), m_root(root)
@@ -53,41 +58,51 @@ void header::init()
     star->move(starX, starY);
     _starlight = star;
 
-    const auto centred = [&](QWidget *w, int x) {
-        scaled(w);
-        w->move(x, (barHeight - w->height()) / 2 + s);
+    // Every control is drawn at the star's scale; its pressable area is at
+    // least 7 mm square, which a finger needs, centred on the drawing.
+    const int art = int(std::lround(HeaderButton::kNatural * scale));
+    const int minPress = int(std::ceil(r->dpToPixels(kMinTouchMm / 25.4 * 160, QStringLiteral("x"))));
+    const QRect bar = rect();
+    const auto make = [&](HeaderButton::Kind kind, int x, int y) {
+        auto *button = new HeaderButton(kind, this);
+        button->placeArt(QRect(x, y, art, art), minPress, bar);
+        return button;
     };
+    // Centred vertically in the bar and moved down by s.
+    const int buttonY = (barHeight - art) / 2 + s;
 
-    _favorite_btn = new HeaderButton(HeaderButton::FavoriteArea, this);
-    scaled(_favorite_btn);
-    _favorite_btn->move(star->pos() + QPoint(star->width() - _favorite_btn->width(), star->height() - _favorite_btn->height()) / 2);
+    const QPoint favourite = star->pos() + QPoint(star->width() - art, star->height() - art) / 2;
+    _favorite_btn = make(HeaderButton::FavoriteArea, favourite.x(), favourite.y());
     connect(_favorite_btn, &QAbstractButton::released, this, &header::pressFavorite);
     star->raise();
 
-    _search_btn = new HeaderButton(HeaderButton::SearchBack, this);
-    centred(_search_btn, leftMargin);
+    _search_btn = make(HeaderButton::SearchBack, leftMargin, buttonY);
     connect(_search_btn, &QAbstractButton::released, this, &header::pressSearch);
 
     const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
-    int nextX = leftMargin + _search_btn->width() + gap;
-    if (!m_course.phone.isEmpty()) {
-        _phone_btn = new HeaderButton(HeaderButton::Phone, this);
-        scaled(_phone_btn);
-        centred(_phone_btn, leftMargin + _phone_btn->width() + gap);
-        nextX = _phone_btn->x() + _phone_btn->width() + gap;
+    int nextX = leftMargin + art + gap;
+    // Only a number the dialler can take gets a call button.
+    const bool dialable = isDialable(m_course.phone);
+    if (!m_course.phone.isEmpty() && !dialable)
+        qCDebug(lcForecast) << "No call button: the phone text is not a dialable number:" << m_course.phone.left(80);
+    if (dialable) {
+        _phone_btn = make(HeaderButton::Phone, leftMargin + art + gap, buttonY);
+        nextX = leftMargin + 2 * (art + gap);
         connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
     }
     if (!m_course.homepage.isEmpty()) {
         // Next to the call button (or in its place), in reach of the thumb.
-        _www_btn = new HeaderButton(HeaderButton::Web, this);
-        centred(_www_btn, nextX);
+        _www_btn = make(HeaderButton::Web, nextX, buttonY);
         connect(_www_btn, &QAbstractButton::released, this, &header::pressWeb);
     }
 
-    _tempScale_btn = new HeaderButton(HeaderButton::TempScale, this);
-    scaled(_tempScale_btn);
-    centred(_tempScale_btn, 0);
-    _tempScale_btn->move(starX - _tempScale_btn->width() - 10, _tempScale_btn->y());
+    // 10 px left of the star, or further when the two press areas would
+    // overlap: a press between them must not be a guess.
+    auto *temp = make(HeaderButton::TempScale, starX - art - 10, buttonY);
+    const int overlap = temp->geometry().right() - _favorite_btn->geometry().left() + 1;
+    if (overlap > 0)
+        temp->shift(-overlap);
+    _tempScale_btn = temp;
     connect(_tempScale_btn, &QAbstractButton::released, this, &header::pressTempScale);
 
     _starlight->setVisible(isFavorite());
@@ -126,13 +141,39 @@ void header::pressCall()
     QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + m_course.phone));
 }
 
+QUrl header::homepageAddress(const QString &homepage)
+{
+    const auto isWeb = [](const QUrl &url) {
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            && !url.host().isEmpty();
+    };
+    const QUrl url(homepage, QUrl::StrictMode);
+    if (isWeb(url))
+        return url;
+    // A text that names a scheme of its own ("javascript:", "file:", "mailto:")
+    // is no bare host, but "host:8080/path" is: a colon before any slash
+    // starts a port only when digits follow it.
+    static const QRegularExpression named(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+(?:[/?#]|$))"));
+    if (homepage.startsWith(QLatin1Char('/')) || named.match(homepage).hasMatch())
+        return {};
+    const QUrl bare(QStringLiteral("http://") + homepage, QUrl::StrictMode);
+    return isWeb(bare) ? bare : QUrl();
+}
+
+bool header::isDialable(const QString &phone)
+{
+    static const QRegularExpression dialable(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9 +\\-().\\/]*[0-9][0-9 +\\-().\\/]*")));
+    return dialable.match(phone).hasMatch();
+}
+
 void header::pressWeb()
 {
     trackButton(QStringLiteral("Press WWW button"));
     // Only web pages: a homepage that names another scheme is not opened.
-    const QUrl url(m_course.homepage, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    const QUrl url = homepageAddress(m_course.homepage);
+    if (url.isEmpty()) {
         qCDebug(lcForecast) << "Not opening homepage" << m_course.homepage.left(80);
         return;
     }

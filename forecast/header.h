@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 class QAbstractButton;
@@ -22,6 +23,13 @@ public:
     header(const CourseDetail &course, main *root, QWidget *parent = nullptr);
 
     bool isFavorite();
+    // The address the web button opens for a homepage text: http and https
+    // addresses with a host as they are, a bare host name (with an optional
+    // path) as "http://" + the text; empty for anything else.
+    static QUrl homepageAddress(const QString &homepage);
+    // True for a text of digits and the visual separators + - ( ) . / and
+    // blanks, with at least one digit: the only texts opened as "tel:".
+    static bool isDialable(const QString &phone);
     bool isBuilt() const { return m_built; }
 
     QAbstractButton *_search_btn = nullptr;

@@ -30,19 +30,46 @@ HeaderButton::HeaderButton(Kind kind, QWidget *parent) : QAbstractButton(parent)
     resize(kNatural, kNatural);
 }
 
+void HeaderButton::placeArt(const QRect &art, int minSide, const QRect &bounds)
+{
+    QRect press = art;
+    if (press.width() < minSide)
+        press.adjust(-(minSide - art.width()) / 2, 0, (minSide - art.width() + 1) / 2, 0);
+    if (press.height() < minSide)
+        press.adjust(0, -(minSide - art.height()) / 2, 0, (minSide - art.height() + 1) / 2);
+    // Inside the bar where it fits, never so far that the drawing leaves it.
+    if (press.width() <= bounds.width()) {
+        if (press.left() < bounds.left())
+            press.moveLeft(bounds.left());
+        if (press.right() > bounds.right())
+            press.moveRight(bounds.right());
+    }
+    if (press.height() <= bounds.height()) {
+        if (press.top() < bounds.top())
+            press.moveTop(bounds.top());
+        if (press.bottom() > bounds.bottom())
+            press.moveBottom(bounds.bottom());
+    }
+    setGeometry(press);
+    m_art = art.translated(-press.topLeft());
+    update();
+}
+
 void HeaderButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(width(), height());
-    const QPointF c(width() / 2.0, height() / 2.0);
+    // The drawing fills its own box; the rest of the press area is clear.
+    p.translate(m_art.topLeft());
+    const double s = std::min(m_art.width(), m_art.height());
+    const QPointF c(m_art.width() / 2.0, m_art.height() / 2.0);
     const QColor ink(255, 255, 255, isDown() ? 150 : 235);
 
     if (m_kind == FavoriteArea) {
         // The star's outline, so the press area shows where to press.
         p.setPen(QPen(ink, s * 0.05, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(StarArt::starPath(QRectF(rect()).adjusted(s * 0.06, s * 0.06, -s * 0.06, -s * 0.06)));
+        p.drawPath(StarArt::starPath(QRectF(QPointF(), m_art.size()).adjusted(s * 0.06, s * 0.06, -s * 0.06, -s * 0.06)));
         return;
     }
 

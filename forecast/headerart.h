@@ -16,11 +16,21 @@ public:
     HeaderButton(Kind kind, QWidget *parent);
     Kind kind() const { return m_kind; }
 
+    // Places the drawing at art (in the parent's coordinates) and makes the
+    // pressable area around it at least minSide square, kept inside bounds
+    // where it fits. The drawing keeps its size.
+    void placeArt(const QRect &art, int minSide, const QRect &bounds);
+    // Where the drawing stands, in the parent's coordinates.
+    QRect artGeometry() const { return m_art.translated(pos()); }
+    // Moves the drawing and its press area together.
+    void shift(int dx) { move(x() + dx, y()); }
+
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     Kind m_kind;
+    QRect m_art{0, 0, kNatural, kNatural};
 };
 
 // The filled star "starlight" that marks a favourite.

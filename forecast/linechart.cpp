@@ -2,10 +2,12 @@
 
 #include "app/numbers.h"
 #include "forecastlog.h"
+#include "textformat.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace teesky {
 
@@ -84,8 +86,8 @@ lineChart::lineChart(QWidget *parent) : QWidget(parent)
 
 QLabel *lineChart::makeLabel(QWidget *parent, bool value)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    // Drawn with a soft halo: the labels near the top stand over white icons.
+    auto *label = new TextLabel(QString(), parent);
     QFont f(lightFontFamily);
     f.setPixelSize(std::max(1, value ? chartLabelSize : chartLabelSize - 2));
     f.setItalic(value);
@@ -181,17 +183,23 @@ void lineChart::createChart(QList<double> &values)
     }
 
     // 9.-11. Points and value labels.
+    double nextLabelX = -std::numeric_limits<double>::infinity();
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF point = g.points[i];
         if (i == 0)
             m_line.moveTo(point);
         if (!graphlabels || skipLabelsEvery <= 0 || i % skipLabelsEvery != 0)
             continue;
+        // Where points stand closer than a label is wide (a long series in a
+        // capped strip), a label that would run into the one before is not made.
+        if (point.x() < nextLabelX)
+            continue;
         QLabel *label = makeLabel(this, true);
         label->setText(premarkLabelSymbol + numberText(m_chartData[i]) + markLabelSymbol);
+        label->adjustSize();
+        nextLabelX = point.x() + label->width();
         if (redirectTempFields && redirectTempFieldsTo)
             redirectTempFieldsTo(label, m_chartData[i]);
-        label->adjustSize();
         QPointF place(point.x(), valueLabelY(H, g.heights[i]));
         if (!avoidLabelPosArray.isEmpty() && i < avoidLabelPosArray.size() && avoidLabelPosArray[i]) {
             QLabel *other = avoidLabelPosArray[i];
@@ -240,6 +248,20 @@ void lineChart::createChart(QList<double> &values)
     m_fill.lineTo(0, 0);
     m_fill.lineTo(0, -110);
     m_fill.closeSubpath();
+    // A series denser than the pixels wiggles across every row of the fill
+    // hundreds of times, and the rasteriser's work per row grows with the
+    // square of that: such a fill is drawn as pieces side by side, each
+    // closed down to the baseline, which cover the same area.
+    m_fillPieces.clear();
+    if (g.interval < 1) {
+        for (QPainterPath piece : splitPath(m_line, 64)) {
+            const QPointF start = piece.elementAt(0);
+            piece.lineTo(piece.currentPosition().x(), 0);
+            piece.lineTo(start.x(), 0);
+            piece.closeSubpath();
+            m_fillPieces.append(piece);
+        }
+    }
 
     resize(int(std::ceil(m_layerX + chartWidth)), H + 2 + chartLabelSize + 8);
     update();
@@ -276,7 +298,12 @@ void lineChart::paintEvent(QPaintEvent *)
     // The curve is stroked over the fill's only slanted edge, so the fill
     // needs no antialiasing, which makes it several times cheaper.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawPath(m_fill);
+    if (m_fillPieces.isEmpty()) {
+        p.drawPath(m_fill);
+    } else {
+        for (const QPainterPath &piece : std::as_const(m_fillPieces))
+            p.drawPath(piece);
+    }
     p.setRenderHint(QPainter::Antialiasing, true);
 
     p.setBrush(Qt::NoBrush);

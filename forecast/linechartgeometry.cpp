@@ -203,6 +203,10 @@ CurveControls curveControls(const QList<QPointF> &input, double z, double angleF
     return c;
 }
 
+namespace {
+constexpr double kPiecesPerPixel = 4; // for points closer than a pixel
+}
+
 QPainterPath curveThroughPoints(const QList<QPointF> &points, double z, double angleFactor)
 {
     const CurveControls c = curveControls(points, z, angleFactor);
@@ -219,11 +223,24 @@ QPainterPath curveThroughPoints(const QList<QPointF> &points, double z, double a
     path.quadTo(c.incoming[1], p[1]);
     for (qsizetype i = 1; i + 2 < n; ++i) {
         const QPointF P0 = p[i], C1 = c.outgoing[i], C2 = c.incoming[i + 1], P1 = p[i + 1];
-        double t = 0;
-        for (int k = 0; k < 100; ++k) {
-            t += 0.01;
+        const auto at = [&](double t) {
             const double u = 1 - t;
-            path.lineTo(P0 * (u * u * u) + C1 * (3 * u * u * t) + C2 * (3 * u * t * t) + P1 * (t * t * t));
+            return P0 * (u * u * u) + C1 * (3 * u * u * t) + C2 * (3 * u * t * t) + P1 * (t * t * t);
+        };
+        // 100 pieces, unless the points stand less than a pixel apart, where
+        // a few do: a series of thousands of points then does not cost
+        // millions of path elements.
+        const double dx = std::abs(P1.x() - P0.x());
+        const int pieces = dx >= 1 ? 100 : int(std::clamp(std::ceil(dx * kPiecesPerPixel), 1.0, 100.0));
+        if (pieces == 100) {
+            double t = 0;
+            for (int k = 0; k < 100; ++k) {
+                t += 0.01;
+                path.lineTo(at(t));
+            }
+        } else {
+            for (int k = 1; k <= pieces; ++k)
+                path.lineTo(at(double(k) / pieces));
         }
     }
     path.quadTo(c.outgoing[n - 2], p[n - 1]);

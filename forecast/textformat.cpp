@@ -1,6 +1,13 @@
 #include "textformat.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QStaticText>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace teesky {
 
@@ -28,10 +35,134 @@ void TextFormat::apply(QLabel *field) const
 
 QLabel *textField(QWidget *parent, const TextFormat &format, const QString &text)
 {
-    auto *field = new QLabel(parent);
+    auto *field = new TextLabel(text, parent);
     format.apply(field);
-    field->setText(text);
+    field->setLineSpacing(format.lineSpacing);
     return field;
+}
+
+TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TextLabel::setLineSpacing(int px)
+{
+    m_lineSpacing = px;
+    updateGeometry();
+    update();
+}
+
+void TextLabel::setHalo(bool on)
+{
+    m_halo = on;
+    update();
+}
+
+int TextLabel::extra() const
+{
+    return 2 * margin();
+}
+
+QList<TextLabel::Line> TextLabel::lines(int width) const
+{
+    const QFontMetrics fm(font());
+    QList<Line> out;
+    for (const QString &paragraph : text().split(QLatin1Char('\n'))) {
+        if (!wordWrap() || width <= 0) {
+            out.append({paragraph, fm.horizontalAdvance(paragraph)});
+            continue;
+        }
+        // Breaks at blanks where the line would pass the width, and inside
+        // a word only when one word alone is wider.
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString piece = paragraph.mid(line.textStart(), line.textLength());
+            out.append({piece, fm.horizontalAdvance(piece.trimmed())});
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            out.append({QString(), 0});
+    }
+    return out;
+}
+
+int TextLabel::textHeight(int width) const
+{
+    const qsizetype n = lines(width).size();
+    return int(n * QFontMetrics(font()).height() + std::max<qsizetype>(0, n - 1) * m_lineSpacing);
+}
+
+QSize TextLabel::sizeHint() const
+{
+    int widest = 0;
+    const QList<Line> all = lines(wordWrap() && width() > extra() ? width() - extra() : 0);
+    for (const Line &line : all)
+        widest = std::max(widest, line.width);
+    const int lineCount = int(all.size());
+    const int h = lineCount * QFontMetrics(font()).height() + std::max(0, lineCount - 1) * m_lineSpacing;
+    return QSize(widest + extra() + 1, h + extra());
+}
+
+QSize TextLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+int TextLabel::heightForWidth(int width) const
+{
+    if (!wordWrap())
+        return sizeHint().height();
+    return textHeight(width - extra()) + extra();
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QList<Line> all = lines(wordWrap() ? area.width() : 0);
+    const int step = fm.height() + m_lineSpacing;
+    const int total = int(all.size()) * fm.height() + std::max(0, int(all.size()) - 1) * m_lineSpacing;
+    int y = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        y += (area.height() - total) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        y += area.height() - total;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
+    // The halo: the text in a soft dark ring behind it, a pixel or two wide.
+    const double r = std::max(1.0, fm.height() / 16.0);
+    const QColor shade(0, 0, 0, 70);
+    for (const Line &line : all) {
+        const QString shown = wordWrap() ? line.text.trimmed() : line.text;
+        int x = area.left();
+        if (horizontal & Qt::AlignHCenter)
+            x += (area.width() - line.width) / 2;
+        else if (horizontal & Qt::AlignRight)
+            x += area.width() - line.width;
+        // Laid out once, drawn nine times.
+        QStaticText prepared(shown);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font());
+        const QPointF top(x, y);
+        if (m_halo) {
+            p.setPen(shade);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 3.14159265358979 / 4;
+                p.drawStaticText(top + QPointF(std::cos(a) * r, std::sin(a) * r), prepared);
+            }
+        }
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawStaticText(top, prepared);
+        y += step;
+    }
 }
 
 } // namespace teesky

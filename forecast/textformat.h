@@ -16,10 +16,49 @@ struct TextFormat
     QString font;
     Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
     double letterSpacing = -1;
+    int lineSpacing = 0; // px added between lines (negative: closer)
 
     QFont qfont() const;
     // Applies the format; the field is not selectable.
     void apply(QLabel *field) const;
+};
+
+// A plain-text field that draws its own lines: with a line spacing (px
+// added to the distance between lines, negative to bring them closer) and a
+// soft dark halo, so that white text stays readable on white artwork.
+class TextLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TextLabel(const QString &text = QString(), QWidget *parent = nullptr);
+
+    void setLineSpacing(int px);
+    int lineSpacing() const { return m_lineSpacing; }
+    void setHalo(bool on);
+    bool halo() const { return m_halo; }
+
+    // The height of the text's lines when laid out width pixels wide
+    // (any width when not word-wrapping), without margins.
+    int textHeight(int width) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    struct Line
+    {
+        QString text;
+        int width;
+    };
+    QList<Line> lines(int width) const;
+    int extra() const; // margins on one axis
+
+    int m_lineSpacing = 0;
+    bool m_halo = true;
 };
 
 // A text field in the format, transparent to the background.

@@ -37,6 +37,17 @@ void WebImage::load(QNetworkAccessManager *network)
     loader->start();
 }
 
+void WebImage::setImage(const QImage &image)
+{
+    if (m_loader)
+        m_loader->abort();
+    if (image.isNull())
+        return;
+    m_image = image;
+    update();
+    emit loaded();
+}
+
 void WebImage::setOpacity(double opacity)
 {
     m_opacity = opacity;

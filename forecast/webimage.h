@@ -22,6 +22,8 @@ public:
     void setSource(const QUrl &address) { m_source = address; }
     QUrl source() const { return m_source; }
     void load(QNetworkAccessManager *network);
+    // Shows an image loaded elsewhere (one answer shared by all who show it).
+    void setImage(const QImage &image);
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
     const QImage &image() const { return m_image; }

@@ -64,12 +64,16 @@ void TestScreenMetrics::stagePercentage_data()
     QTest::addColumn<QString>("axis");
     QTest::addColumn<double>("percentage");
     QTest::addColumn<bool>("ios");
+    QTest::addColumn<int>("background");
     QTest::addColumn<int>("expected");
-    QTest::newRow("x 1.5 of 720") << "x" << 1.5 << false << 10;
-    QTest::newRow("x 100") << "x" << 100.0 << false << 721;
-    QTest::newRow("y of the background layer") << "y" << 100.0 << false << 1422;
-    QTest::newRow("y 32") << "y" << 32.0 << false << 455;
-    QTest::newRow("y of the stage on iOS") << "y" << 100.0 << true << 1280;
+    QTest::newRow("x 1.5 of 720") << "x" << 1.5 << false << 1422 << 10;
+    QTest::newRow("x 100") << "x" << 100.0 << false << 1422 << 721;
+    QTest::newRow("y of the background layer") << "y" << 100.0 << false << 1200 << 1200;
+    QTest::newRow("y 32") << "y" << 32.0 << false << 1200 << 384;
+    // A background scaled past the bottom (a 3:4 screen) counts as the stage.
+    QTest::newRow("y of a background taller than the stage") << "y" << 100.0 << false << 1422 << 1280;
+    QTest::newRow("y 70 of a background taller than the stage") << "y" << 70.0 << false << 1422 << 896;
+    QTest::newRow("y of the stage on iOS") << "y" << 100.0 << true << 1200 << 1280;
 }
 
 void TestScreenMetrics::stagePercentage()
@@ -77,9 +81,10 @@ void TestScreenMetrics::stagePercentage()
     QFETCH(QString, axis);
     QFETCH(double, percentage);
     QFETCH(bool, ios);
+    QFETCH(int, background);
     QFETCH(int, expected);
     ScreenMetrics m(QSize(721, 1280), 320, QSize(721, 1280), QSize(721, 1280));
-    m.setBackgroundHeight(1422);
+    m.setBackgroundHeight(background);
     m.setIos(ios);
     QCOMPARE(m.stagePercentage(axis, percentage), expected);
 }

@@ -8,14 +8,19 @@
 #include "forecast/dayart.h"
 #include "forecast/dayforecast.h"
 #include "forecast/header.h"
+#include "forecast/headerart.h"
 #include "forecast/kineticviewport.h"
 #include "forecast/stripdrawing.h"
+#include "forecast/textformat.h"
+#include "forecast/webimage.h"
 #include "forecastdocs.h"
 #include "service/loaderkit.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -29,6 +34,13 @@ using namespace teesky::test;
 namespace {
 
 const QString kNow = QStringLiteral("2026-05-20T09:00:00Z");
+
+// Where a header control is drawn, in the bar's coordinates.
+QRect drawn(const QAbstractButton *button)
+{
+    const auto *control = qobject_cast<const HeaderButton *>(button);
+    return control ? control->artGeometry() : QRect();
+}
 } // namespace
 
 // Records the addresses the app asks the system to open, for as long as it lives.
@@ -51,7 +63,7 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 
 private:
-    static constexpr const char *kSchemes[] = {"tel", "http", "https", "javascript", "file"};
+    static constexpr const char *kSchemes[] = {"tel", "http", "https", "javascript", "file", "mailto", "ftp"};
 };
 
 class TestCourseForecast : public QObject
@@ -68,10 +80,20 @@ private slots:
     void favouriteThatCannotBeKeptLeavesTheStar();
     void iconsInAnyOrderLandInTheirBlocks();
     void iconAfterTheScreenWasRemoved();
+    void iconsAskedOncePerSymbol();
     void failingIconsStillShowTheForecast();
     void storedIconsAreUsed();
     void oneKeptAmountGivesAnEmptyStrip();
+    void longDocumentBuildsWhatCanBeShown();
+    void textsReadableOnWhite_data();
+    void textsReadableOnWhite();
+    void wrappedTextsSitCloser();
     void courseWithoutPhoneHomepageOrAddress();
+    void headerLayout_data();
+    void headerLayout();
+    void iosForecastVariants();
+    void layoutOnEveryAspect_data();
+    void layoutOnEveryAspect();
     void addressesOpened_data();
     void addressesOpened();
     void callOpensOnlyTheDialler_data();
@@ -86,7 +108,7 @@ private slots:
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service, const QString &device = QStringLiteral("720x1280@320"),
-                                   int demoDelayMs = 600000);
+                                   int demoDelayMs = 600000, const QString &os = QStringLiteral("LNX 6.1"));
     courseForecast *open(main *root, const QString &id, bool waitShown = true);
     QByteArray courseAnswer(const QString &id) const;
     Loader *loadIcon(main *root, int block, const courseForecast *screen);
@@ -121,12 +143,13 @@ void TestCourseForecast::cleanup()
     QFile::remove(m_pinned.filePath(QStringLiteral("forecast.xml")));
 }
 
-std::unique_ptr<main> TestCourseForecast::makeRoot(const QString &service, const QString &device, int demoDelayMs)
+std::unique_ptr<main> TestCourseForecast::makeRoot(const QString &service, const QString &device, int demoDelayMs,
+                                                   const QString &os)
 {
     AppSettings settings = AppSettings::fromBuild();
     settings.serviceBase = service;
     settings.storeDir = m_store->path();
-    settings.osText = QStringLiteral("LNX 6.1");
+    settings.osText = os;
     settings.detailsDemoDelayMs = demoDelayMs;
     parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
     auto root = std::make_unique<main>(settings);
@@ -215,6 +238,7 @@ void TestCourseForecast::showsTheWholeForecast()
         auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
         QVERIFY(holder);
         QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+        QVERIFY(screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_") + QString::number(i)));
     }
     QCOMPARE(screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("day_0"))->text(), QStringLiteral("Today"));
     auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
@@ -243,7 +267,16 @@ void TestCourseForecast::tabletShowsFivePanels()
     QVERIFY(screen);
     QCOMPARE(screen->sessions().size(), 5);
     const int one = root->stagePercentage("x", 1);
-    QCOMPARE(screen->sessions()[4]->x(), root->stagePercentage("x", 76) + 5 * one);
+    // The fifth ends on the screen, its rounded corner whole; what that
+    // takes comes evenly out of the 1 % gaps.
+    const QRect last = screen->sessions()[4]->geometry();
+    QVERIFY2(last.right() < root->stagePercentage("x", 100), qPrintable(QString::number(last.right())));
+    QVERIFY(last.x() >= root->stagePercentage("x", 76) + 5 * one - 5);
+    QCOMPARE(screen->sessions()[0]->x(), one);
+    for (int k = 1; k < 5; ++k) {
+        const int gap = screen->sessions()[k]->x() - screen->sessions()[k - 1]->x() - root->stagePercentage("x", 19);
+        QVERIFY2(gap >= one - 2 && gap <= one, qPrintable(QString::number(gap)));
+    }
     QCOMPARE(screen->sessions()[4]->y(),
              screen->horizontalViewport->y() - screen->sessions()[2]->height() + root->stagePercentage("y", 1));
 }
@@ -334,17 +367,68 @@ void TestCourseForecast::iconsInAnyOrderLandInTheirBlocks()
     order.move(order.indexOf(0), 1);
     order.move(order.indexOf(3), 2);
     QSignalSpy shown(root.get(), &main::forecastShown);
+    const auto holder = [screen](int block) {
+        return screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block));
+    };
+    // One answer serves every block of its symbol; a block already served
+    // is not asked for again.
     for (int k = 0; k < order.size(); ++k) {
+        if (holder(order[k])->findChild<StripIcon *>())
+            continue;
         QVERIFY(!screen->isReady());
+        const QString symbol = screen->raingaugeContainer()->blocks().at(order[k]).symbol;
         screen->loadImgComplete(loadIcon(root.get(), order[k], screen));
-        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(order[k]));
-        auto *icon = holder->findChild<StripIcon *>();
-        QVERIFY(icon);
-        QCOMPARE(icon->x(), 6);
-        QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+        for (const StripBlock &b : screen->raingaugeContainer()->blocks()) {
+            if (b.symbol != symbol)
+                continue;
+            auto *icon = holder(b.index)->findChild<StripIcon *>();
+            QVERIFY(icon);
+            QCOMPARE(holder(b.index)->findChildren<StripIcon *>().size(), 1);
+            QCOMPARE(icon->x(), 6);
+            QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+        }
     }
     QVERIFY(screen->isReady());
+    QCOMPARE(screen->loadedImageCount, screen->blockCount());
     QCOMPARE(shown.count(), 1);
+}
+
+// With slow icons, each symbol is asked for once: the strip's blocks and
+// the panels that show it share the one answer.
+void TestCourseForecast::iconsAskedOncePerSymbol()
+{
+    ServiceProcess counting;
+    QVERIFY(counting.start({QStringLiteral("--now"), kNow, QStringLiteral("--fault"), QStringLiteral("icon=delay:1500")}));
+    auto root = makeRoot(counting.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QSet<QString> symbols;
+    for (const StripBlock &b : screen->raingaugeContainer()->blocks())
+        symbols.insert(b.symbol);
+    for (dayForecast *panel : screen->sessions())
+        symbols.insert(panel->summary().symbol);
+    QVERIFY(screen->blockCount() > 3 * symbols.size()); // many blocks share a symbol
+
+    const QJsonObject counts = QJsonDocument::fromJson(httpGet(counting.baseUrl() + "/stats/requests").body).object();
+    QSet<QString> asked;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("/img/states/")))
+            continue;
+        QVERIFY2(it.value().toInt() == 1, qPrintable(it.key() + " asked " + QString::number(it.value().toInt())));
+        asked.insert(it.key().mid(12).chopped(4));
+    }
+    QCOMPARE(asked, symbols);
+    QCOMPARE(screen->iconRequestCount(), symbols.size());
+    // Every block and every panel shows its icon; the queue keeps the kit's limit.
+    for (int i = 0; i < screen->blockCount(); ++i) {
+        auto *holder = screen->raingaugeContainer()->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(i));
+        QVERIFY2(holder->findChild<StripIcon *>(), qPrintable(QString::number(i)));
+    }
+    for (dayForecast *panel : screen->sessions())
+        QTRY_VERIFY(!panel->upperSession()->weather_image()->image().isNull());
+    const auto *queue = screen->findChild<LoaderQueue *>();
+    QVERIFY(queue);
+    QCOMPARE(queue->maxConnections(), 10);
 }
 
 void TestCourseForecast::iconAfterTheScreenWasRemoved()
@@ -420,6 +504,139 @@ void TestCourseForecast::oneKeptAmountGivesAnEmptyStrip()
     QCOMPARE(screen->sessions()[0]->upperSession()->label("humidity_txt")->text(), QStringLiteral("70%"));
 }
 
+// 3000 hourly periods squeeze the strip's blocks under 3 px: only texts,
+// icons and chart labels that do not run into their neighbours are made.
+void TestCourseForecast::longDocumentBuildsWhatCanBeShown()
+{
+    QByteArray entries;
+    const QDateTime start = local(5, 20, 6);
+    for (int h = 0; h < 3000; ++h) {
+        const QDateTime at = start.addSecs(3600LL * h);
+        entries += point(at, temperature(12 + (h % 24) / 3.0) + "<windDirection deg=\"200\"/><windSpeed mps=\"4\" beaufort=\""
+                                 + QByteArray::number(2 + h % 4) + "\"/><humidity value=\"70\"/><cloudiness percent=\"40\"/>"
+                                 + "<fog percent=\"0\"/><dewpointTemperature value=\"5.5\"/>");
+        entries += entry(at, at.addSecs(3600), precip(QByteArray::number((h * 37 % 23) / 4.0, 'f', 1)) + symbol(1 + h % 9));
+    }
+    QFile pinned(m_pinned.filePath(QStringLiteral("forecast.xml")));
+    QVERIFY(pinned.open(QIODevice::WriteOnly));
+    pinned.write(document(entries));
+    pinned.close();
+
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(screen->blockCount() > 2900);
+    QVERIFY(screen->blockWidth() < 3);
+    QCOMPARE(screen->loadedImageCount, screen->blockCount());
+    // No two texts of a kind overlap, and icons stand half an icon apart.
+    for (const QString kind : {QStringLiteral("hour_"), QStringLiteral("amount_"), QStringLiteral("day_")}) {
+        QList<QRect> boxes;
+        for (QLabel *label : screen->raingaugeContainer()->findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(kind))
+                boxes << QRect(label->x() + (label->width() - label->fontMetrics().horizontalAdvance(label->text().section('\n', 0, 0))) / 2,
+                               0, label->fontMetrics().horizontalAdvance(label->text().section('\n', 0, 0)), 1);
+        }
+        QVERIFY2(!boxes.isEmpty(), qPrintable(kind));
+        std::sort(boxes.begin(), boxes.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+        for (int k = 1; k < boxes.size(); ++k)
+            QVERIFY2(boxes[k].x() > boxes[k - 1].right(), qPrintable(kind + QString::number(k)));
+    }
+    QList<int> iconXs;
+    for (StripIcon *icon : screen->raingaugeContainer()->findChildren<StripIcon *>())
+        iconXs << icon->mapTo(screen->raingaugeContainer(), QPoint()).x();
+    std::sort(iconXs.begin(), iconXs.end());
+    QVERIFY(iconXs.size() > 10);
+    for (int k = 1; k < iconXs.size(); ++k)
+        QVERIFY(iconXs[k] - iconXs[k - 1] >= root->stagePercentage("x", 12) / 2 - 4);
+    for (lineChart *chart : {screen->temperatureChart, screen->windspeedChart}) {
+        QList<QLabel *> values;
+        for (QLabel *label : chart->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            values << label;
+        std::sort(values.begin(), values.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        QVERIFY(values.size() > 10);
+        for (int k = 1; k < values.size(); ++k)
+            QVERIFY2(values[k]->x() >= values[k - 1]->x() + values[k - 1]->width() - 1 || k == values.size() - 1,
+                     qPrintable(chart->objectName() + QString::number(k)));
+    }
+    // Far fewer widgets than periods.
+    QVERIFY2(screen->blockContainer->findChildren<QWidget *>().size() < 1500,
+             qPrintable(QString::number(screen->blockContainer->findChildren<QWidget *>().size())));
+}
+
+// White texts keep their colour and place and stay readable over white
+// artwork (the cloud icons, a cloudy sky): a soft dark halo rings them.
+void TestCourseForecast::textsReadableOnWhite_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("temperature value label") << "temperature";
+    QTest::newRow("axis label") << "axis";
+    QTest::newRow("hour label") << "hour";
+    QTest::newRow("amount") << "amount";
+    QTest::newRow("course name") << "name";
+    QTest::newRow("address") << "address";
+}
+
+void TestCourseForecast::textsReadableOnWhite()
+{
+    QFETCH(QString, which);
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QLabel *label = nullptr;
+    if (which == QLatin1String("temperature"))
+        label = screen->temperatureChart->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    else if (which == QLatin1String("axis"))
+        label = screen->markLabelContainer->findChild<QLabel *>();
+    else if (which == QLatin1String("hour"))
+        label = screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_0"));
+    else if (which == QLatin1String("amount")) {
+        for (QLabel *l : screen->raingaugeContainer()->findChildren<QLabel *>())
+            label = !label && l->objectName().startsWith(QLatin1String("amount_")) ? l : label;
+    } else
+        label = which == QLatin1String("name") ? screen->clubName : screen->clubAddress;
+    QVERIFY(label);
+    QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), QColor(Qt::white).rgb());
+    QImage white(label->size(), QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    label->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+    int dark = 0;
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x)
+            dark += qGray(white.pixel(x, y)) < 200 ? 1 : 0;
+    QVERIFY2(dark > 20, qPrintable(label->text() + ": " + QString::number(dark)));
+}
+
+// The screen's texts are set 5 px closer than the face's own line distance:
+// a course name that wraps, the address, and the two-line amounts.
+void TestCourseForecast::wrappedTextsSitCloser()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QByteArray answer = courseAnswer(QStringLiteral("1000"));
+    const CourseDetail original = parseCourseDetail(answer).value;
+    const QString longName = QStringLiteral("The Royal and Ancient Championship Links of the Old Course at St Andrews");
+    answer.replace(original.coursename.toUtf8(), longName.toUtf8());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen);
+    QCOMPARE(screen->clubName->text(), longName);
+    const QFontMetrics fm(screen->clubName->font());
+    const int lines = fm.boundingRect(QRect(0, 0, screen->clubName->width(), 100000), Qt::TextWordWrap, longName).height()
+        / fm.lineSpacing();
+    QVERIFY(lines >= 2);
+    QCOMPARE(screen->clubName->height(), lines * fm.height() - (lines - 1) * 5);
+    // The amount's second line ("mm") starts 5 px higher than the face puts it.
+    QLabel *amount = nullptr;
+    for (QLabel *l : screen->raingaugeContainer()->findChildren<QLabel *>())
+        amount = !amount && l->objectName().startsWith(QLatin1String("amount_")) ? l : amount;
+    QVERIFY(amount);
+    auto *drawn = qobject_cast<TextLabel *>(amount);
+    QVERIFY(drawn);
+    QCOMPARE(drawn->textHeight(amount->width()), 2 * QFontMetrics(amount->font()).height() - 5);
+    QCOMPARE(qobject_cast<TextLabel *>(screen->clubAddress)->lineSpacing(), -5);
+}
+
 void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
 {
     auto root = makeRoot(m_service.baseUrl());
@@ -440,20 +657,168 @@ void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
     QVERIFY(noAddress->separator);
 }
 
+// Where each control is drawn: every one scaled once by the star's factor
+// (22 dp high from 40 units), placed as the bar's layout says, except that
+// the thermometer stands further left than 10 px from the star so that the
+// two 7 mm press areas do not overlap.
+void TestCourseForecast::headerLayout_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<int>("barHeight");
+    QTest::addColumn<QRect>("search");
+    QTest::addColumn<QRect>("phone");
+    QTest::addColumn<QRect>("web");
+    QTest::addColumn<QRect>("temp");
+    QTest::addColumn<QRect>("star");
+    QTest::newRow("720x1280@320") << "720x1280@320" << "LNX 6.1" << 96 << QRect(28, 21, 53, 53) << QRect(131, 21, 53, 53)
+                                  << QRect(234, 21, 53, 53) << QRect(556, 21, 53, 53) << QRect(650, 26, 44, 44);
+    QTest::newRow("1080x1920@420") << "1080x1920@420" << "LNX 6.1" << 126 << QRect(43, 28, 69, 69)
+                                   << QRect(178, 28, 69, 69) << QRect(313, 28, 69, 69) << QRect(866, 28, 69, 69)
+                                   << QRect(988, 34, 58, 58);
+    QTest::newRow("1200x1920@240") << "1200x1920@240" << "LNX 6.1" << 72 << QRect(16, 16, 40, 40)
+                                   << QRect(94, 16, 40, 40) << QRect(172, 16, 40, 40) << QRect(1077, 16, 40, 40)
+                                   << QRect(1148, 19, 33, 33);
+    // 60 dp high, every control 8 dp (16 px) lower, the star 16 px further right.
+    QTest::newRow("iOS 720x1280@320") << "720x1280@320" << "IOS 9,0" << 120 << QRect(24, 49, 53, 53)
+                                      << QRect(127, 49, 53, 53) << QRect(230, 49, 53, 53) << QRect(560, 49, 53, 53)
+                                      << QRect(654, 54, 44, 44);
+}
+
+void TestCourseForecast::headerLayout()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, os);
+    QFETCH(int, barHeight);
+    QFETCH(QRect, search);
+    QFETCH(QRect, phone);
+    QFETCH(QRect, web);
+    QFETCH(QRect, temp);
+    QFETCH(QRect, star);
+    auto root = makeRoot(m_service.baseUrl(), device, 600000, os);
+    CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    course.phone = QStringLiteral("+1-555-0100");
+    course.homepage = QStringLiteral("http://oakridge.example.com/");
+    QWidget bar;
+    header h(course, root.get());
+    h.setParent(&bar);
+    QCOMPARE(h.size(), QSize(root->stagePercentage("x", 100), barHeight));
+    QCOMPARE(drawn(h._search_btn), search);
+    QCOMPARE(drawn(h._phone_btn), phone);
+    QCOMPARE(drawn(h._www_btn), web);
+    QCOMPARE(drawn(h._tempScale_btn), temp);
+    QCOMPARE(h._starlight->geometry(), star);
+
+    // Each press area is at least 7 mm square around its drawing, inside the
+    // bar, and no two overlap.
+    const double dpi = root->dpToPixels(160);
+    const QList<QAbstractButton *> buttons{h._search_btn, h._phone_btn, h._www_btn, h._tempScale_btn, h._favorite_btn};
+    for (QAbstractButton *b : buttons) {
+        const QRect press = b->geometry();
+        QVERIFY2(press.width() >= 7 * dpi / 25.4 && press.height() >= 7 * dpi / 25.4, qPrintable(b->objectName()));
+        QVERIFY2(press.contains(drawn(b)), qPrintable(b->objectName()));
+        QVERIFY2(h.rect().contains(press), qPrintable(b->objectName()));
+        for (QAbstractButton *other : buttons)
+            QVERIFY2(b == other || !press.intersects(other->geometry()), qPrintable(b->objectName() + other->objectName()));
+    }
+    // A press beside the drawing but inside the area counts.
+    QSignalSpy released(h._search_btn, &QAbstractButton::released);
+    QTest::mouseClick(h._search_btn, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(released.count(), 1);
+}
+
+// On iOS the text starts 5 dp under the 60 dp bar and the strip reaches down
+// to 99.5 % of the height; elsewhere 48 dp under the 48 dp bar, down to 97 %.
+void TestCourseForecast::iosForecastVariants()
+{
+    for (const QString os : {QStringLiteral("IOS 9,0"), QStringLiteral("LNX 6.1")}) {
+        const bool ios = os.startsWith(QLatin1String("IOS"));
+        auto root = makeRoot(m_service.baseUrl(), QStringLiteral("720x1280@320"), 600000, os);
+        courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+        QVERIFY2(screen, qPrintable(os));
+        QCOMPARE(screen->_header->height(), ios ? 120 : 96);
+        // The name's box starts at the text top plus 3 % of the height (38 px).
+        const int textTop = screen->_header->height() + (ios ? 10 : 96);
+        QCOMPARE(screen->clubName->y(), textTop + 38);
+        const QRect viewport = screen->horizontalViewport->geometry();
+        QCOMPARE(viewport.y(), 896);
+        QCOMPARE(viewport.y() + viewport.height(), ios ? 1273 : 1254 - 12);
+    }
+}
+
+// Everything stays on the screen from 3:4 to 9:21; 9:16 screens keep the
+// places they always had.
+void TestCourseForecast::layoutOnEveryAspect_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QRect>("viewport"); // pinned where not empty
+    QTest::addColumn<QRect>("firstPanel");
+    QTest::addColumn<QRect>("lastPanel");
+    QTest::addColumn<int>("addressY");
+    QTest::newRow("9:16 720x1280@320") << "720x1280@320" << QRect(134, 896, 579, 346) << QRect(7, 545, 234, 363)
+                                       << QRect(481, 545, 234, 363) << 304;
+    QTest::newRow("9:16 1080x1920@420") << "1080x1920@420" << QRect(202, 1344, 868, 518) << QRect(10, 819, 349, 544)
+                                        << QRect(721, 819, 349, 544) << 421;
+    QTest::newRow("10:16 1200x1920@240") << "1200x1920@240" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("3:4 1536x2048@320") << "1536x2048@320" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("3:4 768x1024@160") << "768x1024@160" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("9:21 1080x2520@420") << "1080x2520@420" << QRect() << QRect() << QRect() << 0;
+}
+
+void TestCourseForecast::layoutOnEveryAspect()
+{
+    QFETCH(QString, device);
+    QFETCH(QRect, viewport);
+    QFETCH(QRect, firstPanel);
+    QFETCH(QRect, lastPanel);
+    QFETCH(int, addressY);
+    auto root = makeRoot(m_service.baseUrl(), device);
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const QRect shown(QPoint(0, 0), root->size());
+    if (!viewport.isEmpty()) {
+        QCOMPARE(screen->horizontalViewport->geometry(), viewport);
+        QCOMPARE(screen->sessions().first()->geometry(), firstPanel);
+        QCOMPARE(screen->sessions().last()->geometry(), lastPanel);
+        QCOMPARE(screen->clubAddress->y(), addressY);
+    }
+    QList<QWidget *> parts{screen->_header, screen->clubName, screen->separator, screen->clubAddress,
+                           screen->horizontalViewport, screen->markLabelContainer};
+    for (dayForecast *panel : screen->sessions())
+        parts << panel;
+    for (QWidget *part : parts)
+        QVERIFY2(shown.contains(part->geometry()), qPrintable(part->objectName()));
+    // The strip's backing panel and the axis labels in their column too.
+    for (QLabel *label : screen->markLabelContainer->findChildren<QLabel *>())
+        QVERIFY(shown.contains(QRect(label->mapTo(screen, QPoint()), label->size())));
+    // Name, address, panels and strip keep their order from top to bottom.
+    QVERIFY(screen->clubAddress->geometry().bottom() < screen->sessions().first()->y());
+    QVERIFY(screen->sessions().first()->geometry().bottom() > screen->horizontalViewport->y());
+}
+
 void TestCourseForecast::addressesOpened_data()
 {
     QTest::addColumn<QString>("homepage");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("http") << "http://oakridge.example.com/" << true;
-    QTest::newRow("https") << "https://oakridge.example.com/tee-times" << true;
-    QTest::newRow("script") << "javascript:alert(1)" << false;
-    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::addColumn<QString>("opened"); // empty: nothing is opened
+    QTest::newRow("http") << "http://oakridge.example.com/" << "http://oakridge.example.com/";
+    QTest::newRow("https") << "https://oakridge.example.com/tee-times" << "https://oakridge.example.com/tee-times";
+    QTest::newRow("bare host") << "www.oldcourse.example.com" << "http://www.oldcourse.example.com";
+    QTest::newRow("bare host and path") << "oldcourse.example.com/tee-times?day=1"
+                                        << "http://oldcourse.example.com/tee-times?day=1";
+    QTest::newRow("bare host and port") << "oldcourse.example.com:8080/x" << "http://oldcourse.example.com:8080/x";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("local file") << "file:///etc/passwd" << "";
+    QTest::newRow("mail") << "mailto:pro@oldcourse.example.com" << "";
+    QTest::newRow("another scheme") << "ftp://oldcourse.example.com/" << "";
+    QTest::newRow("http without host") << "http:///tee-times" << "";
+    QTest::newRow("a path alone") << "/etc/passwd" << "";
+    QTest::newRow("words") << "see our site" << "";
 }
 
 void TestCourseForecast::addressesOpened()
 {
     QFETCH(QString, homepage);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
     UrlCatcher catcher;
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
@@ -469,8 +834,8 @@ void TestCourseForecast::addressesOpened()
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
     QTest::mouseClick(h._www_btn, Qt::LeftButton);
     QList<QUrl> expected{QUrl(QStringLiteral("tel:+1-555-0100"))};
-    if (opened)
-        expected << QUrl(homepage);
+    if (!opened.isEmpty())
+        expected << QUrl(opened);
     QCOMPARE(catcher.opened, expected);
     QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), 1);
 }
@@ -478,16 +843,27 @@ void TestCourseForecast::addressesOpened()
 void TestCourseForecast::callOpensOnlyTheDialler_data()
 {
     QTest::addColumn<QString>("phone");
-    QTest::newRow("plain") << "+44 1334 466666";
-    QTest::newRow("query and fragment") << "+1-555-0100?call=http://evil.example#x";
-    QTest::newRow("another scheme inside") << "javascript:alert(1)";
-    QTest::newRow("parent folders") << "../../etc/passwd";
+    QTest::addColumn<bool>("dialable");
+    QTest::newRow("plain") << "+44 1334 466666" << true;
+    QTest::newRow("separators") << "(0)1334 466-666 / 1.2" << true;
+    QTest::newRow("extension and query") << "555;ext=1?x=y#frag" << false;
+    QTest::newRow("service code") << "*#06#" << false;
+    QTest::newRow("scheme inside") << "tel:+1-555-0100" << false;
+    QTest::newRow("letters") << "1-800-GOLF" << false;
+    QTest::newRow("query and fragment") << "+1-555-0100?call=http://evil.example#x" << false;
+    QTest::newRow("another scheme inside") << "javascript:alert(1)" << false;
+    QTest::newRow("parent folders") << "../../etc/passwd" << false;
+    QTest::newRow("separators alone") << "(+) - ./" << false;
+    QTest::newRow("line break") << "555\n0100" << false;
+    QTest::newRow("trailing line break") << "555-0100\n" << false;
 }
 
-// Whatever the phone text holds, the address opened is a "tel:" one.
+// Only a text of digits and visual separators is opened as "tel:"; any
+// other gets no call button, and the log says why.
 void TestCourseForecast::callOpensOnlyTheDialler()
 {
     QFETCH(QString, phone);
+    QFETCH(bool, dialable);
     UrlCatcher catcher;
     auto root = makeRoot(m_service.baseUrl());
     CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
@@ -495,9 +871,12 @@ void TestCourseForecast::callOpensOnlyTheDialler()
     QWidget bar;
     header h(course, root.get());
     h.setParent(&bar);
+    QCOMPARE(h._phone_btn != nullptr, dialable);
+    QCOMPARE(g_log.filter(QStringLiteral("not a dialable number")).size(), dialable ? 0 : 1);
+    if (!dialable)
+        return;
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
-    QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened[0].scheme(), QStringLiteral("tel"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tel:") + phone)});
 }
 
 void TestCourseForecast::panelUvText_data()

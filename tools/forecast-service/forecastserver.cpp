@@ -387,6 +387,15 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         writeAnswer(socket, text(405, "Only GET\n"));
         return true;
     }
+    // For tests: how often each path was asked for, since the start.
+    if (request.url().path() == QLatin1String("/stats/requests")) {
+        QJsonObject counts;
+        for (auto it = m_requestCounts.cbegin(); it != m_requestCounts.cend(); ++it)
+            counts.insert(it.key(), it.value());
+        writeAnswer(socket, {200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
+        return true;
+    }
+    ++m_requestCounts[request.url().path()];
     Endpoint endpoint = Endpoint::CourseList;
     Answer result = answer(request.url(), &endpoint);
     const Fault fault = m_options.faults.at(endpoint);

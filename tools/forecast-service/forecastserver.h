@@ -66,6 +66,7 @@ private:
     QHash<int, QByteArray> m_icons;
     QJsonArray m_suggestions;
     bool m_suggestionsRefused = false; // a damaged file that could not be moved aside
+    QHash<QString, int> m_requestCounts; // by path, answered at /stats/requests
 };
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
