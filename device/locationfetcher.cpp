@@ -18,10 +18,12 @@ locationFetcher::locationFetcher(QGeoPositionInfoSource *source, QObject *parent
     }
     source->setParent(this);
     m_source = source;
-    m_gpsActive = source->error() != QGeoPositionInfoSource::AccessError;
-    if (!m_gpsActive)
-        qCDebug(lcDevice) << "Geolocation is muted: access to the position was denied";
+    m_gpsActive = true;
+    if (source->error() == QGeoPositionInfoSource::AccessError)
+        onError(QGeoPositionInfoSource::AccessError);
     connect(source, &QGeoPositionInfoSource::positionUpdated, this, &locationFetcher::onUpdate);
+    // Phone sources tell of denied access only once updates have started.
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this, &locationFetcher::onError);
     source->setUpdateInterval(kUpdateIntervalMs);
     source->startUpdates();
 }
@@ -33,6 +35,20 @@ bool locationFetcher::isAccurate(const QGeoPositionInfo &update)
         return false;
     // NaN compares false, so an accuracy that is no number never counts.
     return update.attribute(A::HorizontalAccuracy) < kAccuracyLimit && update.attribute(A::VerticalAccuracy) < kAccuracyLimit;
+}
+
+void locationFetcher::onError(QGeoPositionInfoSource::Error error)
+{
+    if (error != QGeoPositionInfoSource::AccessError) {
+        qCDebug(lcDevice) << "Position source error" << error;
+        return;
+    }
+    // Muted: the fetcher goes on listening, and a fix that still comes counts.
+    if (m_fixed || m_mutedNoted)
+        return;
+    m_gpsActive = false;
+    m_mutedNoted = true;
+    qCDebug(lcDevice) << "Geolocation is muted: access to the position was denied";
 }
 
 void locationFetcher::onUpdate(const QGeoPositionInfo &update)
@@ -90,6 +106,12 @@ void ScriptedPositionSource::requestUpdate(int)
         emit errorOccurred(UpdateTimeoutError);
     else
         push(m_last.isValid() ? m_last : m_updates.first());
+}
+
+void ScriptedPositionSource::deny()
+{
+    m_error = AccessError;
+    emit errorOccurred(AccessError);
 }
 
 void ScriptedPositionSource::push(const QGeoPositionInfo &update)

@@ -39,10 +39,12 @@ signals:
 
 private:
     void onUpdate(const QGeoPositionInfo &update);
+    void onError(QGeoPositionInfoSource::Error error);
 
     QPointer<QGeoPositionInfoSource> m_source;
     bool m_gpsActive = false;
     bool m_fixed = false;
+    bool m_mutedNoted = false;
     Position m_position;
 };
 
@@ -59,6 +61,8 @@ public:
     static QGeoPositionInfo fix(double latitude, double longitude, double horizontal = 10, double vertical = 10);
 
     void setMuted(bool muted) { m_error = muted ? AccessError : NoError; }
+    // Access denied while running, as a phone reports it once updates start.
+    void deny();
     // Sends an update now, as a real source would when the phone moves.
     void push(const QGeoPositionInfo &update);
     bool isRunning() const { return m_running; }

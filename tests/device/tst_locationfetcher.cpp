@@ -22,6 +22,7 @@ private slots:
     void accuracy_data();
     void accuracy();
     void firstFixOnly();
+    void mutedUntilAFix_data();
     void mutedUntilAFix();
 };
 
@@ -82,12 +83,27 @@ void TestLocationFetcher::firstFixOnly()
     QTRY_VERIFY(source.isNull()); // the source is dropped
 }
 
+void TestLocationFetcher::mutedUntilAFix_data()
+{
+    QTest::addColumn<bool>("deniedOnceRunning");
+    QTest::newRow("muted at start") << false;
+    QTest::newRow("denied once updates started") << true; // how phone sources report it
+}
+
 void TestLocationFetcher::mutedUntilAFix()
 {
+    QFETCH(bool, deniedOnceRunning);
+    g_log.clear();
     auto *source = new ScriptedPositionSource({ScriptedPositionSource::fix(51.5, -0.12)});
-    source->setMuted(true);
+    source->setMuted(!deniedOnceRunning);
     locationFetcher fetcher(source);
+    if (deniedOnceRunning) {
+        QVERIFY(fetcher.GPSActive());
+        source->deny();
+        source->deny(); // a second notice changes nothing
+    }
     QVERIFY(!fetcher.GPSActive());
+    QCOMPARE(g_log.filter(QStringLiteral("Geolocation is muted")).size(), 1);
     QVERIFY(!fetcher.position().latitude && !fetcher.position().longitude);
     QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
     QVERIFY(detected.wait(2000)); // the scripted fix plays at the interval
