@@ -1,6 +1,7 @@
 // The store in a child process, killed (SIGKILL) at random moments: after
 // every kill the store parses and holds every change whose save returned.
 #include "app/localstore.h"
+#include "common/childprocess.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -53,7 +54,7 @@ void TestStoreDurability::survivesKills()
     for (int run = 0; run < kills; ++run) {
         QTemporaryDir dir;
         QProcess child;
-        child.start(QStringLiteral(TEESKY_STORE_TORTURE), {dir.path()});
+        test::startBuilt(child, QStringLiteral(TEESKY_STORE_TORTURE), {dir.path()});
         QVERIFY(child.waitForStarted());
         QTest::qWait(int(rng.bounded(2, 120)));
         child.kill();
