@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 using teesky::AppSettings;
@@ -46,9 +47,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption position(QStringLiteral("position"),
                                       QStringLiteral("Give the phone this position instead of asking the system."),
                                       QStringLiteral("LAT,LON"));
+    const QCommandLineOption nmea(QStringLiteral("nmea"),
+                                  QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
+                                  QStringLiteral("FILE"));
     const QCommandLineOption benchReport(QStringLiteral("bench-report"),
                                          QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, benchReport});
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, benchReport});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -75,9 +79,15 @@ int main(int argc, char *argv[])
             err << "--position wants LAT,LON in decimal degrees, e.g. 56.34,-2.80" << Qt::endl;
             return 2;
         }
-        settings.positionSource = [lat, lon] {
-            return new teesky::ScriptedPositionSource({teesky::ScriptedPositionSource::fix(lat, lon)});
-        };
+        settings.positionSource = [lat, lon] { return teesky::locationFetcher::nmeaFixSource(lat, lon); };
+    }
+    if (parser.isSet(nmea)) {
+        const QString file = parser.value(nmea);
+        if (!QFileInfo(file).isReadable()) {
+            err << "--nmea wants a readable NMEA 0183 log file" << Qt::endl;
+            return 2;
+        }
+        settings.positionSource = [file] { return teesky::locationFetcher::nmeaLogSource(file); };
     }
 
     teesky::main root(settings);
