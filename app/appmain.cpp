@@ -50,9 +50,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption nmea(QStringLiteral("nmea"),
                                   QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
                                   QStringLiteral("FILE"));
+    const QCommandLineOption background(QStringLiteral("background"),
+                                        QStringLiteral("Show background N (0-7) instead of one picked at random."),
+                                        QStringLiteral("N"));
     const QCommandLineOption benchReport(QStringLiteral("bench-report"),
                                          QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, benchReport});
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background, benchReport});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -67,6 +70,14 @@ int main(int argc, char *argv[])
     settings.storeDir = parser.value(storeDir);
     if (parser.isSet(exitDelay))
         settings.exitDelayMs = std::max(0, parser.value(exitDelay).toInt());
+    if (parser.isSet(background)) {
+        bool ok = false;
+        settings.backgroundIndex = parser.value(background).toInt(&ok);
+        if (!ok || settings.backgroundIndex < 0 || settings.backgroundIndex > 7) {
+            err << "--background wants a number from 0 to 7" << Qt::endl;
+            return 2;
+        }
+    }
     settings.screenshotFile = parser.value(screenshot);
     settings.searchText = parser.value(search);
     settings.pickRow = parser.value(pick).toInt();
