@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QProcessEnvironment>
+#include <QFileInfo>
 #include <QTextStream>
 
 using teesky::AppSettings;
@@ -48,9 +49,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption position(QStringLiteral("position"),
                                       QStringLiteral("Give the phone this position instead of asking the system."),
                                       QStringLiteral("LAT,LON"));
+    const QCommandLineOption nmea(QStringLiteral("nmea"),
+                                  QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption background(QStringLiteral("background"),
+                                        QStringLiteral("Show background N (0-7) instead of one picked at random."),
+                                        QStringLiteral("N"));
     const QCommandLineOption benchReport(QStringLiteral("bench-report"),
                                          QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, benchReport});
+    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background, benchReport});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -68,6 +75,14 @@ int main(int argc, char *argv[])
     settings.storeDir = parser.value(storeDir);
     if (parser.isSet(exitDelay))
         settings.exitDelayMs = std::max(0, parser.value(exitDelay).toInt());
+    if (parser.isSet(background)) {
+        bool ok = false;
+        settings.backgroundIndex = parser.value(background).toInt(&ok);
+        if (!ok || settings.backgroundIndex < 0 || settings.backgroundIndex > 7) {
+            err << "--background wants a number from 0 to 7" << Qt::endl;
+            return 2;
+        }
+    }
     settings.screenshotFile = parser.value(screenshot);
     settings.searchText = parser.value(search);
     settings.pickRow = parser.value(pick).toInt();
@@ -80,9 +95,15 @@ int main(int argc, char *argv[])
             err << "--position wants LAT,LON in decimal degrees, e.g. 56.34,-2.80" << Qt::endl;
             return 2;
         }
-        settings.positionSource = [lat, lon] {
-            return new teesky::ScriptedPositionSource({teesky::ScriptedPositionSource::fix(lat, lon)});
-        };
+        settings.positionSource = [lat, lon] { return teesky::locationFetcher::nmeaFixSource(lat, lon); };
+    }
+    if (parser.isSet(nmea)) {
+        const QString file = parser.value(nmea);
+        if (!QFileInfo(file).isReadable()) {
+            err << "--nmea wants a readable NMEA 0183 log file" << Qt::endl;
+            return 2;
+        }
+        settings.positionSource = [file] { return teesky::locationFetcher::nmeaLogSource(file); };
     }
 
     teesky::main root(settings);

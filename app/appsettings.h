@@ -37,6 +37,7 @@ struct AppSettings
     double deviceDpi = 320;
     QString osText;                // runtime version text; empty: this machine's
 
+    int backgroundIndex = -1;      // the background shown; -1: one picked at random
     QString screenshotFile;
     QString searchText;
     int pickRow = 0;               // 1-based; 0: none

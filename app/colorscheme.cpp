@@ -39,6 +39,21 @@ ColorScheme ColorScheme::dark(const ColorScheme &light)
 
 bool registerAppFonts()
 {
+#ifdef TEESKY_ROBOTO_DIR
+    // Package builds: the fonts come from Debian's font packages, mapped from
+    // their files as needed.
+    bool all = true;
+    for (const char *face : {"Thin", "Light", "Regular"}) {
+        const QString file = QStringLiteral(TEESKY_ROBOTO_DIR "/Roboto-%1.ttf").arg(QLatin1String(face));
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            qCWarning(lcApp) << "Could not register font" << file;
+            all = false;
+        }
+    }
+    if (QFontDatabase::addApplicationFont(QStringLiteral(TEESKY_EMOJI_FONT)) < 0)
+        qCWarning(lcApp) << "Could not register the emoji font";
+    return all;
+#else
     bool all = true;
     for (const char *file : {":/fonts/Roboto-Thin.ttf", ":/fonts/Roboto-Light.ttf", ":/fonts/Roboto-Regular.ttf"}) {
         if (QFontDatabase::addApplicationFont(QLatin1String(file)) < 0) {
@@ -63,6 +78,7 @@ bool registerAppFonts()
     if (QFontDatabase::addApplicationFont(fromCopy ? copy : emoji) < 0)
         qCWarning(lcApp) << "Could not register the emoji font";
     return all;
+#endif
 }
 
 } // namespace teesky

@@ -213,7 +213,9 @@ void main::init()
                                         std::max(m_metrics.scaleFactor(), m_metrics.scaleFactorX()), this);
     m_bgContainer->lower();
     m_bgContainer->show();
-    m_currentBackground = int(QRandomGenerator::global()->generateDouble() * BackgroundArt::kCount);
+    m_currentBackground = m_settings.backgroundIndex >= 0
+        ? m_settings.backgroundIndex % BackgroundArt::kCount
+        : int(QRandomGenerator::global()->generateDouble() * BackgroundArt::kCount);
     setBackground(false, m_currentBackground);
 
     m_viewport->setGeometry(-2, 80, m_settings.deviceSize.width(), stage.height() - 80);

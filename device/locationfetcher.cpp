@@ -2,6 +2,13 @@
 
 #include "devicelog.h"
 
+#include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QFileInfo>
+#include <QNmeaPositionInfoSource>
+#include <QTime>
 #include <QTimer>
 
 #include <cmath>
@@ -11,19 +18,95 @@ namespace teesky {
 locationFetcher::locationFetcher(QGeoPositionInfoSource *source, QObject *parent) : QObject(parent)
 {
     if (!source)
-        source = QGeoPositionInfoSource::createDefaultSource(this);
+        source = systemSource(this);
     if (!source) {
         qCDebug(lcDevice).noquote() << "Geolocation not supported!";
         return;
     }
     source->setParent(this);
     m_source = source;
-    m_gpsActive = source->error() != QGeoPositionInfoSource::AccessError;
-    if (!m_gpsActive)
-        qCDebug(lcDevice) << "Geolocation is muted: access to the position was denied";
+    m_gpsActive = true;
+    if (source->error() == QGeoPositionInfoSource::AccessError)
+        onError(QGeoPositionInfoSource::AccessError);
     connect(source, &QGeoPositionInfoSource::positionUpdated, this, &locationFetcher::onUpdate);
+    // Phone sources tell of denied access only once updates have started.
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this, &locationFetcher::onError);
     source->setUpdateInterval(kUpdateIntervalMs);
     source->startUpdates();
+}
+
+QGeoPositionInfoSource *locationFetcher::systemSource(QObject *parent)
+{
+    const QString geoclue = QStringLiteral("org.freedesktop.GeoClue2");
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    const bool hasGeoclue = bus.isConnected() && bus.interface()
+        && (bus.interface()->isServiceRegistered(geoclue)
+            || bus.interface()->activatableServiceNames().value().contains(geoclue));
+    if (hasGeoclue && QGeoPositionInfoSource::availableSources().contains(QStringLiteral("geoclue2"))) {
+        const QVariantMap parameters{{QStringLiteral("desktopId"), QString::fromLatin1(kDesktopId)}};
+        if (QGeoPositionInfoSource *source = QGeoPositionInfoSource::createSource(QStringLiteral("geoclue2"), parameters, parent)) {
+            qCDebug(lcDevice) << "Position from GeoClue";
+            return source;
+        }
+    }
+    return QGeoPositionInfoSource::createDefaultSource(parent);
+}
+
+QGeoPositionInfoSource *locationFetcher::nmeaLogSource(const QString &file, QObject *parent)
+{
+    if (!QFileInfo(file).isReadable()) {
+        qCDebug(lcDevice) << "NMEA log cannot be read:" << file;
+        return nullptr;
+    }
+    // The plugin replays a file in simulation mode.
+    const QVariantMap parameters{{QStringLiteral("nmea.source"), QFileInfo(file).absoluteFilePath()}};
+    auto *source = qobject_cast<QNmeaPositionInfoSource *>(
+        QGeoPositionInfoSource::createSource(QStringLiteral("nmea"), parameters, parent));
+    if (!source) {
+        qCDebug(lcDevice) << "The NMEA position plugin is missing";
+        return nullptr;
+    }
+    source->setUserEquivalentRangeError(kNmeaRangeErrorMetres);
+    return source;
+}
+
+QGeoPositionInfoSource *locationFetcher::nmeaFixSource(double latitude, double longitude, QObject *parent)
+{
+    auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
+    auto *log = new QBuffer(source);
+    // Two epochs: the reader hands an epoch on when the next one begins.
+    log->setData(nmeaFix(latitude, longitude, 1.0, 1.0, QTime(12, 0)) + nmeaFix(latitude, longitude, 1.0, 1.0, QTime(12, 0, 1)));
+    log->open(QIODevice::ReadOnly);
+    source->setDevice(log);
+    source->setUserEquivalentRangeError(kNmeaRangeErrorMetres);
+    return source;
+}
+
+QByteArray locationFetcher::nmeaFix(double latitude, double longitude, double hdop, double vdop, const QTime &time)
+{
+    auto sentence = [](const QByteArray &body) -> QByteArray {
+        char sum = 0;
+        for (char c : body)
+            sum ^= c;
+        return '$' + body + '*' + QByteArray::number(uchar(sum), 16).rightJustified(2, '0').toUpper() + "\r\n";
+    };
+    // ddmm.mmmm and dddmm.mmmm with their hemispheres.
+    auto degrees = [](double value, int width, char positive, char negative) -> QByteArray {
+        const double a = std::abs(value);
+        const int whole = int(a);
+        const double minutes = (a - whole) * 60;
+        return QByteArray::number(whole).rightJustified(width, '0')
+            + QByteArray::number(minutes, 'f', 4).rightJustified(7, '0') + ',' + (value < 0 ? negative : positive);
+    };
+    const QByteArray t = time.toString(QStringLiteral("HHmmss.zzz")).left(9).toLatin1();
+    const QByteArray lat = degrees(latitude, 2, 'N', 'S');
+    const QByteArray lon = degrees(longitude, 3, 'E', 'W');
+    const QByteArray h = QByteArray::number(hdop, 'f', 1);
+    const QByteArray v = QByteArray::number(vdop, 'f', 1);
+    const QByteArray p = QByteArray::number(std::hypot(hdop, vdop), 'f', 1);
+    return sentence("GPGGA," + t + ',' + lat + ',' + lon + ",1,08," + h + ",10.0,M,50.0,M,,")
+        + sentence("GPGSA,A,3,05,07,13,15,18,20,24,29,,,,," + p + ',' + h + ',' + v)
+        + sentence("GPRMC," + t + ",A," + lat + ',' + lon + ",000.0,000.0,150624,,,A");
 }
 
 bool locationFetcher::isAccurate(const QGeoPositionInfo &update)
@@ -33,6 +116,20 @@ bool locationFetcher::isAccurate(const QGeoPositionInfo &update)
         return false;
     // NaN compares false, so an accuracy that is no number never counts.
     return update.attribute(A::HorizontalAccuracy) < kAccuracyLimit && update.attribute(A::VerticalAccuracy) < kAccuracyLimit;
+}
+
+void locationFetcher::onError(QGeoPositionInfoSource::Error error)
+{
+    if (error != QGeoPositionInfoSource::AccessError) {
+        qCDebug(lcDevice) << "Position source error" << error;
+        return;
+    }
+    // Muted: the fetcher goes on listening, and a fix that still comes counts.
+    if (m_fixed || m_mutedNoted)
+        return;
+    m_gpsActive = false;
+    m_mutedNoted = true;
+    qCDebug(lcDevice) << "Geolocation is muted: access to the position was denied";
 }
 
 void locationFetcher::onUpdate(const QGeoPositionInfo &update)
@@ -90,6 +187,12 @@ void ScriptedPositionSource::requestUpdate(int)
         emit errorOccurred(UpdateTimeoutError);
     else
         push(m_last.isValid() ? m_last : m_updates.first());
+}
+
+void ScriptedPositionSource::deny()
+{
+    m_error = AccessError;
+    emit errorOccurred(AccessError);
 }
 
 void ScriptedPositionSource::push(const QGeoPositionInfo &update)

@@ -24,8 +24,26 @@ public:
     };
 
     // Listens on the given source at once; without one, on the system's
-    // default source, if there is any. The fetcher takes the source over.
+    // source (systemSource), if there is any. The fetcher takes the source over.
     explicit locationFetcher(QGeoPositionInfoSource *source = nullptr, QObject *parent = nullptr);
+
+    // The desktop entry's name, which GeoClue asks for to grant access.
+    static constexpr const char *kDesktopId = "example.teesky.TeeSky";
+    // User equivalent range error of the receivers whose logs we replay: the
+    // NMEA reader turns dilutions of precision into metres with it.
+    static constexpr double kNmeaRangeErrorMetres = 5;
+
+    // GeoClue when the system runs it, else QtPositioning's default source.
+    static QGeoPositionInfoSource *systemSource(QObject *parent = nullptr);
+    // Qt's NMEA reader replaying a log (NMEA 0183 sentences) at the pace of its
+    // time stamps; none when the file cannot be read.
+    static QGeoPositionInfoSource *nmeaLogSource(const QString &file, QObject *parent = nullptr);
+    // The same reader on a log of one fix at a place (GGA, GSA and RMC,
+    // accurate to about 10 m), for a desktop run with a given position.
+    static QGeoPositionInfoSource *nmeaFixSource(double latitude, double longitude, QObject *parent = nullptr);
+    // Sentences of one fix, with their checksums.
+    static QByteArray nmeaFix(double latitude, double longitude, double hdop = 1.0, double vdop = 1.0,
+                              const QTime &time = QTime(12, 0));
 
     bool GPSActive() const { return m_gpsActive; }
     const Position &position() const { return m_position; }
@@ -39,10 +57,12 @@ signals:
 
 private:
     void onUpdate(const QGeoPositionInfo &update);
+    void onError(QGeoPositionInfoSource::Error error);
 
     QPointer<QGeoPositionInfoSource> m_source;
     bool m_gpsActive = false;
     bool m_fixed = false;
+    bool m_mutedNoted = false;
     Position m_position;
 };
 
@@ -59,6 +79,8 @@ public:
     static QGeoPositionInfo fix(double latitude, double longitude, double horizontal = 10, double vertical = 10);
 
     void setMuted(bool muted) { m_error = muted ? AccessError : NoError; }
+    // Access denied while running, as a phone reports it once updates start.
+    void deny();
     // Sends an update now, as a real source would when the phone moves.
     void push(const QGeoPositionInfo &update);
     bool isRunning() const { return m_running; }

@@ -2,7 +2,11 @@
 # Sets up and builds (tools/setup.sh), then runs every test under CTest,
 # offscreen. In CI (CI=true), or with SANITIZE=1, the whole suite runs once
 # more in a build with AddressSanitizer and UndefinedBehaviorSanitizer; in
-# CI, or with FUZZ_SECONDS=N, every fuzz target runs too.
+# CI, or with FUZZ_SECONDS=N, every fuzz target runs too. In CI, or with
+# ARM64=1, the arm64 build runs the whole suite under qemu-user-static
+# (tools/cross-arm64.sh); in CI, or with PACKAGES=1, the DEB packages are
+# built, checked with lintian and the amd64 one installed and run
+# (tools/package.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -24,4 +28,14 @@ fi
 
 if [[ $ci == true || -n ${FUZZ_SECONDS:-} ]]; then
     "$root/tools/fuzz.sh" "${FUZZ_SECONDS:-60}"
+fi
+
+if [[ $ci == true || ${ARM64:-} == 1 ]]; then
+    echo "== The arm64 build and the suite under qemu-user-static"
+    "$root/tools/cross-arm64.sh"
+fi
+
+if [[ $ci == true || ${PACKAGES:-} == 1 ]]; then
+    echo "== Debian packages (amd64, arm64)"
+    "$root/tools/package.sh"
 fi

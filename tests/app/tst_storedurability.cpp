@@ -3,6 +3,7 @@
 // The seed of the moments is printed; TEESKY_STORE_SEED=N replays a run
 // (the child's own pace still varies).
 #include "app/localstore.h"
+#include "common/childprocess.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -61,7 +62,7 @@ void TestStoreDurability::survivesKills()
     for (int run = 0; run < kills; ++run) {
         QTemporaryDir dir;
         QProcess child;
-        child.start(QStringLiteral(TEESKY_STORE_TORTURE), {dir.path()});
+        test::startBuilt(child, QStringLiteral(TEESKY_STORE_TORTURE), {dir.path()});
         QVERIFY(child.waitForStarted());
         QTest::qWait(int(rng.bounded(2, 120)));
         child.kill();

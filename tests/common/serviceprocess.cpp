@@ -1,5 +1,7 @@
 #include "serviceprocess.h"
 
+#include "childprocess.h"
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,10 +25,9 @@ ServiceProcess::~ServiceProcess()
 bool ServiceProcess::start(const QStringList &arguments)
 {
     stop();
-    m_process.setProgram(QStringLiteral(TEESKY_FORECAST_SERVICE));
-    m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start();
+    startBuilt(m_process, QStringLiteral(TEESKY_FORECAST_SERVICE),
+               QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         qWarning() << "forecast service did not start:" << m_process.errorString();
         return false;

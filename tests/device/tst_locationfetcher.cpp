@@ -22,13 +22,21 @@ private slots:
     void accuracy_data();
     void accuracy();
     void firstFixOnly();
+    void mutedUntilAFix_data();
     void mutedUntilAFix();
+    void nmeaWalk();
+    void nmeaAccuracy_data();
+    void nmeaAccuracy();
+    void nmeaFixFromPosition();
 };
 
 void TestLocationFetcher::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
     qInstallMessageHandler(capture);
+    // QtPositioning hides its hardware plugins (NMEA, GeoClue) from QtTest
+    // runs; the NMEA reader is what these tests exercise.
+    qunsetenv("QT_QTESTLIB_RUNNING");
 }
 
 void TestLocationFetcher::accuracy_data()
@@ -82,17 +90,101 @@ void TestLocationFetcher::firstFixOnly()
     QTRY_VERIFY(source.isNull()); // the source is dropped
 }
 
+void TestLocationFetcher::mutedUntilAFix_data()
+{
+    QTest::addColumn<bool>("deniedOnceRunning");
+    QTest::newRow("muted at start") << false;
+    QTest::newRow("denied once updates started") << true; // how phone sources report it
+}
+
 void TestLocationFetcher::mutedUntilAFix()
 {
+    QFETCH(bool, deniedOnceRunning);
+    g_log.clear();
     auto *source = new ScriptedPositionSource({ScriptedPositionSource::fix(51.5, -0.12)});
-    source->setMuted(true);
+    source->setMuted(!deniedOnceRunning);
     locationFetcher fetcher(source);
+    if (deniedOnceRunning) {
+        QVERIFY(fetcher.GPSActive());
+        source->deny();
+        source->deny(); // a second notice changes nothing
+    }
     QVERIFY(!fetcher.GPSActive());
+    QCOMPARE(g_log.filter(QStringLiteral("Geolocation is muted")).size(), 1);
     QVERIFY(!fetcher.position().latitude && !fetcher.position().longitude);
     QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
     QVERIFY(detected.wait(2000)); // the scripted fix plays at the interval
     QVERIFY(fetcher.GPSActive());
     QCOMPARE(*fetcher.position().latitude, 51.5);
+}
+
+// Qt's NMEA reader on a log of a walk from the first tee: two epochs without a
+// fix, one 149 m across but 150 m up, one 150 m across, then 9 m / 14 m.
+void TestLocationFetcher::nmeaWalk()
+{
+    g_log.clear();
+    QGeoPositionInfoSource *source = locationFetcher::nmeaLogSource(QStringLiteral(TEESKY_TEST_DATA "/nmea/old-course-walk.nmea"));
+    QVERIFY2(source, qPrintable(g_log.join(u'\n')));
+    locationFetcher fetcher(source);
+    QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
+    QVERIFY(detected.wait(20000));
+    // The fifth epoch: 5620.5920 N, 00248.1712 W.
+    QVERIFY(std::abs(*fetcher.position().latitude - (56 + 20.5920 / 60)) < 1e-7);
+    QVERIFY(std::abs(*fetcher.position().longitude + (2 + 48.1712 / 60)) < 1e-7);
+    QVERIFY(g_log.contains(QStringLiteral("Processing location: 56.3432 / -2.802853333")));
+}
+
+// The 150 m rule on what the plugin makes of a receiver's dilutions of
+// precision: a first epoch at one place with the row's figures, then an
+// accurate one elsewhere. The fix is at the first place only if it counts.
+void TestLocationFetcher::nmeaAccuracy_data()
+{
+    QTest::addColumn<double>("hdop");
+    QTest::addColumn<double>("vdop");
+    QTest::addColumn<bool>("withGsa");
+    QTest::addColumn<bool>("counts");
+    // 5 m range error: 2 * 14.9 * 5 = 149 m, 2 * 15 * 5 = 150 m.
+    QTest::newRow("149 m / 150 m") << 14.9 << 15.0 << true << false;
+    QTest::newRow("150 m / 149 m") << 15.0 << 14.9 << true << false;
+    QTest::newRow("149 m / 149 m") << 14.9 << 14.9 << true << true;
+    QTest::newRow("10 m / 10 m") << 1.0 << 1.0 << true << true;
+    QTest::newRow("no vertical dilution (no GSA)") << 1.0 << 1.0 << false << false;
+}
+
+void TestLocationFetcher::nmeaAccuracy()
+{
+    QFETCH(double, hdop);
+    QFETCH(double, vdop);
+    QFETCH(bool, withGsa);
+    QFETCH(bool, counts);
+    QByteArray first = locationFetcher::nmeaFix(56.34, -2.80, hdop, vdop, QTime(9, 0, 0, 0));
+    if (!withGsa) {
+        QList<QByteArray> lines = first.split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("$GPGSA"); });
+        first = lines.join('\n');
+    }
+    QTemporaryDir dir;
+    QFile log(dir.filePath(QStringLiteral("walk.nmea")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(first + locationFetcher::nmeaFix(51.5, -0.12, 1, 1, QTime(9, 0, 0, 100))
+              + locationFetcher::nmeaFix(51.5, -0.12, 1, 1, QTime(9, 0, 0, 200)));
+    log.close();
+    QGeoPositionInfoSource *source = locationFetcher::nmeaLogSource(log.fileName());
+    QVERIFY(source);
+    locationFetcher fetcher(source);
+    QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
+    QVERIFY(detected.wait(10000));
+    QCOMPARE(qRound(*fetcher.position().latitude * 100), counts ? 5634 : 5150);
+}
+
+// --position gives the app a one-fix log through the same reader.
+void TestLocationFetcher::nmeaFixFromPosition()
+{
+    locationFetcher fetcher(locationFetcher::nmeaFixSource(-33.8688, 151.2093));
+    QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
+    QVERIFY(detected.wait(10000));
+    QVERIFY(std::abs(*fetcher.position().latitude + 33.8688) < 1e-6);
+    QVERIFY(std::abs(*fetcher.position().longitude - 151.2093) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestLocationFetcher)

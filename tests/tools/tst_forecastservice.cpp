@@ -1,4 +1,5 @@
 // The bundled service over real HTTP on loopback, endpoint by endpoint.
+#include "common/childprocess.h"
 #include "common/serviceprocess.h"
 #include "coursedata.h"
 #include "service/serviceendpoints.h"
@@ -347,7 +348,7 @@ void TestForecastService::courseFile()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("courses.json"));
     QProcess writer;
-    writer.start(QStringLiteral(TEESKY_FORECAST_SERVICE),
+    startBuilt(writer, QStringLiteral(TEESKY_FORECAST_SERVICE),
                  {QStringLiteral("--synthetic-courses"), QStringLiteral("40000"), QStringLiteral("--write-courses"), file});
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
