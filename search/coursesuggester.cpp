@@ -182,6 +182,7 @@ void courseSuggester::sendCourseSuggestion()
     auto *request = new Loader(m_root->network(), QStringLiteral("suggestion"), url, 4096, this);
     // One click, one suggestion: not sent again when the connection drops.
     request->setSendOnce(true);
+    request->setQueryPrivate(true); // the golfer's name and e-mail address
     connect(request, &Loader::finished, this, [this, request] {
         request->deleteLater();
         m_root->hideLoadbar();

@@ -71,7 +71,11 @@ void Loader::start()
     request.setTransferTimeout(m_timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    qCDebug(lcService) << "Loading" << m_name << m_url.toDisplayString();
+    if (m_queryPrivate && m_url.hasQuery())
+        qCDebug(lcService) << "Loading" << m_name << m_url.adjusted(QUrl::RemoveQuery).toDisplayString()
+                           << "(query not logged)";
+    else
+        qCDebug(lcService) << "Loading" << m_name << m_url.toDisplayString();
     if (m_sendOnce) {
         // Qt sends a request again, whatever its method, when the connection
         // drops before the answer, but only after rewinding its body: an

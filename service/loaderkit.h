@@ -51,6 +51,9 @@ public:
     // it goes out once per start, never again by itself; a connection that
     // drops before the answer is a failure.
     void setSendOnce(bool once) { m_sendOnce = once; }
+    // For a query that carries what a person typed (a name, an e-mail
+    // address): the debug log gets the address without it.
+    void setQueryPrivate(bool hidden) { m_queryPrivate = hidden; }
     void start();
     void abort();
 
@@ -85,6 +88,7 @@ private:
     bool m_done = false;
     bool m_abortedByUs = false;
     bool m_sendOnce = false;
+    bool m_queryPrivate = false;
 };
 
 // Named loaders run together with a connection limit. complete() comes once

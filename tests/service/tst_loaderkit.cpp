@@ -1,3 +1,4 @@
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "service/courserecords.h"
 #include "service/loaderkit.h"
@@ -35,6 +36,8 @@ private slots:
     void sendOnceIsNotRepeatedOnADroppedConnection();
     void overTlsTrustingTheTestCaOnly_data();
     void overTlsTrustingTheTestCaOnly();
+    void privateQueryStaysOutOfTheLog_data();
+    void privateQueryStaysOutOfTheLog();
 
 private:
     QNetworkAccessManager m_network;
@@ -267,4 +270,39 @@ void TestLoaderKit::overTlsTrustingTheTestCaOnly()
 }
 
 QTEST_GUILESS_MAIN(TestLoaderKit)
+void TestLoaderKit::privateQueryStaysOutOfTheLog_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("ordinary query") << false;
+    QTest::newRow("private query") << true;
+}
+
+// A suggestion's query holds a golfer's name and e-mail address: with the
+// debug log on, the address is logged without it.
+void TestLoaderKit::privateQueryStaysOutOfTheLog()
+{
+    QFETCH(bool, hidden);
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
+    test::g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(test::capture);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    ServiceProcess service; // answers with an error, whose text Qt builds from the address
+    QVERIFY(service.start({QStringLiteral("--fault"), QStringLiteral("suggest=500")}));
+    const QUrl url = ServiceEndpoints(service.baseUrl())
+                         .suggestCourse(QStringLiteral("Oak Links"), QStringLiteral("Netherlands"),
+                                        QStringLiteral("Jan de Vries"), QStringLiteral("jan@example.org"));
+    Loader loader(&m_network, QStringLiteral("suggestion"), url);
+    loader.setQueryPrivate(hidden);
+    QSignalSpy finished(&loader, &Loader::finished);
+    loader.start();
+    QVERIFY(finished.wait(10000));
+    const QString log = test::g_log.join(QLatin1Char('\n'));
+    QVERIFY2(log.contains(QStringLiteral("suggestCourse.php")), qPrintable(log));
+    QCOMPARE(log.contains(QStringLiteral("example.org")), !hidden);
+    QCOMPARE(log.contains(QStringLiteral("Vries")), !hidden);
+}
+
 #include "tst_loaderkit.moc"

@@ -111,6 +111,7 @@ void drawCloud(QPainter &p, QRectF box, QColor colour)
 {
     const double w = box.width(), h = box.height();
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill); // overlapping puffs are one cloud, not holes
     path.addRoundedRect(QRectF(box.left(), box.top() + h * 0.45, w, h * 0.55), h * 0.27, h * 0.27);
     path.addEllipse(QRectF(box.left() + w * 0.12, box.top() + h * 0.2, w * 0.42, h * 0.62));
     path.addEllipse(QRectF(box.left() + w * 0.36, box.top(), w * 0.5, h * 0.8));
