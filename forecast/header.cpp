@@ -90,7 +90,11 @@ void header::init()
         nextX = leftMargin + 2 * (art + gap);
         connect(_phone_btn, &QAbstractButton::released, this, &header::pressCall);
     }
-    if (!m_course.homepage.isEmpty()) {
+    // Only a homepage that opens as a web page gets a web button.
+    const bool webPage = !homepageAddress(m_course.homepage).isEmpty();
+    if (!m_course.homepage.isEmpty() && !webPage)
+        qCDebug(lcForecast) << "No web button: the homepage is not a web address:" << m_course.homepage.left(80);
+    if (webPage) {
         // Next to the call button (or in its place), in reach of the thumb.
         _www_btn = make(HeaderButton::Web, nextX, buttonY);
         connect(_www_btn, &QAbstractButton::released, this, &header::pressWeb);

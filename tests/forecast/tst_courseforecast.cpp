@@ -827,17 +827,21 @@ void TestCourseForecast::addressesOpened()
     QWidget bar;
     header h(course, root.get());
     h.setParent(&bar);
-    QVERIFY(h._phone_btn && h._www_btn);
-    // The web button stands in the bar, after the call button, clear of the others.
-    QVERIFY(h._www_btn->x() > h._phone_btn->geometry().right());
-    QVERIFY(h._www_btn->geometry().right() < h._tempScale_btn->x());
+    QVERIFY(h._phone_btn);
+    // A homepage that would open nothing gets no web button, and the log says why.
+    QCOMPARE(h._www_btn != nullptr, !opened.isEmpty());
+    QCOMPARE(g_log.filter(QStringLiteral("not a web address")).size(), opened.isEmpty() ? 1 : 0);
     QTest::mouseClick(h._phone_btn, Qt::LeftButton);
-    QTest::mouseClick(h._www_btn, Qt::LeftButton);
     QList<QUrl> expected{QUrl(QStringLiteral("tel:+1-555-0100"))};
-    if (!opened.isEmpty())
+    if (!opened.isEmpty()) {
+        // The web button stands in the bar, after the call button, clear of the others.
+        QVERIFY(h._www_btn->x() > h._phone_btn->geometry().right());
+        QVERIFY(h._www_btn->geometry().right() < h._tempScale_btn->x());
+        QTest::mouseClick(h._www_btn, Qt::LeftButton);
         expected << QUrl(opened);
+    }
     QCOMPARE(catcher.opened, expected);
-    QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), 1);
+    QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), opened.isEmpty() ? 0 : 1);
 }
 
 void TestCourseForecast::callOpensOnlyTheDialler_data()
