@@ -10,20 +10,30 @@ namespace teesky {
 namespace {
 constexpr int kDirections = 16;
 constexpr double kHaloOpacity = 0.8;
+
+double luminance(QColor c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 } // namespace
 
 HaloEffect::HaloEffect(QColor textColour, int radius, QObject *parent)
-    : QGraphicsEffect(parent), m_halo(contrasting(textColour)), m_radius(std::max(1, radius))
+    : QGraphicsEffect(parent), m_halo(contrasting(textColour)), m_radius(std::max(1, radius)),
+      m_dense(contrast(textColour, m_halo) < 4.5)
 {
 }
 
 QColor HaloEffect::contrasting(QColor textColour)
 {
-    // Relative luminance: the grey of the dark scheme counts as dark.
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const double luminance = 0.2126 * linear(textColour.redF()) + 0.7152 * linear(textColour.greenF())
-                             + 0.0722 * linear(textColour.blueF());
-    return luminance >= 0.5 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    // The grey of the dark scheme counts as dark.
+    return luminance(textColour) >= 0.5 ? QColor(0, 0, 0) : QColor(255, 255, 255);
 }
 
 QRectF HaloEffect::boundingRectFor(const QRectF &rect) const
@@ -58,7 +68,7 @@ void HaloEffect::draw(QPainter *painter)
         QPainter p(&halo);
         for (int ring = 1; ring <= m_radius; ++ring) {
             const double fade = 1.0 - double(ring - 1) / m_radius;
-            p.setOpacity(0.4 * fade * fade);
+            p.setOpacity((m_dense ? 1.0 : 0.4) * fade * fade);
             for (int k = 0; k < kDirections; ++k) {
                 const double angle = 2 * M_PI * k / kDirections;
                 p.drawImage(QPointF(ring * std::cos(angle), ring * std::sin(angle)), mask);
@@ -68,7 +78,7 @@ void HaloEffect::draw(QPainter *painter)
 
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->setOpacity(kHaloOpacity);
+    painter->setOpacity(m_dense ? 1.0 : kHaloOpacity);
     painter->drawImage(offset, halo);
     painter->setOpacity(1);
     painter->drawPixmap(offset, source);

@@ -29,6 +29,7 @@ protected:
 private:
     QColor m_halo;
     int m_radius;
+    bool m_dense; // a mid-tone text stands out from its halo only when the halo is dense
 };
 
 // The search screen's headings (title and "Favorites"): word-wrapped, centred,
