@@ -1,11 +1,11 @@
 // TeeSky: golf course weather forecasts.
-#include "app/appsettings.h"
-#include "app/colorscheme.h"
-#include "app/main.h"
-#include "device/locationfetcher.h"
 #include "app/benchreport.h"
+#include "app/core/appsettings.h"
+#include "app/core/colorscheme.h"
+#include "app/core/deeptrace.h"
+#include "app/main.h"
 #include "app/screenshotdriver.h"
-#include "app/deeptrace.h"
+#include "device/locationfetcher.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

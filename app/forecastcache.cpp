@@ -1,7 +1,7 @@
 #include "forecastcache.h"
 
-#include "deeptrace.h"
-#include "savefile.h"
+#include "app/core/deeptrace.h"
+#include "app/core/savefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

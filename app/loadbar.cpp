@@ -1,6 +1,6 @@
 #include "loadbar.h"
 
-#include "colorscheme.h"
+#include "app/core/colorscheme.h"
 
 #include <QLabel>
 #include <QPainter>

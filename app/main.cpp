@@ -1,21 +1,21 @@
 #include "main.h"
 
-#include "backgroundart.h"
-#include "backgroundlayer.h"
-#include "deeptrace.h"
-#include "displaytext.h"
+#include "app/core/backgroundart.h"
+#include "app/core/backgroundlayer.h"
+#include "app/core/deeptrace.h"
+#include "app/core/displaytext.h"
+#include "app/core/tracker.h"
+#include "device/advertisement_admob.h"
 #include "device/keepawake.h"
-#include "loadbar.h"
+#include "device/locationfetcher.h"
+#include "device/simulatedads.h"
 #include "forecast/courseforecast.h"
 #include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
 #include "forecastcache.h"
-#include "device/advertisement_admob.h"
-#include "device/locationfetcher.h"
-#include "device/simulatedads.h"
+#include "loadbar.h"
 #include "search/searchcourse.h"
 #include "service/loaderkit.h"
-#include "tracker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,7 +87,7 @@ QString messageName(const QString &name)
 } // namespace
 
 main::main(const AppSettings &settings, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_endpoints(settings.serviceBase),
+    : Root(parent), m_settings(settings), m_endpoints(settings.serviceBase),
       m_network(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("main"));
@@ -677,11 +677,6 @@ void main::alignObjectHor(QWidget *object, const QString &where, double scale) c
 void main::alignObjectVert(QWidget *object, const QString &where, double scale) const
 {
     m_metrics.alignObjectVert(object, where, scale);
-}
-
-void main::verticalAlignTextField(QLabel *field)
-{
-    ScreenMetrics::verticalAlignTextField(field);
 }
 
 void main::setBackground(bool blurred, int index)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "appsettings.h"
-#include "colorscheme.h"
-#include "localstore.h"
-#include "screenmetrics.h"
-#include "screens.h"
+#include "app/core/appsettings.h"
+#include "app/core/colorscheme.h"
+#include "app/core/localstore.h"
+#include "app/core/root.h"
+#include "app/core/screenmetrics.h"
+#include "app/core/screens.h"
+#include "app/core/temperatureregistry.h"
 #include "service/courserecords.h"
 #include "service/serviceendpoints.h"
-#include "temperatureregistry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,7 +38,7 @@ class Loadbar;
 // screen while one is shown and the loading indicator, and the services the
 // screens reach through it: metrics and colours, the local store and the
 // temperature scale, analytics, the operating-system code and navigation.
-class main : public QWidget
+class main : public Root
 {
     Q_OBJECT
 public:
@@ -52,8 +53,8 @@ public:
     void setForecastFactory(ForecastFactory factory) { m_forecastFactory = std::move(factory); }
 
     // Navigation and loading.
-    void initSearchScreen();
-    void loadCourseForecast(const QString &courseData);
+    void initSearchScreen() override;
+    void loadCourseForecast(const QString &courseData) override;
     void requestNearby(double latitude, double longitude);
     void processNearby();
     void backKey();
@@ -61,49 +62,48 @@ public:
     void handleDeactivate();
     void handleActivate();
 
-    QString getOS() const;
+    QString getOS() const override;
     static QString getAppVersion();
     void deepTrace(const QVariant &object, int level = 0) const;
 
     // Metrics, layout and colours.
-    const ScreenMetrics &metrics() const { return m_metrics; }
-    double screenInches() const { return m_metrics.screenInches(); }
+    const ScreenMetrics &metrics() const override { return m_metrics; }
+    double screenInches() const override { return m_metrics.screenInches(); }
     double scaleFactor() const { return m_metrics.scaleFactor(); }
     double scaleFactorX() const { return m_metrics.scaleFactorX(); }
-    const ColorScheme &colorScheme() const { return m_colorScheme; }
-    int stagePercentage(const QString &axis, double percentage) const;
-    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const;
-    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const;
-    void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const;
-    void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const;
-    static void verticalAlignTextField(QLabel *field);
+    const ColorScheme &colorScheme() const override { return m_colorScheme; }
+    int stagePercentage(const QString &axis, double percentage) const override;
+    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const override;
+    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const override;
+    void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const override;
+    void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const override;
     void setBackground(bool blurred, int index);
     int currentBackground() const { return m_currentBackground; }
 
     // Local store and temperature scale.
-    bool saveLocalItem(const QString &key, const QJsonValue &value);
-    QJsonValue loadLocalItem(const QString &key) const;
-    bool checkLocalItem(const QString &key) const;
+    bool saveLocalItem(const QString &key, const QJsonValue &value) override;
+    QJsonValue loadLocalItem(const QString &key) const override;
+    bool checkLocalItem(const QString &key) const override;
     const QString &tempScale() const { return m_tempScale; }
-    void storeTemperatureField(QLabel *field, double celsius);
-    void procesTemperatures(QWidget *button = nullptr);
-    void toggleTempScale();
+    void storeTemperatureField(QLabel *field, double celsius) override;
+    void procesTemperatures(QWidget *button = nullptr) override;
+    void toggleTempScale() override;
     const TemperatureRegistry &temperaturesAndField() const { return m_registry; }
 
     // Services.
-    AnalyticsTracker *tracker() const { return m_tracker; }
+    AnalyticsTracker *tracker() const override { return m_tracker; }
     locationFetcher *gpsLocator() const { return m_gpsLocator; }
     advertisement_admob *ad() const { return m_ad; }
-    QNetworkAccessManager *network() const { return m_network; }
-    const ServiceEndpoints &endpoints() const { return m_endpoints; }
-    const AppSettings &settings() const { return m_settings; }
+    QNetworkAccessManager *network() const override { return m_network; }
+    const ServiceEndpoints &endpoints() const override { return m_endpoints; }
+    const AppSettings &settings() const override { return m_settings; }
     const LocalStore &storageObject() const { return *m_store; }
     Loadbar *_loadbar = nullptr;
-    void showLoadbar();
-    void hideLoadbar();
+    void showLoadbar() override;
+    void hideLoadbar() override;
     // The loading indicator turns into a message with "Try again".
-    void showFailure(const QString &message, std::function<void()> retry);
-    LocalStore &localStore() { return *m_store; }
+    void showFailure(const QString &message, std::function<void()> retry) override;
+    LocalStore &localStore() override { return *m_store; }
 
     // State, for the screens and for tests.
     SearchScreenBase *searchScreen() const { return m_searchCourse; }

@@ -1,6 +1,6 @@
 #include "screenshotdriver.h"
 
-#include "deeptrace.h"
+#include "app/core/deeptrace.h"
 #include "main.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "keepawake.h"
 
-#include "app/deeptrace.h"
+#include "app/core/deeptrace.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

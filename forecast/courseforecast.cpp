@@ -1,7 +1,7 @@
 #include "courseforecast.h"
 
-#include "app/displaytext.h"
-#include "app/main.h"
+#include "app/core/displaytext.h"
+#include "app/core/root.h"
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecastlog.h"
@@ -45,7 +45,7 @@ private:
 } // namespace
 
 courseForecast::courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv,
-                               main *root)
+                               Root *root)
     : forecast(document), courseObj(course), uvObj(uv), m_root(root)
 {
     setObjectName(QStringLiteral("courseForecast"));
@@ -70,7 +70,7 @@ bool courseForecast::event(QEvent *event)
 
 void courseForecast::verticalAlignTextField(QLabel *field)
 {
-    main::verticalAlignTextField(field);
+    Root::verticalAlignTextField(field);
 }
 
 IconStore courseForecast::iconStore() const
@@ -85,7 +85,7 @@ QWidget *courseForecast::tiles() const
 
 void courseForecast::init()
 {
-    main *r = m_root;
+    Root *r = m_root;
     // 1. Readiness starts the unit pass, which renders the strip.
     connect(this, &courseForecast::forecast_ready, this, [this] {
         if (m_root)
@@ -174,7 +174,7 @@ bool courseForecast::processForecast(const QByteArray &document)
 
 void courseForecast::layoutViewport()
 {
-    main *r = m_root;
+    Root *r = m_root;
     const int y = r->stagePercentage(kY, 70);
     const int x = 5 * r->stagePercentage(kX, 1);
     const int w = r->stagePercentage(kX, 100) - x - r->stagePercentage(kX, 1);
@@ -186,7 +186,7 @@ void courseForecast::layoutViewport()
 
 void courseForecast::createWeekForecast()
 {
-    main *r = m_root;
+    Root *r = m_root;
     // 1-2. Viewport, backing panel, label column.
     horizontalViewport = new KineticViewport(this);
     layoutViewport();
@@ -248,7 +248,7 @@ void courseForecast::createWeekForecast()
 
 void courseForecast::addBlock(const StripBlock &b)
 {
-    main *r = m_root;
+    Root *r = m_root;
     const int gauge = m_strip->gaugeHeight();
     const int bx = int(std::lround(b.x));
     const int bw = int(std::lround(m_blockWidth));
@@ -492,7 +492,7 @@ void courseForecast::createTempGauge()
     temperatureChart->setObjectName(QStringLiteral("temperatureChart"));
     setupChart(temperatureChart, m_root->colorScheme().graphColor);
     temperatureChart->redirectTempFields = true;
-    QPointer<main> root = m_root;
+    QPointer<Root> root = m_root;
     temperatureChart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
         if (root)
             root->storeTemperatureField(field, celsius);
@@ -525,7 +525,7 @@ void courseForecast::createWindGauge()
 
 void courseForecast::createSessions()
 {
-    main *r = m_root;
+    Root *r = m_root;
     const bool five = r->screenInches() > 6;
     const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;

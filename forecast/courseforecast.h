@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/screens.h"
+#include "app/core/root.h"
+#include "app/core/screens.h"
 #include "forecastreader.h"
 #include "iconstore.h"
 #include "linechart.h"
@@ -20,7 +21,6 @@ class header;
 class KineticViewport;
 class Loader;
 class LoaderQueue;
-class main;
 class StripDrawing;
 class WebImage;
 
@@ -31,7 +31,7 @@ class courseForecast : public ForecastScreenBase
 {
     Q_OBJECT
 public:
-    courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv, main *root);
+    courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv, Root *root);
     ~courseForecast() override;
 
     void splitBitmap() override;
@@ -46,7 +46,7 @@ public:
     static void verticalAlignTextField(QLabel *field);
     static QString _(const QString &text) { return text; }
 
-    main *root() const { return m_root; }
+    Root *root() const { return m_root; }
     const ForecastData &data() const { return m_reader.data(); }
     bool isBuilt() const { return m_built; }
     bool isReady() const { return m_readySent; }
@@ -100,7 +100,7 @@ private:
     void placeIcon(int block, const QImage &image);
     bool placeStoredIcon(int block, const QUrl &address);
 
-    QPointer<main> m_root;
+    QPointer<Root> m_root;
     QDateTime m_offlineSince;
     ForecastReader m_reader;
     bool m_built = false;

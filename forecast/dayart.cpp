@@ -1,6 +1,6 @@
 #include "dayart.h"
 
-#include "app/colorscheme.h"
+#include "app/core/colorscheme.h"
 #include "webimage.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 #include "dayforecast.h"
 
-#include "app/main.h"
+#include "app/core/root.h"
+#include "app/core/temperatureregistry.h"
 #include "courseforecast.h"
 #include "dayart.h"
 #include "easing.h"
@@ -72,7 +73,7 @@ bool dayForecast::event(QEvent *event)
 
 void dayForecast::go()
 {
-    main *r = m_screen->root();
+    Root *r = m_screen->root();
     // The day's values come from the list the panel was given.
     ForecastData data = m_screen->data();
     data.valuesPerDate = m_valuesPerDate;
@@ -97,7 +98,7 @@ void dayForecast::go()
         f.setPixelSize(f.pixelSize() - 1);
         uvText->setFont(f);
     }
-    main::verticalAlignTextField(uvText);
+    Root::verticalAlignTextField(uvText);
     ratingText->setText(teesky::ratingText(m_summary.rating));
 
     // 4. Texts, and the two temperatures through the registry.

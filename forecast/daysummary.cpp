@@ -1,6 +1,6 @@
 #include "daysummary.h"
 
-#include "app/numbers.h"
+#include "app/core/numbers.h"
 #include "service/courserecords.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "golfrating.h"
 
-#include "app/numbers.h"
+#include "app/core/numbers.h"
 
 #include <algorithm>
 #include <cmath>

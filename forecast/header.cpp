@@ -1,7 +1,7 @@
 #include "header.h"
 
-#include "app/main.h"
-#include "app/tracker.h"
+#include "app/core/root.h"
+#include "app/core/tracker.h"
 #include "forecastlog.h"
 #include "headerart.h"
 #include "search/favourites.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kMinTouchMm = 7; // the smallest press area a fingertip hits reliably
 }
 
-header::header(const CourseDetail &course, main *root, QWidget *parent)
+header::header(const CourseDetail &course, Root *root, QWidget *parent)
     : QWidget(parent), m_course(course), m_root(root)
 {
     setObjectName(QStringLiteral("header"));
@@ -38,7 +38,7 @@ bool header::event(QEvent *event)
 
 void header::init()
 {
-    main *r = m_root;
+    Root *r = m_root;
     const bool ios = r->getOS() == QLatin1String("IOS");
     const int s = ios ? int(std::lround(r->dpToPixels(8, QStringLiteral("y")))) : 0;
     const int barHeight = int(std::lround(r->dpToPixels(ios ? 60 : 48, QStringLiteral("y"))));

@@ -11,7 +11,7 @@ class QAbstractButton;
 
 namespace teesky {
 
-class main;
+class Root;
 
 // The bar at the top of the forecast screen: back to the search, call the
 // course, open its site, switch °C/°F, and the favourite star. Built once,
@@ -20,7 +20,7 @@ class header : public QWidget
 {
     Q_OBJECT
 public:
-    header(const CourseDetail &course, main *root, QWidget *parent = nullptr);
+    header(const CourseDetail &course, Root *root, QWidget *parent = nullptr);
 
     bool isFavorite();
     // The address the web button opens for a homepage text: http and https
@@ -54,7 +54,7 @@ private:
     void trackButton(const QString &label);
 
     CourseDetail m_course;
-    QPointer<main> m_root;
+    QPointer<Root> m_root;
     bool m_built = false;
     int m_gradientHeight = 0;
 };

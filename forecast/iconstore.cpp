@@ -2,7 +2,7 @@
 
 #include "forecastlog.h"
 
-#include "app/savefile.h"
+#include "app/core/savefile.h"
 
 #include <QBuffer>
 #include <QDir>

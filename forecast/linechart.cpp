@@ -1,6 +1,6 @@
 #include "linechart.h"
 
-#include "app/numbers.h"
+#include "app/core/numbers.h"
 #include "forecastlog.h"
 #include "textformat.h"
 

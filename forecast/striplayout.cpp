@@ -1,6 +1,6 @@
 #include "striplayout.h"
 
-#include "app/numbers.h"
+#include "app/core/numbers.h"
 #include "daysummary.h"
 #include "forecastreader.h"
 

@@ -1,6 +1,6 @@
 #include "artwork.h"
 
-#include "app/colorscheme.h"
+#include "app/core/colorscheme.h"
 
 #include <QLineEdit>
 #include <QPainter>

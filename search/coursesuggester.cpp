@@ -1,8 +1,7 @@
 #include "coursesuggester.h"
 
-#include "app/colorscheme.h"
-#include "app/loadbar.h"
-#include "app/main.h"
+#include "app/core/colorscheme.h"
+#include "app/core/root.h"
 #include "artwork.h"
 #include "searchlog.h"
 #include "service/loaderkit.h"
@@ -88,7 +87,7 @@ void SuggestCourseArt::resizeEvent(QResizeEvent *)
     msg->setGeometry(px(16), px(388), px(388), px(76));
 }
 
-courseSuggester::courseSuggester(main *root, QWidget *parent)
+courseSuggester::courseSuggester(Root *root, QWidget *parent)
     : QWidget(parent), _suggestCourse(new SuggestCourseArt(this)), m_root(root),
       m_validator(FormValidator::suggestionForm())
 {

@@ -13,7 +13,7 @@ class QAbstractButton;
 namespace teesky {
 
 class Loader;
-class main;
+class Root;
 
 // The drawn form "suggestCourse" and its named children.
 class SuggestCourseArt : public QWidget
@@ -36,7 +36,7 @@ class courseSuggester : public QWidget
 {
     Q_OBJECT
 public:
-    explicit courseSuggester(main *root, QWidget *parent = nullptr);
+    explicit courseSuggester(Root *root, QWidget *parent = nullptr);
 
     SuggestCourseArt *_suggestCourse;
     QLineEdit *field(const QString &name) const;
@@ -60,7 +60,7 @@ private:
     void sendCourseSuggestion();
     void resetPlaceholders();
 
-    main *m_root;
+    Root *m_root;
     FormValidator m_validator;
     QPointer<Loader> m_request;
 };

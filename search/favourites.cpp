@@ -1,8 +1,8 @@
 #include "favourites.h"
 
-#include "app/displaytext.h"
-#include "app/localstore.h"
-#include "app/tracker.h"
+#include "app/core/displaytext.h"
+#include "app/core/localstore.h"
+#include "app/core/tracker.h"
 #include "service/courserecords.h"
 
 #include <QJsonObject>

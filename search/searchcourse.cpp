@@ -1,7 +1,7 @@
 #include "searchcourse.h"
 
-#include "app/displaytext.h"
-#include "app/main.h"
+#include "app/core/displaytext.h"
+#include "app/core/root.h"
 #include "artwork.h"
 #include "autocomplete.h"
 #include "coursesuggester.h"
@@ -18,7 +18,7 @@ namespace teesky {
 
 namespace {
 
-QLabel *headingLabel(QWidget *parent, const QString &text, const main *root, QRgb colour)
+QLabel *headingLabel(QWidget *parent, const QString &text, const Root *root, QRgb colour)
 {
     QFont font(root->colorScheme().searchHeaderFont);
     font.setPixelSize(int(root->dpToPixels(25)));
@@ -28,7 +28,7 @@ QLabel *headingLabel(QWidget *parent, const QString &text, const main *root, QRg
 
 } // namespace
 
-searchCourse::searchCourse(const QList<CourseEntry> &courses, main *root) : m_root(root), m_dictionary(courses)
+searchCourse::searchCourse(const QList<CourseEntry> &courses, Root *root) : m_root(root), m_dictionary(courses)
 {
     setObjectName(QStringLiteral("searchCourse"));
 }
@@ -43,7 +43,7 @@ void searchCourse::showEvent(QShowEvent *event)
 void searchCourse::build()
 {
     m_built = true;
-    main *r = m_root;
+    Root *r = m_root;
     const int screenWidth = r->metrics().fullScreen().width();
     resize(screenWidth, std::max(r->stagePercentage(QStringLiteral("y"), 100) - 80, 400));
 
@@ -230,7 +230,7 @@ void searchCourse::procesFavList()
     const QList<ListRow> rows = Favourites::rows(m_root->localStore());
     if (rows.isEmpty())
         return;
-    main *r = m_root;
+    Root *r = m_root;
     const int rowHeight = int(r->dpToPixels(35));
     m_favoritesList = new TouchList(rowHeight, this);
     m_favoritesList->setObjectName(QStringLiteral("favoritesList"));
@@ -247,7 +247,7 @@ void searchCourse::procesFavList()
     m_favoritesText = headingLabel(this, QStringLiteral("Favorites"), r, r->colorScheme().FavTextColor);
     r->alignObjectHor(m_favoritesText, QStringLiteral("center"));
     m_favoritesText->move(m_favoritesText->x(), m_favoritesList->y() - m_favoritesText->height());
-    main::verticalAlignTextField(m_favoritesText);
+    Root::verticalAlignTextField(m_favoritesText);
     m_favoritesText->show();
 
     if (m_favoritesText->y() < m_resultsList->y() + m_resultsList->height())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens.h"
+#include "app/core/screens.h"
 #include "listrow.h"
 
 #include <QPointer>
@@ -15,7 +15,7 @@ class Loader;
 class SearchFieldArt;
 class TouchList;
 class courseSuggester;
-class main;
+class Root;
 
 // The search screen: title, search field, results (matches or nearby
 // courses), favourites and the suggestion form. Built the first time it is
@@ -24,7 +24,7 @@ class searchCourse : public SearchScreenBase
 {
     Q_OBJECT
 public:
-    searchCourse(const QList<CourseEntry> &courses, main *root);
+    searchCourse(const QList<CourseEntry> &courses, Root *root);
 
     void procesNearbyCourses(const QList<CourseEntry> &list) override;
     void procesFavList() override;
@@ -58,7 +58,7 @@ private:
     void pick(const QString &id);
     void onSearchButton();
 
-    main *m_root;
+    Root *m_root;
     QList<CourseEntry> m_dictionary;
     bool m_built = false;
     int m_defaultSearchWidth = 0;

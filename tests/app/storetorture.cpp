@@ -1,7 +1,7 @@
 // Toggles a favourite and the temperature scale in a loop, saving after each
 // change, and prints "acked N" once step N's saves have returned. The store
 // durability test kills it at random moments.
-#include "app/localstore.h"
+#include "app/core/localstore.h"
 #include "search/favourites.h"
 
 #include <QCoreApplication>

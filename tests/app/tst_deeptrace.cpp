@@ -1,4 +1,4 @@
-#include "app/deeptrace.h"
+#include "app/core/deeptrace.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/displaytext.h"
+#include "app/core/displaytext.h"
 
 #include <QFont>
 #include <QTextLayout>

@@ -2,8 +2,8 @@
 // make: no crash, no hang, a clear message where the flow stops, the search
 // screen still works, the store is intact, and trying again succeeds once the
 // service is well again.
+#include "app/core/localstore.h"
 #include "app/loadbar.h"
-#include "app/localstore.h"
 #include "app/main.h"
 #include "common/logcapture.h"
 #include "common/serviceprocess.h"

@@ -1,7 +1,7 @@
 // Saves on a full disk: each one reports the failure and leaves the earlier
 // file whole. The disk is filled by the write() of common/diskfull.cpp.
+#include "app/core/localstore.h"
 #include "app/forecastcache.h"
-#include "app/localstore.h"
 #include "common/diskfull.h"
 #include "forecast/iconstore.h"
 #include "forecastserver.h"

@@ -1,5 +1,5 @@
-#include "app/localstore.h"
-#include "app/temperatureregistry.h"
+#include "app/core/localstore.h"
+#include "app/core/temperatureregistry.h"
 
 #include <QDir>
 #include <QJsonArray>

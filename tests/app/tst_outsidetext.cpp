@@ -1,7 +1,7 @@
 // Course texts from the service that try to be markup, or to turn the text
 // around them: every screen that shows them shows them as plain text, without
 // control characters, each field in its own direction.
-#include "app/displaytext.h"
+#include "app/core/displaytext.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"

@@ -1,5 +1,5 @@
-#include "app/colorscheme.h"
-#include "app/screenmetrics.h"
+#include "app/core/colorscheme.h"
+#include "app/core/screenmetrics.h"
 
 #include <QLabel>
 #include <QtTest>

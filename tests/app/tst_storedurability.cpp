@@ -2,7 +2,7 @@
 // every kill the store parses and holds every change whose save returned.
 // The seed of the moments is printed; TEESKY_STORE_SEED=N replays a run
 // (the child's own pace still varies).
-#include "app/localstore.h"
+#include "app/core/localstore.h"
 #include "common/childprocess.h"
 
 #include <QDir>

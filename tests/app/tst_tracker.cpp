@@ -1,6 +1,6 @@
-#include "app/appsettings.h"
+#include "app/core/appsettings.h"
+#include "app/core/tracker.h"
 #include "app/main.h"
-#include "app/tracker.h"
 #include "common/serviceprocess.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The advertising controller over the simulated extension, alone and in the
 // controller's screen flow against the bundled service; and the nearby list.
-#include "common/logcapture.h"
-#include "app/displaytext.h"
+#include "app/core/displaytext.h"
 #include "app/loadbar.h"
 #include "app/main.h"
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "device/advertisement_admob.h"
 #include "device/locationfetcher.h"

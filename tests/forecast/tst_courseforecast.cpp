@@ -1,8 +1,8 @@
 // The forecast screen end to end, offscreen, against the bundled service:
 // open a course, wait for the screen, then check what the golfer sees.
-#include "common/logcapture.h"
-#include "app/localstore.h"
+#include "app/core/localstore.h"
 #include "app/main.h"
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
 #include "forecast/dayart.h"

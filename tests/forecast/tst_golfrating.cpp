@@ -1,7 +1,7 @@
+#include "app/core/numbers.h"
 #include "forecast/daysummary.h"
 #include "forecast/golfrating.h"
 #include "forecastdocs.h"
-#include "app/numbers.h"
 #include "service/courserecords.h"
 
 #include <QtTest>

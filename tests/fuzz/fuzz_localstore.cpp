@@ -1,6 +1,6 @@
 // Bytes as the store file found at start: it opens (or is moved aside), its
 // favourites read, and a save works after it.
-#include "app/localstore.h"
+#include "app/core/localstore.h"
 #include "search/favourites.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/displaytext.h"
-#include "app/localstore.h"
+#include "app/core/displaytext.h"
+#include "app/core/localstore.h"
 #include "search/favourites.h"
 #include "service/courserecords.h"
 

@@ -1,6 +1,6 @@
 // The search screen's headings stay readable over every background.
-#include "app/backgroundart.h"
-#include "app/colorscheme.h"
+#include "app/core/backgroundart.h"
+#include "app/core/colorscheme.h"
 #include "search/heading.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The search screen driven with real key and mouse events, offscreen, with
 // the controller and the bundled service behind it.
-#include "app/displaytext.h"
+#include "app/core/displaytext.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"

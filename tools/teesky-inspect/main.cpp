@@ -1,7 +1,7 @@
 // Developer tool: runs the app's own classes on files and prints JSON.
 //   teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]
 //   teesky-inspect match --courses FILE.json [--force] TEXT
-#include "app/numbers.h"
+#include "app/core/numbers.h"
 #include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
 #include "search/coursematcher.h"
