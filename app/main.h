@@ -7,6 +7,7 @@
 #include "app/core/screenmetrics.h"
 #include "app/core/screens.h"
 #include "app/core/temperatureregistry.h"
+#include "app/platform.h"
 #include "service/courserecords.h"
 #include "service/serviceendpoints.h"
 
@@ -19,18 +20,17 @@
 class QLabel;
 class QNetworkAccessManager;
 class QScrollArea;
-class QTimer;
 
 namespace teesky {
 
 class advertisement_admob;
+class AdSequence;
 class AnalyticsTracker;
-class ForecastCache;
+class CourseFlow;
+class LifeCycle;
 class locationFetcher;
 class BackgroundLayer;
 class KeepAwake;
-class Loader;
-class LoaderQueue;
 class Loadbar;
 
 // The application controller: the root of the widget tree. It owns the
@@ -38,6 +38,8 @@ class Loadbar;
 // screen while one is shown and the loading indicator, and the services the
 // screens reach through it: metrics and colours, the local store and the
 // temperature scale, analytics, the operating-system code and navigation.
+// The requests and their answers, the advertisements and the life cycle
+// with its keys are parts of their own that it owns.
 class main : public Root
 {
     Q_OBJECT
@@ -58,11 +60,12 @@ public:
     void requestNearby(double latitude, double longitude);
     void processNearby();
     void backKey();
-    void menuKey() {}
+    void menuKey();
     void handleDeactivate();
     void handleActivate();
 
     QString getOS() const override;
+    bool isIos() const override { return m_os == OperatingSystem::Ios; }
     static QString getAppVersion();
     void deepTrace(const QVariant &object, int level = 0) const;
 
@@ -93,7 +96,7 @@ public:
     // Services.
     AnalyticsTracker *tracker() const override { return m_tracker; }
     locationFetcher *gpsLocator() const { return m_gpsLocator; }
-    advertisement_admob *ad() const { return m_ad; }
+    advertisement_admob *ad() const;
     QNetworkAccessManager *network() const override { return m_network; }
     const ServiceEndpoints &endpoints() const override { return m_endpoints; }
     const AppSettings &settings() const override { return m_settings; }
@@ -110,11 +113,13 @@ public:
     ForecastScreenBase *forecastScreen() const { return m_courseForecast; }
     QScrollArea *viewport() const { return m_viewport; }
     QWidget *container() const { return m_container; }
-    const QList<CourseEntry> &courses() const { return m_courses; }
-    const CourseDetail &courseObj() const { return m_courseObj; }
+    const QList<CourseEntry> &courses() const;
+    const CourseDetail &courseObj() const;
+    // A forecast screen is a child of the controller (also while it builds).
+    bool forecastUp() const;
     bool isExitPending() const;
     bool isInitialized() const { return m_initialized; }
-    bool keysHandled() const { return m_keysHandled; }
+    bool keysHandled() const;
     QString store() const { return QStringLiteral("PlayStore"); }
 
 signals:
@@ -129,44 +134,32 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class CourseFlow;
     void init();
-    void requestCourseList();
-    void initForecast();
     void layoutLoadbar(bool message);
-    void makeAdvertising();
+    // A course is loading: indicator up, search screen away.
+    void showCourseLoading();
     // announce: send the page view and the course event (not again when a
     // kept forecast stands in for a screen that failed).
     void showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
                       const QDateTime &offlineSince, bool announce = true);
-    bool showKeptForecast(bool announce = true);
-    void showForecastFailure(const QString &message);
     void dropForecastScreen();
-    // Whether a forecast document gives the forecast screen anything to show.
-    enum class Showable { Yes, Unreadable, Empty };
-    static Showable forecastShowable(const QByteArray &document);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 
     AppSettings m_settings;
+    OperatingSystem m_os;
     ServiceEndpoints m_endpoints;
     QNetworkAccessManager *m_network;
     std::unique_ptr<LocalStore> m_store;
-    std::unique_ptr<ForecastCache> m_forecastCache;
     AnalyticsTracker *m_tracker;
     KeepAwake *m_keepAwake;
     locationFetcher *m_gpsLocator = nullptr;
-    advertisement_admob *m_ad = nullptr;
-    LoaderQueue *m_queue;
-    LoaderQueue *m_courseQueue;
-    QPointer<Loader> m_nearbyCoursesLoader;
-    QTimer *m_deactivateTimout = nullptr;
-    bool m_exitScheduledOnce = false;
-    bool m_listeningDeactivate = true;
-    bool m_keysHandled = true;
-    bool m_waitingForSearchPanel = false;
+    CourseFlow *m_courseFlow = nullptr;
+    AdSequence *m_ads = nullptr;
+    LifeCycle *m_lifeCycle = nullptr;
     bool m_initialized = false;
 
     ScreenMetrics m_metrics;
@@ -181,10 +174,6 @@ private:
     QString m_tempScale = QStringLiteral("C");
     TemperatureRegistry m_registry;
 
-    QList<CourseEntry> m_courses;
-    bool m_coursesParsed = false;
-    CourseDetail m_courseObj;
-    QString m_lastCourseData;
     QPointer<SearchScreenBase> m_searchCourse;
     QPointer<ForecastScreenBase> m_courseForecast;
     std::function<void()> m_retry;

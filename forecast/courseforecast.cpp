@@ -115,7 +115,7 @@ void courseForecast::init()
     }
 
     // 4-7. Name, separator and address.
-    const bool ios = r->getOS() == QLatin1String("IOS");
+    const bool ios = r->isIos();
     const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, kY)));
     const int textWidth = r->stagePercentage(kX, 80);
     int below = startY + r->stagePercentage(kY, 3);
@@ -178,7 +178,7 @@ void courseForecast::layoutViewport()
     const int y = r->stagePercentage(kY, 70);
     const int x = 5 * r->stagePercentage(kX, 1);
     const int w = r->stagePercentage(kX, 100) - x - r->stagePercentage(kX, 1);
-    const int h = r->getOS() == QLatin1String("IOS") ? r->stagePercentage(kY, 99.5) - y
+    const int h = r->isIos() ? r->stagePercentage(kY, 99.5) - y
                                                      : r->stagePercentage(kY, 98) - y - r->stagePercentage(kY, 1);
     horizontalViewport->setGeometry(x, y, w, h);
     m_viewportHeight = h;
@@ -517,7 +517,7 @@ void courseForecast::createWindGauge()
     windspeedChart->redirectTempFields = false;
     windspeedChart->avoidLabelPosArray = *graphlabelPositionArray;
     windspeedChart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
-    windspeedChart->markLabelSymbol = m_root->getOS() == QLatin1String("IOS") ? QStringLiteral("Bft") : QString();
+    windspeedChart->markLabelSymbol = m_root->isIos() ? QStringLiteral("Bft") : QString();
     windspeedChart->createChart(m_reader.data().graphWindArr);
     windspeedChart->move(0, 10);
     horizontalViewport->refresh();

@@ -39,7 +39,7 @@ bool header::event(QEvent *event)
 void header::init()
 {
     Root *r = m_root;
-    const bool ios = r->getOS() == QLatin1String("IOS");
+    const bool ios = r->isIos();
     const int s = ios ? int(std::lround(r->dpToPixels(8, QStringLiteral("y")))) : 0;
     const int barHeight = int(std::lround(r->dpToPixels(ios ? 60 : 48, QStringLiteral("y"))));
     m_gradientHeight = int(std::lround(r->dpToPixels(48, QStringLiteral("y"))));

@@ -189,10 +189,11 @@ void searchCourse::pick(const QString &id)
         if (m_courseRequest != request)
             return; // only the newest answer is handed on
         const QString answer = request->text();
-        const bool usable = request->succeeded() && answer.size() > 3 && parseCourseDetail(request->data()).ok();
+        const bool usable = request->succeeded() && answer.size() >= kShortestCourseAnswer
+            && parseCourseDetail(request->data()).ok();
         if (usable) {
             m_root->loadCourseForecast(answer);
-        } else if (!request->succeeded() || answer.size() > 3) {
+        } else if (!request->succeeded() || answer.size() >= kShortestCourseAnswer) {
             qCDebug(lcSearch) << "Course answer unusable:" << request->error().message << answer.left(40);
             m_root->showFailure(tr("This course could not be loaded. Check your connection and try again."),
                                 [this, id] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/loaderkit.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ struct AppSettings
     QString interstID;
     bool adfree = false;
     int exitDelayMs = 120000;      // deactivation to exit
-    int transferTimeoutMs = 20000; // a stalled answer is given up after this
+    int transferTimeoutMs = kTransferTimeoutMs; // a stalled answer is given up after this
     int detailsDemoDelayMs = 25000; // day panels show their details by themselves
     QString storeDir;              // empty: the app data folder
     // Where the store, kept icons and forecasts live: storeDir or the app data folder.

@@ -38,6 +38,8 @@ public:
     virtual void showFailure(const QString &message, std::function<void()> retry) = 0;
 
     virtual QString getOS() const = 0;
+    // The iOS layout and the absence of advertising hang on this one test.
+    virtual bool isIos() const = 0;
 
     // Metrics, layout and colours.
     virtual const ScreenMetrics &metrics() const = 0;

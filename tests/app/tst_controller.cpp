@@ -240,6 +240,7 @@ void TestController::operatingSystem()
     settings.storeDir = m_store->path();
     const main root(settings);
     QCOMPARE(root.getOS(), code);
+    QCOMPARE(root.isIos(), code == QLatin1String("IOS"));
 }
 
 void TestController::storedScaleAndToggle()

@@ -1,0 +1,206 @@
+#include "courseflow.h"
+
+#include "app/core/deeptrace.h"
+#include "app/core/displaytext.h"
+#include "forecast/daysummary.h"
+#include "forecast/forecastreader.h"
+#include "forecastcache.h"
+#include "main.h"
+#include "service/loaderkit.h"
+
+#include <QDir>
+#include <QScrollArea>
+
+namespace teesky {
+
+namespace {
+
+// A course name as a message quotes it: a name longer than any screen shows
+// is cut, so that the message stays readable.
+QString messageName(const QString &name)
+{
+    constexpr int kLongest = 60;
+    if (name.size() <= kLongest)
+        return DisplayText::field(name);
+    int cut = kLongest - 1;
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return DisplayText::field(name.left(cut).trimmed() + QChar(0x2026));
+}
+
+} // namespace
+
+CourseFlow::CourseFlow(main &root, const QString &storageFolder)
+    : QObject(&root), m_root(root),
+      m_forecastCache(std::make_unique<ForecastCache>(QDir(storageFolder).filePath(QStringLiteral("forecasts")))),
+      m_queue(new LoaderQueue(root.network(), 10, this)), m_courseQueue(new LoaderQueue(root.network(), 10, this))
+{
+    connect(m_courseQueue, &LoaderQueue::complete, this, &CourseFlow::initForecast);
+}
+
+CourseFlow::~CourseFlow() = default;
+
+void CourseFlow::requestCourseList()
+{
+    m_queue->empty();
+    Loader *courseList = m_queue->append(QStringLiteral("courseList"), m_root.endpoints().courseList(), AnswerLimit::kText);
+    connect(courseList, &Loader::finished, this, [this, courseList] {
+        if (!courseList->succeeded()) {
+            courseListFailure(tr("The course list could not be loaded. Check your connection and try again."));
+            return;
+        }
+        m_root.initSearchScreen();
+    });
+    m_queue->start();
+}
+
+void CourseFlow::courseListFailure(const QString &message)
+{
+    m_root.showFailure(message, [this] {
+        m_root.showLoadbar();
+        requestCourseList();
+    });
+}
+
+bool CourseFlow::takeCourseList()
+{
+    Loader *courseList = m_queue->item(QStringLiteral("courseList"));
+    const auto parsed = parseCourseList(courseList ? courseList->data() : QByteArray());
+    if (!parsed.ok()) {
+        qCDebug(lcApp) << "Course list unusable:" << parsed.error;
+        courseListFailure(tr("The course list could not be read. Try again in a moment."));
+        return false;
+    }
+    if (parsed.value.isEmpty()) {
+        // An empty list is no list: nothing could ever be found in it.
+        qCDebug(lcApp) << "Course list without courses";
+        courseListFailure(tr("The course list is not available right now. Try again in a moment."));
+        return false;
+    }
+    m_courses = parsed.value;
+    m_coursesParsed = true;
+    return true;
+}
+
+void CourseFlow::requestNearby(double latitude, double longitude)
+{
+    if (m_nearbyCoursesLoader)
+        return;
+    m_nearbyCoursesLoader = new Loader(m_root.network(), QStringLiteral("nearbyCourses"),
+                                       m_root.endpoints().nearbyCourses(ServiceEndpoints::decimalText(latitude),
+                                                                        ServiceEndpoints::decimalText(longitude)),
+                                       AnswerLimit::kText, this);
+    connect(m_nearbyCoursesLoader, &Loader::finished, this, &CourseFlow::processNearby);
+    m_nearbyCoursesLoader->start();
+}
+
+void CourseFlow::processNearby()
+{
+    SearchScreenBase *search = m_root.searchScreen();
+    if (search && search->parentWidget() == m_root.container()) {
+        if (m_nearbyCoursesLoader && m_nearbyCoursesLoader->isDone()) {
+            m_waitingForSearchPanel = false;
+            const auto parsed = parseNearbyCourses(m_nearbyCoursesLoader->data());
+            if (parsed.ok() && parsed.value.isEmpty())
+                qCDebug(lcApp) << "No courses nearby: no nearby list"; // not an empty box
+            else if (parsed.ok())
+                search->procesNearbyCourses(parsed.value);
+            else
+                qCDebug(lcApp).noquote() << QStringLiteral("Error: ") + parsed.error;
+        }
+        return;
+    }
+    m_waitingForSearchPanel = true;
+}
+
+void CourseFlow::searchPanelReady()
+{
+    if (m_waitingForSearchPanel)
+        processNearby();
+}
+
+void CourseFlow::loadCourseForecast(const QString &courseData)
+{
+    m_courseQueue->empty();
+    const auto parsed = parseCourseDetail(courseData.toUtf8());
+    if (!parsed.ok()) {
+        qCDebug(lcApp) << "Course answer unusable:" << parsed.error;
+        m_root.showFailure(tr("This course could not be opened. Please pick it again."), [this] { m_root.hideLoadbar(); });
+        return;
+    }
+    m_lastCourseData = courseData;
+    m_courseObj = parsed.value;
+    m_root.showCourseLoading();
+    m_courseQueue->append(QStringLiteral("loadedCourseForecast"),
+                          m_root.endpoints().forecast(m_courseObj.lat, m_courseObj.lon), AnswerLimit::kDocument);
+    m_courseQueue->append(QStringLiteral("loadedCourseUV"), m_root.endpoints().uvIndex(m_courseObj.lon, m_courseObj.lat),
+                          AnswerLimit::kText);
+    m_courseQueue->start();
+}
+
+void CourseFlow::initForecast()
+{
+    Loader *document = m_courseQueue->item(QStringLiteral("loadedCourseForecast"));
+    Loader *uvAnswer = m_courseQueue->item(QStringLiteral("loadedCourseUV"));
+    const auto uv = parseUvList(uvAnswer ? uvAnswer->data() : QByteArray());
+    if (!document || !document->succeeded() || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
+        qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
+                       << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
+        if (!showKeptForecast())
+            showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
+                                    .arg(messageName(m_courseObj.coursename)));
+        return;
+    }
+    // Only a document that gives a forecast to look at replaces a kept one.
+    const Showable showable = forecastShowable(document->data());
+    if (showable != Showable::Yes) {
+        if (!showKeptForecast())
+            showForecastFailure(showable == Showable::Unreadable
+                                    ? tr("The forecast for %1 could not be read. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename))
+                                    : tr("The forecast for %1 has no weather to show yet. Try again in a moment.")
+                                          .arg(messageName(m_courseObj.coursename)));
+        return;
+    }
+    m_root.showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());
+}
+
+CourseFlow::Showable CourseFlow::forecastShowable(const QByteArray &document)
+{
+    ForecastReader reader;
+    if (!reader.processForecast(document)) {
+        qCDebug(lcApp) << "Forecast document unreadable:" << reader.error();
+        return Showable::Unreadable;
+    }
+    if (!hasAnythingToShow(reader.data())) {
+        qCDebug(lcApp) << "Forecast document with nothing to show:" << reader.data().temperature.size() << "entries";
+        return Showable::Empty;
+    }
+    return Showable::Yes;
+}
+
+bool CourseFlow::showKeptForecast(bool announce)
+{
+    const auto kept = m_forecastCache->load(m_courseObj.id);
+    if (!kept)
+        return false;
+    const auto uv = parseUvList(kept->uv);
+    if (!uv.ok() || forecastShowable(kept->document) != Showable::Yes)
+        return false;
+    qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
+    m_root.showForecast(kept->document, uv.value, kept->uv, kept->savedAt, announce);
+    return true;
+}
+
+void CourseFlow::showForecastFailure(const QString &message)
+{
+    m_root.viewport()->show();
+    m_root.showFailure(message, [this, data = m_lastCourseData] { m_root.loadCourseForecast(data); });
+}
+
+void CourseFlow::keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText)
+{
+    m_forecastCache->save(courseId, document, uvText);
+}
+
+} // namespace teesky

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "service/courserecords.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace teesky {
+
+class ForecastCache;
+class Loader;
+class LoaderQueue;
+class main;
+
+// The requests behind the screens and what their answers lead to: the
+// course list at start, the nearby list handed to the search screen once it
+// is up, a course's forecast and UV list, and the kept forecast shown when
+// the network fails or the new document has nothing to show.
+class CourseFlow : public QObject
+{
+    Q_OBJECT
+public:
+    CourseFlow(main &root, const QString &storageFolder);
+    ~CourseFlow() override;
+
+    void requestCourseList();
+    // The course list answer parsed, once; false, with the failure shown, when
+    // it gives no courses.
+    bool takeCourseList();
+    bool coursesParsed() const { return m_coursesParsed; }
+    const QList<CourseEntry> &courses() const { return m_courses; }
+
+    void requestNearby(double latitude, double longitude);
+    void processNearby();
+    // The search screen is up: a nearby list that waited for it is handed over.
+    void searchPanelReady();
+
+    void loadCourseForecast(const QString &courseData);
+    const CourseDetail &courseObj() const { return m_courseObj; }
+    // announce: send the page view and the course event (not again when a
+    // kept forecast stands in for a screen that failed).
+    bool showKeptForecast(bool announce = true);
+    void showForecastFailure(const QString &message);
+    // A forecast that could be shown is kept for a later offline view.
+    void keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText);
+
+private:
+    void initForecast();
+    void courseListFailure(const QString &message);
+    // Whether a forecast document gives the forecast screen anything to show.
+    enum class Showable { Yes, Unreadable, Empty };
+    static Showable forecastShowable(const QByteArray &document);
+
+    main &m_root;
+    std::unique_ptr<ForecastCache> m_forecastCache;
+    LoaderQueue *m_queue;
+    LoaderQueue *m_courseQueue;
+    QPointer<Loader> m_nearbyCoursesLoader;
+    bool m_waitingForSearchPanel = false;
+
+    QList<CourseEntry> m_courses;
+    bool m_coursesParsed = false;
+    CourseDetail m_courseObj;
+    QString m_lastCourseData;
+};
+
+} // namespace teesky
