@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens.h"
+#include "bitmaptiler.h"
 #include "forecastreader.h"
 #include "iconstore.h"
 #include "linechart.h"
@@ -16,6 +17,7 @@
 namespace teesky {
 
 class dayForecast;
+class ForecastIcons;
 class header;
 class KineticViewport;
 class Loader;
@@ -98,7 +100,6 @@ private:
     void countIcon(int blocks = 1);
     void countLater();
     void placeIcon(int block, const QImage &image);
-    bool placeStoredIcon(int block, const QUrl &address);
 
     QPointer<main> m_root;
     QDateTime m_offlineSince;
@@ -112,21 +113,9 @@ private:
     StripDrawing *m_strip = nullptr;
     QWidget *m_minimumHeight = nullptr;
     QList<QPointer<dayForecast>> m_sessions;
-    QHash<QString, QImage> m_storedIcons;
-    // One request per symbol; the blocks and panels that show it wait for
-    // its answer.
-    struct SymbolIcon
-    {
-        QList<int> blocks;
-        QList<QPointer<WebImage>> images;
-        bool arrived = false;
-        QImage image; // null after a failed load
-    };
-    SymbolIcon &askIcon(const QString &symbol, const QUrl &address, int block);
-    void iconArrived(Loader *loader, const QString &symbol, int namedBlock);
-    LoaderQueue *m_iconQueue = nullptr;
-    QHash<QString, SymbolIcon> m_symbolIcons; // by symbol
-    QList<bool> m_iconCounted;                 // by block
+    ForecastIcons *icons(); // made on first use
+    ForecastIcons *m_icons = nullptr;
+    BitmapTiler m_tiler;
     // Where the next strip text or icon of each kind may start.
     double m_nextAmountX = -1e9;
     double m_nextHourX = -1e9;
