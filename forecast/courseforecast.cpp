@@ -407,45 +407,50 @@ void courseForecast::setupChart(lineChart *chart, QRgb colour)
     chart->setChartHeight(m_viewportHeight - 58);
 }
 
+lineChart *courseForecast::createGauge(const Gauge &gauge)
+{
+    if (gauge.values.isEmpty()) {
+        qCDebug(lcForecast).noquote() << gauge.emptyLog;
+        return nullptr;
+    }
+    auto *chart = new lineChart(blockContainer.get());
+    chart->setObjectName(gauge.name);
+    setupChart(chart, gauge.colour);
+    gauge.configure(chart);
+    chart->createChart(gauge.series);
+    chart->move(0, 10);
+    horizontalViewport->refresh();
+    return chart;
+}
+
 void courseForecast::createTempGauge()
 {
-    if (data().temperature.isEmpty()) {
-        qCDebug(lcForecast).noquote() << "Temperature array is empty!!!";
-        return;
-    }
-    temperatureChart = new lineChart(blockContainer.get());
-    temperatureChart->setObjectName(QStringLiteral("temperatureChart"));
-    setupChart(temperatureChart, m_root->colorScheme().graphColor);
-    temperatureChart->redirectTempFields = true;
     QPointer<main> root = m_root;
-    temperatureChart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
-        if (root)
-            root->storeTemperatureField(field, celsius);
-    };
-    temperatureChart->redirectMarkLabelsTo = markLabelContainer;
-    temperatureChart->graphlabelPositions = graphlabelPositionArray;
-    temperatureChart->markLabelSymbol = QStringLiteral("°C");
-    temperatureChart->createChart(m_reader.data().graphTempArr);
-    temperatureChart->move(0, 10);
-    horizontalViewport->refresh();
+    temperatureChart = createGauge({data().temperature, m_reader.data().graphTempArr,
+                                    QStringLiteral("temperatureChart"), m_root->colorScheme().graphColor,
+                                    QStringLiteral("Temperature array is empty!!!"), [this, root](lineChart *chart) {
+                                        chart->redirectTempFields = true;
+                                        chart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
+                                            if (root)
+                                                root->storeTemperatureField(field, celsius);
+                                        };
+                                        chart->redirectMarkLabelsTo = markLabelContainer;
+                                        chart->graphlabelPositions = graphlabelPositionArray;
+                                        chart->markLabelSymbol = QStringLiteral("°C");
+                                    }});
 }
 
 void courseForecast::createWindGauge()
 {
-    if (data().windSpeed.isEmpty()) {
-        qCDebug(lcForecast).noquote() << "windSpeed array is empty!!!";
-        return;
-    }
-    windspeedChart = new lineChart(blockContainer.get());
-    windspeedChart->setObjectName(QStringLiteral("windspeedChart"));
-    setupChart(windspeedChart, m_root->colorScheme().graphWindColor);
-    windspeedChart->redirectTempFields = false;
-    windspeedChart->avoidLabelPosArray = *graphlabelPositionArray;
-    windspeedChart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
-    windspeedChart->markLabelSymbol = m_root->getOS() == QLatin1String("IOS") ? QStringLiteral("Bft") : QString();
-    windspeedChart->createChart(m_reader.data().graphWindArr);
-    windspeedChart->move(0, 10);
-    horizontalViewport->refresh();
+    const bool ios = m_root->getOS() == QLatin1String("IOS");
+    windspeedChart = createGauge({data().windSpeed, m_reader.data().graphWindArr, QStringLiteral("windspeedChart"),
+                                  m_root->colorScheme().graphWindColor, QStringLiteral("windSpeed array is empty!!!"),
+                                  [this, ios](lineChart *chart) {
+                                      chart->redirectTempFields = false;
+                                      chart->avoidLabelPosArray = *graphlabelPositionArray;
+                                      chart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
+                                      chart->markLabelSymbol = ios ? QStringLiteral("Bft") : QString();
+                                  }});
 }
 
 void courseForecast::createSessions()

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace teesky {
@@ -95,6 +96,17 @@ private:
     void addBlock(const StripBlock &block);
     void createTempGauge();
     void createWindGauge();
+    // One chart of the strip: what it shows and what sets it apart.
+    struct Gauge
+    {
+        const QStringList &values;
+        QList<double> &series; // the chart may adjust it, as the screen keeps it
+        QString name;
+        QRgb colour;
+        QString emptyLog;
+        std::function<void(lineChart *)> configure;
+    };
+    lineChart *createGauge(const Gauge &gauge);
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
     void countIcon(int blocks = 1);
