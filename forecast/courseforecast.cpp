@@ -2,8 +2,10 @@
 
 #include "app/core/displaytext.h"
 #include "app/core/root.h"
+#include "bitmaptiler.h"
 #include "dayforecast.h"
 #include "daysummary.h"
+#include "forecasticons.h"
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
@@ -25,7 +27,6 @@ const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
 constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
 constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
-constexpr int kIconConnections = 10; // the loader kit's connection limit, as for every queue
 
 // A thin line in a colour and opacity.
 class SeparatorLine : public QWidget
@@ -204,11 +205,10 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
-    m_iconQueue = new LoaderQueue(r->network(), kIconConnections, this);
-    m_iconCounted = QList<bool>(m_blocks.size(), false);
+    icons()->setBlockCount(int(m_blocks.size()));
     for (const StripBlock &b : std::as_const(m_blocks))
         addBlock(b);
-    m_iconQueue->start();
+    m_icons->start();
 
     // 5. The drawing is at least this high.
     m_minimumHeight = new QWidget(blockContainer.get());
@@ -290,20 +290,20 @@ void courseForecast::addBlock(const StripBlock &b)
     // Icons are wider than a block by design; one per half an icon's width at most.
     const int iconWidth = r->stagePercentage(kX, 12);
     if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
-        m_iconCounted[b.index] = true;
+        m_icons->markCounted(b.index);
         countLater();
     } else {
         auto *holder = new QWidget(m_strip);
         holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
         holder->move(bx, 25);
         holder->resize(0, 0);
-        if (address.isValid() && placeStoredIcon(b.index, address)) {
+        if (address.isValid() && m_icons->placeStored(b.index, address)) {
             // nothing to fetch
         } else if (address.isValid()) {
-            askIcon(b.symbol, address, b.index).blocks.append(b.index);
+            m_icons->askForBlock(b.index, b.symbol, address);
         } else {
             qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
-            m_iconCounted[b.index] = true;
+            m_icons->markCounted(b.index);
             countLater();
         }
     }
@@ -321,22 +321,23 @@ void courseForecast::addBlock(const StripBlock &b)
     }
 }
 
-courseForecast::SymbolIcon &courseForecast::askIcon(const QString &symbol, const QUrl &address, int block)
+ForecastIcons *courseForecast::icons()
 {
-    auto it = m_symbolIcons.find(symbol);
-    if (it != m_symbolIcons.end())
-        return *it;
-    // The first to show a symbol asks for it; later ones wait for that answer.
-    Loader *loader = m_iconQueue->append(QStringLiteral("entry") + QString::number(block), address, AnswerLimit::kImage);
-    connect(loader, &Loader::finished, this, [this, loader, symbol] { iconArrived(loader, symbol, -1); });
-    return *m_symbolIcons.insert(symbol, SymbolIcon());
+    if (!m_icons) {
+        m_icons = new ForecastIcons(
+            m_root->network(), [this] { return iconStore(); }, [this] { return parentWidget() != nullptr; }, this);
+        connect(m_icons, &ForecastIcons::place, this, &courseForecast::placeIcon);
+        connect(m_icons, &ForecastIcons::count, this, &courseForecast::countIcon);
+    }
+    return m_icons;
 }
 
 void courseForecast::loadImgComplete(Loader *loader)
 {
+    // A loader from elsewhere names its block "entry<block>".
     const int block = loader->name().mid(int(qstrlen("entry"))).toInt();
     const QString symbol = block >= 0 && block < m_blocks.size() ? m_blocks[block].symbol : QString();
-    iconArrived(loader, symbol, block);
+    icons()->arrived(loader, symbol, block);
 }
 
 void courseForecast::loadSymbol(WebImage *image, const QString &symbol)
@@ -346,63 +347,12 @@ void courseForecast::loadSymbol(WebImage *image, const QString &symbol)
     const QUrl address = m_root->endpoints().symbolIcon(symbol);
     if (!address.isValid())
         return;
-    const QImage kept = m_storedIcons.value(IconStore::fileNameFor(address.toString()));
-    if (!kept.isNull()) {
-        image->setImage(kept);
-        return;
-    }
-    if (!m_iconQueue)
-        m_iconQueue = new LoaderQueue(m_root->network(), kIconConnections, this);
-    SymbolIcon &icon = askIcon(symbol, address, -1);
-    if (icon.arrived)
-        image->setImage(icon.image);
-    else
-        icon.images.append(image);
-    m_iconQueue->start();
-}
-
-void courseForecast::iconArrived(Loader *loader, const QString &symbol, int namedBlock)
-{
-    // The queue keeps its own loaders until the screen goes.
-    if (loader->parent() != m_iconQueue)
-        loader->deleteLater();
-    if (!parentWidget()) {
-        qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
-        return;
-    }
-    SymbolIcon &icon = m_symbolIcons[symbol];
-    QList<int> blocks = std::exchange(icon.blocks, {});
-    if (namedBlock >= 0 && !blocks.contains(namedBlock))
-        blocks.prepend(namedBlock);
-    blocks.removeIf([this](int k) { return m_iconCounted.value(k, true); });
-    for (int k : std::as_const(blocks))
-        m_iconCounted[k] = true;
-
-    QImage image;
-    const bool loaded = loader->succeeded() && image.loadFromData(loader->data());
-    if (!icon.arrived) {
-        icon.arrived = true;
-        icon.image = image;
-        for (const QPointer<WebImage> &panelImage : std::exchange(icon.images, {})) {
-            if (panelImage && loaded)
-                panelImage->setImage(image);
-        }
-    }
-    if (!loaded) {
-        // Counted all the same: one failed icon must not keep the forecast hidden.
-        qCDebug(lcForecast) << "Icon failed:" << loader->url().toString() << loader->error().message;
-        countIcon(int(blocks.size()));
-        return;
-    }
-    for (int k : std::as_const(blocks))
-        placeIcon(k, image);
-    iconStore().store(image, IconStore::fileNameFor(loader->url().toString()));
-    countIcon(int(blocks.size()));
+    icons()->loadSymbol(image, symbol, address);
 }
 
 int courseForecast::iconRequestCount() const
 {
-    return m_iconQueue ? int(m_iconQueue->size()) : 0;
+    return m_icons ? m_icons->requestCount() : 0;
 }
 
 void courseForecast::placeIcon(int block, const QImage &image)
@@ -417,31 +367,6 @@ void courseForecast::placeIcon(int block, const QImage &image)
     icon->setGeometry(6, 0, w, h);
     holder->resize(6 + w, h);
     icon->show();
-}
-
-bool courseForecast::placeStoredIcon(int block, const QUrl &address)
-{
-    // An icon kept from an earlier run is read from its file, once per symbol.
-    const QString name = IconStore::fileNameFor(address.toString());
-    QImage image = m_storedIcons.value(name);
-    if (image.isNull()) {
-        image = iconStore().load(name);
-        if (image.isNull())
-            return false;
-        m_storedIcons.insert(name, image);
-    }
-    QTimer::singleShot(0, this, [this, block, image] {
-        if (!parentWidget()) {
-            qCDebug(lcForecast).noquote() << "Not loading because forecast panel is gone!";
-            return;
-        }
-        if (m_iconCounted.value(block, true))
-            return;
-        m_iconCounted[block] = true;
-        placeIcon(block, image);
-        countIcon();
-    });
-    return true;
 }
 
 void courseForecast::countLater()
@@ -482,45 +407,50 @@ void courseForecast::setupChart(lineChart *chart, QRgb colour)
     chart->setChartHeight(m_viewportHeight - 58);
 }
 
+lineChart *courseForecast::createGauge(const Gauge &gauge)
+{
+    if (gauge.values.isEmpty()) {
+        qCDebug(lcForecast).noquote() << gauge.emptyLog;
+        return nullptr;
+    }
+    auto *chart = new lineChart(blockContainer.get());
+    chart->setObjectName(gauge.name);
+    setupChart(chart, gauge.colour);
+    gauge.configure(chart);
+    chart->createChart(gauge.series);
+    chart->move(0, 10);
+    horizontalViewport->refresh();
+    return chart;
+}
+
 void courseForecast::createTempGauge()
 {
-    if (data().temperature.isEmpty()) {
-        qCDebug(lcForecast).noquote() << "Temperature array is empty!!!";
-        return;
-    }
-    temperatureChart = new lineChart(blockContainer.get());
-    temperatureChart->setObjectName(QStringLiteral("temperatureChart"));
-    setupChart(temperatureChart, m_root->colorScheme().graphColor);
-    temperatureChart->redirectTempFields = true;
     QPointer<Root> root = m_root;
-    temperatureChart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
-        if (root)
-            root->storeTemperatureField(field, celsius);
-    };
-    temperatureChart->redirectMarkLabelsTo = markLabelContainer;
-    temperatureChart->graphlabelPositions = graphlabelPositionArray;
-    temperatureChart->markLabelSymbol = QStringLiteral("°C");
-    temperatureChart->createChart(m_reader.data().graphTempArr);
-    temperatureChart->move(0, 10);
-    horizontalViewport->refresh();
+    temperatureChart = createGauge({data().temperature, m_reader.data().graphTempArr,
+                                    QStringLiteral("temperatureChart"), m_root->colorScheme().graphColor,
+                                    QStringLiteral("Temperature array is empty!!!"), [this, root](lineChart *chart) {
+                                        chart->redirectTempFields = true;
+                                        chart->redirectTempFieldsTo = [root](QLabel *field, double celsius) {
+                                            if (root)
+                                                root->storeTemperatureField(field, celsius);
+                                        };
+                                        chart->redirectMarkLabelsTo = markLabelContainer;
+                                        chart->graphlabelPositions = graphlabelPositionArray;
+                                        chart->markLabelSymbol = QStringLiteral("°C");
+                                    }});
 }
 
 void courseForecast::createWindGauge()
 {
-    if (data().windSpeed.isEmpty()) {
-        qCDebug(lcForecast).noquote() << "windSpeed array is empty!!!";
-        return;
-    }
-    windspeedChart = new lineChart(blockContainer.get());
-    windspeedChart->setObjectName(QStringLiteral("windspeedChart"));
-    setupChart(windspeedChart, m_root->colorScheme().graphWindColor);
-    windspeedChart->redirectTempFields = false;
-    windspeedChart->avoidLabelPosArray = *graphlabelPositionArray;
-    windspeedChart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
-    windspeedChart->markLabelSymbol = m_root->isIos() ? QStringLiteral("Bft") : QString();
-    windspeedChart->createChart(m_reader.data().graphWindArr);
-    windspeedChart->move(0, 10);
-    horizontalViewport->refresh();
+    const bool ios = m_root->isIos();
+    windspeedChart = createGauge({data().windSpeed, m_reader.data().graphWindArr, QStringLiteral("windspeedChart"),
+                                  m_root->colorScheme().graphWindColor, QStringLiteral("windSpeed array is empty!!!"),
+                                  [this, ios](lineChart *chart) {
+                                      chart->redirectTempFields = false;
+                                      chart->avoidLabelPosArray = *graphlabelPositionArray;
+                                      chart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
+                                      chart->markLabelSymbol = ios ? QStringLiteral("Bft") : QString();
+                                  }});
 }
 
 void courseForecast::createSessions()
@@ -562,33 +492,7 @@ void courseForecast::splitBitmap()
 {
     if (!blockContainer)
         return;
-    QWidget *drawing = blockContainer.get();
-    // As large as what it holds, from its origin.
-    const QRect content = drawing->childrenRect().united(QRect(0, 0, 1, 1));
-    drawing->resize(content.right() + 1, content.bottom() + 1);
-
-    // One bitmap of the whole drawing, at scale 1, best quality.
-    QImage full(drawing->size(), QImage::Format_ARGB32_Premultiplied);
-    full.fill(Qt::transparent);
-    {
-        QPainter p(&full);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        drawing->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-
-    // Cut into 10 x 3 tiles.
-    const double tileW = drawing->width() / 10.0;
-    const double tileH = drawing->height() / 3.0;
-    const QSize tileSize(std::max(1, int(tileW)), std::max(1, int(tileH)));
-    QList<TileContainer::Tile> tiles;
-    tiles.reserve(30);
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            const QImage piece = full.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), tileSize));
-            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), QPixmap::fromImage(piece)});
-        }
-    }
-    horizontalViewport->setContent(new TileContainer(std::move(tiles)));
+    horizontalViewport->setContent(new TileContainer(m_tiler.cut(blockContainer.get())));
     emit allDone();
     horizontalViewport->refresh();
 }

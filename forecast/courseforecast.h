@@ -2,6 +2,7 @@
 
 #include "app/core/root.h"
 #include "app/core/screens.h"
+#include "bitmaptiler.h"
 #include "forecastreader.h"
 #include "iconstore.h"
 #include "linechart.h"
@@ -12,11 +13,13 @@
 #include <QImage>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace teesky {
 
 class dayForecast;
+class ForecastIcons;
 class header;
 class KineticViewport;
 class Loader;
@@ -93,12 +96,22 @@ private:
     void addBlock(const StripBlock &block);
     void createTempGauge();
     void createWindGauge();
+    // One chart of the strip: what it shows and what sets it apart.
+    struct Gauge
+    {
+        const QStringList &values;
+        QList<double> &series; // the chart may adjust it, as the screen keeps it
+        QString name;
+        QRgb colour;
+        QString emptyLog;
+        std::function<void(lineChart *)> configure;
+    };
+    lineChart *createGauge(const Gauge &gauge);
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
     void countIcon(int blocks = 1);
     void countLater();
     void placeIcon(int block, const QImage &image);
-    bool placeStoredIcon(int block, const QUrl &address);
 
     QPointer<Root> m_root;
     QDateTime m_offlineSince;
@@ -112,21 +125,9 @@ private:
     StripDrawing *m_strip = nullptr;
     QWidget *m_minimumHeight = nullptr;
     QList<QPointer<dayForecast>> m_sessions;
-    QHash<QString, QImage> m_storedIcons;
-    // One request per symbol; the blocks and panels that show it wait for
-    // its answer.
-    struct SymbolIcon
-    {
-        QList<int> blocks;
-        QList<QPointer<WebImage>> images;
-        bool arrived = false;
-        QImage image; // null after a failed load
-    };
-    SymbolIcon &askIcon(const QString &symbol, const QUrl &address, int block);
-    void iconArrived(Loader *loader, const QString &symbol, int namedBlock);
-    LoaderQueue *m_iconQueue = nullptr;
-    QHash<QString, SymbolIcon> m_symbolIcons; // by symbol
-    QList<bool> m_iconCounted;                 // by block
+    ForecastIcons *icons(); // made on first use
+    ForecastIcons *m_icons = nullptr;
+    BitmapTiler m_tiler;
     // Where the next strip text or icon of each kind may start.
     double m_nextAmountX = -1e9;
     double m_nextHourX = -1e9;

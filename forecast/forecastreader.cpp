@@ -2,6 +2,7 @@
 
 #include "app/core/numbers.h"
 #include "forecastlog.h"
+#include "readertext.h"
 
 #include <pugixml.hpp>
 
@@ -15,6 +16,8 @@
 
 namespace teesky {
 
+using namespace readertext;
+
 namespace {
 
 struct Stamp
@@ -25,127 +28,6 @@ struct Stamp
     int month0 = 0;
     int hour = 0;
 };
-
-template <typename Ch>
-bool digit(Ch c)
-{
-    return c >= Ch('0') && c <= Ch('9');
-}
-
-// The digits of the first "YYYY-MM-DDTHH:MM:SSZ" in s: year, month, day,
-// hour, minute. Seconds are matched and ignored.
-template <typename Ch>
-std::optional<std::array<int, 5>> findStamp(const Ch *s, qsizetype n)
-{
-    static constexpr char shape[] = "dddd-dd-ddTdd:dd:ddZ";
-    constexpr qsizetype len = sizeof(shape) - 1;
-    for (qsizetype i = 0; i + len <= n; ++i) {
-        bool ok = true;
-        for (qsizetype k = 0; k < len && ok; ++k)
-            ok = shape[k] == 'd' ? digit(s[i + k]) : s[i + k] == Ch(shape[k]);
-        if (!ok)
-            continue;
-        auto num = [&](qsizetype at, int width) {
-            int v = 0;
-            for (int k = 0; k < width; ++k)
-                v = v * 10 + int(s[i + at + k] - Ch('0'));
-            return v;
-        };
-        return std::array<int, 5>{num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2)};
-    }
-    return std::nullopt;
-}
-
-// What is wrong with a stamp that fits the pattern but is no clock reading,
-// or an empty text when it is one. 24:00 is the end of a day, so it passes.
-QString impossibleStamp(const std::array<int, 5> &f)
-{
-    if (f[1] < 1 || f[1] > 12)
-        return QStringLiteral("there is no month %1").arg(f[1]);
-    if (!QDate::isValid(f[0], f[1], f[2]))
-        return QStringLiteral("month %1 of %2 has no day %3").arg(f[1]).arg(f[0]).arg(f[2]);
-    if (f[3] == 24 && f[4] == 0)
-        return {};
-    if (f[3] > 23)
-        return QStringLiteral("there is no hour %1").arg(f[3]);
-    if (f[4] > 59)
-        return QStringLiteral("there is no minute %1").arg(f[4]);
-    return {};
-}
-
-QDateTime localClock(const std::array<int, 5> &f)
-{
-    if (!impossibleStamp(f).isEmpty())
-        return {};
-    QDate date(f[0], f[1], f[2]);
-    QTime time(f[3], f[4]);
-    if (f[3] == 24) { // the end of a day is the start of the next
-        date = date.addDays(1);
-        time = QTime(0, 0);
-    }
-    QDateTime local(date, time, Qt::LocalTime);
-    if (!local.isValid()) {
-        // A reading in the hour that a daylight-saving change skips is taken
-        // as the same reading an hour later, as the clock showed it.
-        const QDateTime naive(date, time, Qt::UTC);
-        const QDateTime later = naive.addSecs(3600);
-        local = QDateTime(later.date(), later.time(), Qt::LocalTime);
-    }
-    return local;
-}
-
-bool hasDigitC(const char *s)
-{
-    for (; *s; ++s) {
-        if (digit(*s))
-            return true;
-    }
-    return false;
-}
-
-// "[0-9]+.[0-9]" found anywhere: a digit, any one character but a line
-// break, a digit. Characters are code points, so "." spans a whole UTF-8
-// sequence or surrogate pair. Line breaks as in script patterns: LF, CR,
-// U+2028 and U+2029.
-bool lineBreak(char32_t c)
-{
-    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
-}
-
-template <typename Next>
-bool amountIn(Next &&next)
-{
-    // The last two characters: whether the one before is a digit, and the
-    // latest one.
-    bool digitBefore = false;
-    std::optional<char32_t> last;
-    while (const auto c = next()) {
-        if (digitBefore && digit(*c))
-            return true;
-        digitBefore = last && digit(*last) && !lineBreak(*c);
-        last = c;
-    }
-    return false;
-}
-
-bool isAmountC(const char *s)
-{
-    // One character per UTF-8 sequence; a stray byte counts as one.
-    auto next = [&s]() -> std::optional<char32_t> {
-        const auto lead = static_cast<unsigned char>(*s);
-        if (!lead)
-            return std::nullopt;
-        ++s;
-        if (lead < 0x80)
-            return char32_t(lead);
-        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t c = lead & (0x3F >> more);
-        for (int k = 0; k < more && (static_cast<unsigned char>(*s) & 0xC0) == 0x80; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(*s++) & 0x3F);
-        return c;
-    };
-    return amountIn(next);
-}
 
 bool named(const pugi::xml_node &node, const char *name)
 {
@@ -179,67 +61,6 @@ pugi::xml_node nextElement(pugi::xml_node n)
     return n;
 }
 
-// The twelve point elements, in the order of ForecastData's lists.
-constexpr const char *kPointElements[] = {"temperature", "windDirection", "windSpeed", "humidity",
-                                          "pressure", "cloudiness", "fog", "lowClouds", "mediumClouds",
-                                          "highClouds", "dewpointTemperature", "precipitation"};
-constexpr int kWindSpeed = 2;
-constexpr int kPrecipitation = 11;
-
-int pointElementIndex(const char *name)
-{
-    // One comparison per element: the first letter picks the candidates.
-    auto is = [name](int i) { return std::strcmp(name, kPointElements[i]) == 0 ? i : -1; };
-    switch (name[0]) {
-    case 't': return is(0);
-    case 'w': return name[4] == 'D' ? is(1) : is(2);
-    case 'h': return name[1] == 'u' ? is(3) : is(9);
-    case 'p': return name[1] == 'r' && name[2] == 'e' && name[3] == 's' ? is(4) : is(11);
-    case 'c': return is(5);
-    case 'f': return is(6);
-    case 'l': return is(7);
-    case 'm': return is(8);
-    case 'd': return is(10);
-    default: return -1;
-    }
-}
-
-QStringList *pointListAt(ForecastData &d, int index)
-{
-    QStringList *lists[] = {&d.temperature, &d.windDirection, &d.windSpeed, &d.humidity, &d.pressure,
-                            &d.cloudiness, &d.fog, &d.lowClouds, &d.mediumClouds, &d.highClouds,
-                            &d.dewpointTemperature, &d.precipitation};
-    return lists[index];
-}
-
-const QString &pointElementName(int index)
-{
-    static const QList<QString> names = [] {
-        QList<QString> n;
-        for (const char *name : kPointElements)
-            n.append(QString::fromLatin1(name));
-        return n;
-    }();
-    return names[index];
-}
-
-// Numbers read straight from the attribute bytes; a text that is not a plain
-// number takes the general path.
-double attributeNumber(const char *text)
-{
-    const char *begin = text;
-    while (*begin == ' ')
-        ++begin;
-    const char *end = begin + std::strlen(begin);
-    while (end > begin && end[-1] == ' ')
-        --end;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc() && ptr == end)
-        return value;
-    return textToNumber(QString::fromUtf8(text));
-}
-
 struct Entry
 {
     pugi::xml_node node;
@@ -250,26 +71,34 @@ struct Entry
 
 } // namespace
 
+namespace {
+// ForecastData's list of each point element, in the order of the element table.
+constexpr std::array<QStringList ForecastData::*, kPointElementNames.size()> kPointLists = {
+    &ForecastData::temperature, &ForecastData::windDirection, &ForecastData::windSpeed,
+    &ForecastData::humidity,    &ForecastData::pressure,      &ForecastData::cloudiness,
+    &ForecastData::fog,         &ForecastData::lowClouds,     &ForecastData::mediumClouds,
+    &ForecastData::highClouds,  &ForecastData::dewpointTemperature, &ForecastData::precipitation};
+} // namespace
+
+QStringList &ForecastData::list(PointElement element)
+{
+    return this->*kPointLists[size_t(element)];
+}
+
+const QStringList &ForecastData::list(PointElement element) const
+{
+    return this->*kPointLists[size_t(element)];
+}
+
 QStringList *ForecastData::pointList(QStringView element)
 {
     return const_cast<QStringList *>(std::as_const(*this).pointList(element));
 }
 
-const QStringList *ForecastData::pointList(QStringView e) const
+const QStringList *ForecastData::pointList(QStringView name) const
 {
-    if (e == u"temperature") return &temperature;
-    if (e == u"windDirection") return &windDirection;
-    if (e == u"windSpeed") return &windSpeed;
-    if (e == u"humidity") return &humidity;
-    if (e == u"pressure") return &pressure;
-    if (e == u"cloudiness") return &cloudiness;
-    if (e == u"fog") return &fog;
-    if (e == u"lowClouds") return &lowClouds;
-    if (e == u"mediumClouds") return &mediumClouds;
-    if (e == u"highClouds") return &highClouds;
-    if (e == u"dewpointTemperature") return &dewpointTemperature;
-    if (e == u"precipitation") return &precipitation;
-    return nullptr;
+    const std::optional<PointElement> element = pointElementNamed(name);
+    return element ? &list(*element) : nullptr;
 }
 
 QDateTime ForecastReader::parseDateString(QStringView text)
@@ -297,16 +126,21 @@ QList<double> &ForecastReader::removeDuplicates(QList<double> &list)
     return list;
 }
 
+QString ForecastReader::textDayKey(int day, int month0)
+{
+    return QString::number(day) + QLatin1Char('-') + QString::number(month0);
+}
+
 QString ForecastReader::textDayKey(const QDateTime &time)
 {
     const QDate d = time.date();
-    return QString::number(d.day()) + QLatin1Char('-') + QString::number(d.month() - 1);
+    return textDayKey(d.day(), d.month() - 1);
 }
 
 int ForecastReader::numericDayKey(const QDateTime &time)
 {
     const QDate d = time.date();
-    return d.day() + d.month() - 1;
+    return numericDayKey(d.day(), d.month() - 1);
 }
 
 bool ForecastReader::hasDigit(QStringView text)
@@ -334,30 +168,25 @@ void ForecastReader::saveToDateArray(const QDateTime &time, const QString &value
     m_data.valuesPerDate[textDayKey(time)][elementName].append(value);
 }
 
-bool ForecastReader::processForecast(const QByteArray &document)
+namespace {
+
+// One reading of one document, step by step: find the product, check its
+// entries and read their stamps, then the two passes over the entries.
+class DocumentReading
 {
-    m_data = {};
-    m_error.clear();
-    m_temperatureValues.clear();
-    m_windValues.clear();
-    auto reject = [this](const QString &reason) {
-        m_error = reason;
-        qCDebug(lcForecast) << "Forecast document rejected:" << reason;
-        return false;
-    };
+public:
+    DocumentReading(ForecastData &data, QList<double> &temperatures, QList<double> &winds)
+        : d(data), m_temperatures(temperatures), m_winds(winds)
+    {
+    }
 
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
-        return reject(QStringLiteral("not XML: %1 at offset %2").arg(QLatin1String(parsed.description())).arg(parsed.offset));
-    const pugi::xml_node root = doc.document_element();
-    const pugi::xml_node first = root ? firstElement(root) : pugi::xml_node();
-    const pugi::xml_node product = first ? nextElement(first) : pugi::xml_node();
-    if (!product)
-        return reject(QStringLiteral("the root has fewer than two child elements"));
+    bool locateProduct(const QByteArray &document);
+    bool readEntries();
+    void readDurations();
+    void readValues();
+    const QString &error() const { return m_error; }
 
-    // Check every entry once and read its stamps; many entries share a stamp.
+private:
     // A stamp that fits the pattern but names no real clock reading (31
     // April, hour 25) is kept with what is wrong with it.
     struct Read
@@ -365,38 +194,88 @@ bool ForecastReader::processForecast(const QByteArray &document)
         Stamp stamp;
         QString impossible;
     };
-    std::unordered_map<std::string_view, Read> stamps;
-    auto stampOf = [&](const char *text) -> const Read * {
-        const std::string_view key(text);
-        auto it = stamps.find(key);
-        if (it != stamps.end())
-            return &it->second;
-        const auto fields = findStamp(text, qsizetype(key.size()));
-        if (!fields)
-            return nullptr;
-        Read r;
-        r.impossible = impossibleStamp(*fields);
-        Stamp &s = r.stamp;
-        if (r.impossible.isEmpty()) {
-            s.time = localClock(*fields);
-            s.ms = s.time.toMSecsSinceEpoch();
-            if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
-                s.day = (*fields)[2];
-                s.month0 = (*fields)[1] - 1;
-                s.hour = (*fields)[3];
-            } else { // moved out of a daylight-saving gap, or 24:00
-                s.day = s.time.date().day();
-                s.month0 = s.time.date().month() - 1;
-                s.hour = s.time.time().hour();
-            }
-        }
-        return &stamps.emplace(key, std::move(r)).first->second;
-    };
+    const Read *stampOf(const char *text);
+    bool reject(const QString &reason);
+    void readPointValues(const Entry &e);
+    void readPeriodValues(const Entry &e);
+    void save(const Stamp &at, const QString &text, PointElement element);
 
-    std::vector<Entry> entries;
+    ForecastData &d;
+    QList<double> &m_temperatures;
+    QList<double> &m_winds;
+    QString m_error;
+    pugi::xml_document m_doc;
+    pugi::xml_node m_product;
+    // Many entries share a stamp: each text is read once.
+    std::unordered_map<std::string_view, Read> m_stamps;
+    std::vector<Entry> m_entries;
+
+    // The day maps are looked up once per day, and each element's list of a
+    // day once, not once per value.
+    int m_cachedDay = -1, m_cachedMonth = -1;
+    QMap<QString, QStringList> *m_dayValues = nullptr;
+    std::array<QStringList *, kPointElementNames.size()> m_dayLists{};
+
+    // Pass 2's place among the periods.
+    int m_count = 1;
+    qint64 m_previousFromTime = 0;
+};
+
+bool DocumentReading::reject(const QString &reason)
+{
+    m_error = reason;
+    qCDebug(lcForecast) << "Forecast document rejected:" << reason;
+    return false;
+}
+
+bool DocumentReading::locateProduct(const QByteArray &document)
+{
+    const pugi::xml_parse_result parsed =
+        m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        return reject(QStringLiteral("not XML: %1 at offset %2").arg(QLatin1String(parsed.description())).arg(parsed.offset));
+    const pugi::xml_node root = m_doc.document_element();
+    const pugi::xml_node first = root ? firstElement(root) : pugi::xml_node();
+    m_product = first ? nextElement(first) : pugi::xml_node();
+    if (!m_product)
+        return reject(QStringLiteral("the root has fewer than two child elements"));
+    return true;
+}
+
+const DocumentReading::Read *DocumentReading::stampOf(const char *text)
+{
+    const std::string_view key(text);
+    auto it = m_stamps.find(key);
+    if (it != m_stamps.end())
+        return &it->second;
+    const auto fields = findStamp(text, qsizetype(key.size()));
+    if (!fields)
+        return nullptr;
+    Read r;
+    r.impossible = impossibleStamp(*fields);
+    Stamp &s = r.stamp;
+    if (r.impossible.isEmpty()) {
+        s.time = localClock(*fields);
+        s.ms = s.time.toMSecsSinceEpoch();
+        if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
+            s.day = (*fields)[2];
+            s.month0 = (*fields)[1] - 1;
+            s.hour = (*fields)[3];
+        } else { // moved out of a daylight-saving gap, or 24:00
+            s.day = s.time.date().day();
+            s.month0 = s.time.date().month() - 1;
+            s.hour = s.time.time().hour();
+        }
+    }
+    return &m_stamps.emplace(key, std::move(r)).first->second;
+}
+
+// Checks every entry once and reads its stamps.
+bool DocumentReading::readEntries()
+{
     QString firstDropped;
     int index = 0;
-    for (pugi::xml_node node = firstElement(product); node; node = nextElement(node), ++index) {
+    for (pugi::xml_node node = firstElement(m_product); node; node = nextElement(node), ++index) {
         const pugi::xml_attribute from = node.attribute("from");
         const pugi::xml_attribute to = node.attribute("to");
         if (!from || !to)
@@ -423,18 +302,20 @@ bool ForecastReader::processForecast(const QByteArray &document)
         e.from = &readFrom->stamp;
         e.to = &readTo->stamp;
         e.point = std::strcmp(from.value(), to.value()) == 0;
-        entries.push_back(e);
+        m_entries.push_back(e);
     }
-    if (entries.empty() && !firstDropped.isEmpty())
+    if (m_entries.empty() && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
+    return true;
+}
 
-    ForecastData &d = m_data;
-
-    // Pass 1: durations of precipitation elements, point times, day positions.
+// Pass 1: durations of precipitation elements, point times, day positions.
+void DocumentReading::readDurations()
+{
     QList<double> durations;
     int lastPositionDay = -1;
-    for (const Entry &e : entries) {
-        const double hours = double(e.to->ms - e.from->ms) / double(millisecondsPerHour);
+    for (const Entry &e : m_entries) {
+        const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
         forEachValue(e.node, [&](const pugi::xml_node &value) {
             if (named(value, "precipitation")) {
                 durations.append(hours);
@@ -449,98 +330,120 @@ bool ForecastReader::processForecast(const QByteArray &document)
             lastPositionDay = e.from->day;
         }
     }
-    d.gapNo = removeDuplicates(durations);
+    d.gapNo = ForecastReader::removeDuplicates(durations);
+}
 
-    // The day maps are looked up once per day, and each element's list of a
-    // day once, not once per value.
-    int cachedDay = -1, cachedMonth = -1;
-    QMap<QString, QStringList> *dayValues = nullptr;
-    std::array<QStringList *, std::size(kPointElements)> dayLists{};
-    auto save = [&](const Stamp &at, const QString &text, int element) {
-        if (at.day != cachedDay || at.month0 != cachedMonth) {
-            cachedDay = at.day;
-            cachedMonth = at.month0;
-            dayValues = &d.valuesPerDate[QString::number(at.day) + QLatin1Char('-') + QString::number(at.month0)];
-            dayLists.fill(nullptr);
-        }
-        QStringList *&list = dayLists[size_t(element)];
-        if (!list)
-            list = &(*dayValues)[pointElementName(element)];
-        list->append(text);
-    };
+void DocumentReading::save(const Stamp &at, const QString &text, PointElement element)
+{
+    if (at.day != m_cachedDay || at.month0 != m_cachedMonth) {
+        m_cachedDay = at.day;
+        m_cachedMonth = at.month0;
+        m_dayValues = &d.valuesPerDate[ForecastReader::textDayKey(at.day, at.month0)];
+        m_dayLists.fill(nullptr);
+    }
+    QStringList *&list = m_dayLists[size_t(element)];
+    if (!list)
+        list = &(*m_dayValues)[elementKey(element)];
+    list->append(text);
+}
 
-    // Pass 2: values.
-    int count = 1;
-    qint64 previousFromTime = 0;
+// Pass 2: values.
+void DocumentReading::readValues()
+{
     std::optional<double> matchedGap;
     std::vector<int> gapCounts;
     gapCounts.reserve(size_t(d.gapNo.size()));
     for (double gap : std::as_const(d.gapNo))
         gapCounts.push_back(d.forecastGaps.value(gap));
     size_t nextGap = 0;
-    for (const Entry &e : entries) {
+    for (const Entry &e : m_entries) {
         if (e.point) {
-            forEachValue(e.node, [&](const pugi::xml_node &value) {
-                const int element = pointElementIndex(value.name());
-                if (element < 0)
-                    return;
-                QStringList *list = pointListAt(d, element);
-                for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
-                    if (!hasDigitC(a.value()) || (element == kWindSpeed && std::strcmp(a.name(), "beaufort") != 0))
-                        continue;
-                    const QString text = QString::fromUtf8(a.value());
-                    list->append(text);
-                    save(*e.from, text, element);
-                    if (element == 0)
-                        m_temperatureValues.append(attributeNumber(a.value()));
-                    else if (element == kWindSpeed)
-                        m_windValues.append(attributeNumber(a.value()));
-                }
-            });
+            readPointValues(e);
             continue;
         }
-
-        const double hours = double(e.to->ms - e.from->ms) / double(millisecondsPerHour);
+        const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
         // The first duration (in gapNo order) whose count exceeds count. count
         // only grows, so a duration that fails once fails for good, and the
         // first one that qualifies only moves on: one walk over gapNo serves
         // the whole pass.
-        while (nextGap < gapCounts.size() && gapCounts[nextGap] <= count)
+        while (nextGap < gapCounts.size() && gapCounts[nextGap] <= m_count)
             ++nextGap;
         if (nextGap < gapCounts.size())
             matchedGap = d.gapNo[qsizetype(nextGap)];
         if (!matchedGap || hours != *matchedGap)
             continue;
-
-        forEachValue(e.node, [&](const pugi::xml_node &value) {
-            const bool symbol = named(value, "symbol");
-            const bool precipitation = named(value, "precipitation");
-            if (symbol) {
-                for (pugi::xml_attribute a = value.attribute("number"); a; a = a.next_attribute()) {
-                    if (std::strcmp(a.name(), "number") != 0)
-                        continue;
-                    const QString number = QString::fromUtf8(a.value());
-                    d.forecastSymbols.append(number);
-                    d.forecastSymbolsByDate.insert(e.from->ms, number);
-                }
-            }
-            if (!(previousFromTime < e.from->ms) || !(symbol || precipitation))
-                return;
-            for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
-                if (symbol && std::strcmp(a.name(), "number") == 0) {
-                    d.forecastSymbols.append(QString::fromUtf8(a.value()));
-                } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
-                    d.datesPositions[e.from->day + e.from->month0].append(count);
-                    const QString amount = QString::fromUtf8(a.value());
-                    d.precipitation.append(amount);
-                    save(*e.from, amount, kPrecipitation);
-                    d.precipDates.append(e.from->time);
-                    previousFromTime = e.from->ms;
-                    ++count;
-                }
-            }
-        });
+        readPeriodValues(e);
     }
+}
+
+void DocumentReading::readPointValues(const Entry &e)
+{
+    forEachValue(e.node, [&](const pugi::xml_node &value) {
+        const std::optional<PointElement> element = pointElementNamed(value.name());
+        if (!element)
+            return;
+        QStringList &list = d.list(*element);
+        for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
+            if (!hasDigitC(a.value()) || (element == PointElement::WindSpeed && std::strcmp(a.name(), "beaufort") != 0))
+                continue;
+            const QString text = QString::fromUtf8(a.value());
+            list.append(text);
+            save(*e.from, text, *element);
+            if (element == PointElement::Temperature)
+                m_temperatures.append(attributeNumber(a.value()));
+            else if (element == PointElement::WindSpeed)
+                m_winds.append(attributeNumber(a.value()));
+        }
+    });
+}
+
+void DocumentReading::readPeriodValues(const Entry &e)
+{
+    forEachValue(e.node, [&](const pugi::xml_node &value) {
+        const bool symbol = named(value, "symbol");
+        const bool precipitation = named(value, "precipitation");
+        if (symbol) {
+            for (pugi::xml_attribute a = value.attribute("number"); a; a = a.next_attribute()) {
+                if (std::strcmp(a.name(), "number") != 0)
+                    continue;
+                const QString number = QString::fromUtf8(a.value());
+                d.forecastSymbols.append(number);
+                d.forecastSymbolsByDate.insert(e.from->ms, number);
+            }
+        }
+        if (!(m_previousFromTime < e.from->ms) || !(symbol || precipitation))
+            return;
+        for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
+            if (symbol && std::strcmp(a.name(), "number") == 0) {
+                d.forecastSymbols.append(QString::fromUtf8(a.value()));
+            } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
+                d.datesPositions[ForecastReader::numericDayKey(e.from->day, e.from->month0)].append(m_count);
+                const QString amount = QString::fromUtf8(a.value());
+                d.precipitation.append(amount);
+                save(*e.from, amount, PointElement::Precipitation);
+                d.precipDates.append(e.from->time);
+                m_previousFromTime = e.from->ms;
+                ++m_count;
+            }
+        }
+    });
+}
+
+} // namespace
+
+bool ForecastReader::processForecast(const QByteArray &document)
+{
+    m_data = {};
+    m_error.clear();
+    m_temperatureValues.clear();
+    m_windValues.clear();
+    DocumentReading reading(m_data, m_temperatureValues, m_windValues);
+    if (!reading.locateProduct(document) || !reading.readEntries()) {
+        m_error = reading.error();
+        return false;
+    }
+    reading.readDurations();
+    reading.readValues();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forecastelements.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -42,6 +44,8 @@ struct ForecastData
     QMap<double, int> forecastGaps; // duration in hours -> precipitation elements
     QList<double> gapNo;            // distinct durations in text order
 
+    QStringList &list(PointElement element);
+    const QStringList &list(PointElement element) const;
     // The list of point values named by a document element, or nullptr.
     QStringList *pointList(QStringView element);
     const QStringList *pointList(QStringView element) const;
@@ -71,7 +75,9 @@ public:
     static QList<double> &removeDuplicates(QList<double> &list);
 
     static QString textDayKey(const QDateTime &time);  // 21 May -> "21-4"
+    static QString textDayKey(int day, int month0);
     static int numericDayKey(const QDateTime &time);   // 21 May -> 25
+    static constexpr int numericDayKey(int day, int month0) { return day + month0; }
     static bool hasDigit(QStringView text);             // "[0-9]"
     static bool isAmount(QStringView text);             // "[0-9]+.[0-9]"
 

@@ -1,8 +1,7 @@
 // Developer tool: runs the app's own classes on files and prints JSON.
 //   teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]
 //   teesky-inspect match --courses FILE.json [--force] TEXT
-#include "app/core/numbers.h"
-#include "forecast/daysummary.h"
+#include "forecastdump.h"
 #include "forecast/forecastreader.h"
 #include "search/coursematcher.h"
 #include "service/courserecords.h"
@@ -19,37 +18,6 @@
 using namespace teesky;
 
 namespace {
-
-QJsonValue number(double v)
-{
-    return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonArray texts(const QStringList &list)
-{
-    return QJsonArray::fromStringList(list);
-}
-
-QJsonArray times(const QList<QDateTime> &list)
-{
-    QJsonArray out;
-    for (const QDateTime &t : list)
-        out.append(t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm")));
-    return out;
-}
-
-QJsonArray numbers(const QList<double> &list)
-{
-    QJsonArray out;
-    for (double v : list)
-        out.append(number(v));
-    return out;
-}
-
-QString colourText(const QColor &c)
-{
-    return c.name(QColor::HexRgb).toUpper();
-}
 
 bool readFile(const QString &path, QByteArray *bytes, QTextStream &err)
 {
@@ -107,75 +75,8 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     reader.buildTemperatureArray();
     reader.buildWindArray();
-    const ForecastData &d = reader.data();
 
-    QJsonObject datesPositions;
-    for (auto it = d.datesPositions.cbegin(); it != d.datesPositions.cend(); ++it) {
-        QJsonArray ordinals;
-        for (int p : it.value())
-            ordinals.append(p);
-        datesPositions.insert(QString::number(it.key()), ordinals);
-    }
-    QJsonObject valuesPerDate;
-    for (auto day = d.valuesPerDate.cbegin(); day != d.valuesPerDate.cend(); ++day) {
-        QJsonObject elements;
-        for (auto el = day.value().cbegin(); el != day.value().cend(); ++el)
-            elements.insert(el.key(), texts(el.value()));
-        valuesPerDate.insert(day.key(), elements);
-    }
-    QJsonArray positions;
-    for (int p : d.dayForecastPositions)
-        positions.append(p);
-
-    // Five panels on screens larger than 6 inches, else three.
-    const int panelCount = inches > 6 ? 5 : 3;
-    QJsonArray panels;
-    for (int k = 0; k < panelCount && k < d.dayForecastPositions.size(); ++k) {
-        const UvEntry day = k < uv.size() ? uv.at(k) : UvEntry{QString(), std::nan("")};
-        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day);
-        panels.append(QJsonObject{
-            {QStringLiteral("pos"), s.pos},
-            {QStringLiteral("day"), s.day},
-            {QStringLiteral("temperature"), number(s.temperature)},
-            {QStringLiteral("windForce"), s.windForce},
-            {QStringLiteral("windDirection"), number(s.windDirection)},
-            {QStringLiteral("humidity"), s.humidity},
-            {QStringLiteral("cloudiness"), s.cloudiness},
-            {QStringLiteral("dewpoint"), number(s.dewpoint)},
-            {QStringLiteral("uv"), s.uv},
-            {QStringLiteral("uvColor"), colourText(s.uvColor)},
-            {QStringLiteral("ratingColor"), colourText(s.ratingColor)},
-            {QStringLiteral("rating"), s.rating.rated ? QJsonValue(s.rating.rating) : QJsonValue()}, // null: not rated
-            {QStringLiteral("P"), number(s.inputs.P)},
-            {QStringLiteral("W"), number(s.inputs.W)},
-            {QStringLiteral("F"), number(s.inputs.F)},
-            {QStringLiteral("S"), number(s.inputs.S)},
-            {QStringLiteral("T"), number(s.inputs.T)},
-            {QStringLiteral("C"), number(s.inputs.C)},
-        });
-    }
-
-    const QJsonObject result{
-        {QStringLiteral("dates"), times(d.dates)},
-        {QStringLiteral("precipDates"), times(d.precipDates)},
-        {QStringLiteral("dayForecastPositions"), positions},
-        {QStringLiteral("precipitation"), texts(d.precipitation)},
-        {QStringLiteral("forecastSymbols"), texts(d.forecastSymbols)},
-        {QStringLiteral("datesPositions"), datesPositions},
-        {QStringLiteral("valuesPerDate"), valuesPerDate},
-        {QStringLiteral("temperature"), texts(d.temperature)},
-        {QStringLiteral("windSpeed"), texts(d.windSpeed)},
-        {QStringLiteral("windDirection"), texts(d.windDirection)},
-        {QStringLiteral("humidity"), texts(d.humidity)},
-        {QStringLiteral("cloudiness"), texts(d.cloudiness)},
-        {QStringLiteral("fog"), texts(d.fog)},
-        {QStringLiteral("dewpointTemperature"), texts(d.dewpointTemperature)},
-        {QStringLiteral("graphTempArr"), numbers(d.graphTempArr)},
-        {QStringLiteral("graphWindArr"), numbers(d.graphWindArr)},
-        {QStringLiteral("blocks"), int(std::max<qsizetype>(0, d.precipDates.size() - 1))},
-        {QStringLiteral("panels"), panels},
-    };
-    out << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
+    out << QString::fromUtf8(forecastDumpText(reader.data(), uv, inches)) << Qt::endl;
     return 0;
 }
 
