@@ -27,6 +27,8 @@ const QString kX = QStringLiteral("x");
 const QString kY = QStringLiteral("y");
 constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
 constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
+constexpr int kMaxNameLines = 3;      // the name and address stay above the day panels
+constexpr int kMaxAddressLines = 2;
 
 // A thin line in a colour and opacity.
 class SeparatorLine : public QWidget
@@ -125,6 +127,8 @@ void courseForecast::init()
         clubName = textField(this, clubHeadFormat, DisplayText::clean(courseObj.coursename));
         clubName->setObjectName(QStringLiteral("clubName"));
         clubName->setWordWrap(true);
+        // A name or address of any length leaves the day panels clear.
+        qobject_cast<TextLabel *>(clubName)->setMaxLines(kMaxNameLines);
         clubName->setGeometry(r->stagePercentage(kX, 10), below, textWidth, clubName->heightForWidth(textWidth));
         verticalAlignTextField(clubName);
         r->alignObjectHor(clubName, QStringLiteral("center"));
@@ -140,6 +144,7 @@ void courseForecast::init()
         clubAddress = textField(this, clubAddressFormat, DisplayText::clean(*courseObj.address));
         clubAddress->setObjectName(QStringLiteral("clubAddress"));
         clubAddress->setWordWrap(true);
+        qobject_cast<TextLabel *>(clubAddress)->setMaxLines(kMaxAddressLines);
         clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(kY, 1), textWidth,
                                  clubAddress->heightForWidth(textWidth));
         r->alignObjectHor(clubAddress, QStringLiteral("center"));

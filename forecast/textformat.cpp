@@ -59,6 +59,13 @@ void TextLabel::setHalo(bool on)
     update();
 }
 
+void TextLabel::setMaxLines(int lines)
+{
+    m_maxLines = std::max(0, lines);
+    updateGeometry();
+    update();
+}
+
 int TextLabel::extra() const
 {
     return 2 * margin();
@@ -88,6 +95,15 @@ QList<TextLabel::Line> TextLabel::lines(int width) const
         layout.endLayout();
         if (paragraph.isEmpty())
             out.append({QString(), 0});
+    }
+    if (m_maxLines > 0 && out.size() > m_maxLines) {
+        // What does not fit is folded into the last line, cut with an ellipsis.
+        QString rest;
+        for (qsizetype i = m_maxLines - 1; i < out.size(); ++i)
+            rest += out.at(i).text;
+        out.resize(m_maxLines);
+        const QString last = fm.elidedText(rest.trimmed(), Qt::ElideRight, width > 0 ? width : fm.horizontalAdvance(rest));
+        out.last() = {last, fm.horizontalAdvance(last)};
     }
     return out;
 }

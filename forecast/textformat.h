@@ -35,6 +35,9 @@ public:
     void setLineSpacing(int px);
     int lineSpacing() const { return m_lineSpacing; }
     void setHalo(bool on);
+    // At most this many lines (0: no limit); the last one shown ends in "…".
+    void setMaxLines(int lines);
+    int maxLines() const { return m_maxLines; }
     bool halo() const { return m_halo; }
 
     // The height of the text's lines when laid out width pixels wide
@@ -59,6 +62,7 @@ private:
 
     int m_lineSpacing = 0;
     bool m_halo = true;
+    int m_maxLines = 0;
 };
 
 // A text field in the format, transparent to the background.

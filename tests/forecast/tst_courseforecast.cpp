@@ -88,6 +88,7 @@ private slots:
     void textsReadableOnWhite_data();
     void textsReadableOnWhite();
     void wrappedTextsSitCloser();
+    void longNameAndAddressStayAbovePanels();
     void courseWithoutPhoneHomepageOrAddress();
     void headerLayout_data();
     void headerLayout();
@@ -635,6 +636,35 @@ void TestCourseForecast::wrappedTextsSitCloser()
     QVERIFY(drawn);
     QCOMPARE(drawn->textHeight(amount->width()), 2 * QFontMetrics(amount->font()).height() - 5);
     QCOMPARE(qobject_cast<TextLabel *>(screen->clubAddress)->lineSpacing(), -5);
+}
+
+// A name and an address as long as the service sends (200 characters each)
+// wrap to a few lines and end in an ellipsis, clear of the day panels.
+void TestCourseForecast::longNameAndAddressStayAbovePanels()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    QByteArray answer = courseAnswer(QStringLiteral("1000"));
+    const CourseDetail original = parseCourseDetail(answer).value;
+    QString words;
+    while (words.size() < 200)
+        words += QStringLiteral("Links ");
+    answer.replace(original.coursename.toUtf8(), words.trimmed().toUtf8());
+    answer.replace(original.address->toUtf8(), words.trimmed().toUtf8());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen && !screen->sessions().isEmpty());
+    const int panelsTop = screen->sessions().first()->geometry().top();
+    QVERIFY2(screen->clubAddress->geometry().bottom() < panelsTop,
+             qPrintable(QStringLiteral("address ends at %1, panels start at %2")
+                            .arg(screen->clubAddress->geometry().bottom()).arg(panelsTop)));
+    for (QLabel *field : {screen->clubName, screen->clubAddress}) {
+        auto *drawn = qobject_cast<TextLabel *>(field);
+        QVERIFY(drawn);
+        const QFontMetrics fm(field->font());
+        QVERIFY(drawn->textHeight(field->width()) <= drawn->maxLines() * fm.height());
+    }
 }
 
 void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
