@@ -118,8 +118,9 @@ void main::init()
     m_metrics.compute();
 
     const QJsonValue storedScale = loadLocalItem(QStringLiteral("tempScale"));
-    m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString() ? storedScale.toString()
-                                                                                       : QStringLiteral("C");
+    m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString()
+                      ? temperatureScaleFromText(storedScale.toString())
+                      : TemperatureScale::Celsius;
 
     m_lightScheme = ColorScheme::light(m_metrics);
     m_darkScheme = ColorScheme::dark(m_lightScheme);

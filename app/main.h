@@ -87,7 +87,7 @@ public:
     bool saveLocalItem(const QString &key, const QJsonValue &value) override;
     QJsonValue loadLocalItem(const QString &key) const override;
     bool checkLocalItem(const QString &key) const override;
-    const QString &tempScale() const { return m_tempScale; }
+    QString tempScale() const { return temperatureScaleText(m_tempScale); }
     void storeTemperatureField(QLabel *field, double celsius) override;
     void procesTemperatures(QWidget *button = nullptr) override;
     void toggleTempScale() override;
@@ -171,7 +171,7 @@ private:
     QScrollArea *m_viewport = nullptr;
     QWidget *m_container = nullptr;
 
-    QString m_tempScale = QStringLiteral("C");
+    TemperatureScale m_tempScale = TemperatureScale::Celsius;
     TemperatureRegistry m_registry;
 
     QPointer<SearchScreenBase> m_searchCourse;

@@ -76,8 +76,8 @@ void main::procesTemperatures(QWidget *)
 void main::toggleTempScale()
 {
     m_tracker->trackEvent(QStringLiteral("Golf"), QStringLiteral("Help"), QStringLiteral("Toggle TempScale"));
-    m_tempScale = m_tempScale == QLatin1String("C") ? QStringLiteral("F") : QStringLiteral("C");
-    saveLocalItem(QStringLiteral("tempScale"), m_tempScale);
+    m_tempScale = m_tempScale == TemperatureScale::Celsius ? TemperatureScale::Fahrenheit : TemperatureScale::Celsius;
+    saveLocalItem(QStringLiteral("tempScale"), temperatureScaleText(m_tempScale));
     procesTemperatures();
 }
 

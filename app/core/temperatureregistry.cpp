@@ -4,19 +4,29 @@
 
 namespace teesky {
 
+TemperatureScale temperatureScaleFromText(QStringView text)
+{
+    return text == QLatin1String("C") ? TemperatureScale::Celsius : TemperatureScale::Fahrenheit;
+}
+
+QString temperatureScaleText(TemperatureScale scale)
+{
+    return scale == TemperatureScale::Celsius ? QStringLiteral("C") : QStringLiteral("F");
+}
+
 void TemperatureRegistry::storeTemperatureField(QLabel *field, double celsius)
 {
     m_fields.append({celsius, field});
 }
 
-QString TemperatureRegistry::text(double celsius, const QString &scale)
+QString TemperatureRegistry::text(double celsius, TemperatureScale scale)
 {
-    if (scale == QLatin1String("C"))
+    if (scale == TemperatureScale::Celsius)
         return numberText(round2(celsius, 1)) + QStringLiteral("°C");
     return numberText(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");
 }
 
-void TemperatureRegistry::apply(const QString &scale) const
+void TemperatureRegistry::apply(TemperatureScale scale) const
 {
     for (const Entry &entry : m_fields) {
         if (!entry.field)

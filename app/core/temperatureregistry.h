@@ -7,6 +7,12 @@
 
 namespace teesky {
 
+enum class TemperatureScale { Celsius, Fahrenheit };
+
+// The scale's stored form: "C" is Celsius, every other text Fahrenheit.
+TemperatureScale temperatureScaleFromText(QStringView text);
+QString temperatureScaleText(TemperatureScale scale); // "C" or "F"
+
 // Text fields that show a temperature, each with its value in °C, written
 // in the chosen scale whenever the scale is applied. A field destroyed in
 // the meantime is passed over.
@@ -20,11 +26,11 @@ public:
     void clear() { m_fields.clear(); }
     qsizetype size() const { return m_fields.size(); }
 
-    // Writes every living field in the scale ("C"; anything else is °F).
-    void apply(const QString &scale) const;
+    // Writes every living field in the scale.
+    void apply(TemperatureScale scale) const;
 
     // "21°C", "69.8°F", "-3.2°C".
-    static QString text(double celsius, const QString &scale);
+    static QString text(double celsius, TemperatureScale scale);
 
 private:
     struct Entry

@@ -122,9 +122,9 @@ void TestLocalStore::temperatureTexts()
     QFETCH(double, celsius);
     QFETCH(QString, c);
     QFETCH(QString, f);
-    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("C")), c);
-    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("F")), f);
-    QCOMPARE(TemperatureRegistry::text(celsius, QStringLiteral("anything")), f);
+    QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("C"))), c);
+    QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("F"))), f);
+    QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("anything"))), f);
 }
 
 void TestLocalStore::registrySkipsDestroyedFields()
@@ -135,12 +135,12 @@ void TestLocalStore::registrySkipsDestroyedFields()
     registry.storeTemperatureField(kept, 21);
     registry.storeTemperatureField(gone, 5);
     delete gone;
-    registry.apply(QStringLiteral("F"));
+    registry.apply(TemperatureScale::Fahrenheit);
     QCOMPARE(kept->text(), QStringLiteral("69.8°F"));
-    registry.apply(QStringLiteral("C"));
+    registry.apply(TemperatureScale::Celsius);
     QCOMPARE(kept->text(), QStringLiteral("21°C"));
     registry.clear();
-    registry.apply(QStringLiteral("F"));
+    registry.apply(TemperatureScale::Fahrenheit);
     QCOMPARE(kept->text(), QStringLiteral("21°C"));
     delete kept;
 }

@@ -224,7 +224,7 @@ void TestCourseForecast::showsTheWholeForecast()
         QCOMPARE(art->label("sessionName")->text(), s.day);
         QCOMPARE(art->label("ratingText")->text(), QString::number(s.rating.rating));
         QCOMPARE(art->label("UVText")->text(), s.uv);
-        QCOMPARE(art->label("temperature_txt")->text(), TemperatureRegistry::text(s.temperature, QStringLiteral("C")));
+        QCOMPARE(art->label("temperature_txt")->text(), TemperatureRegistry::text(s.temperature, TemperatureScale::Celsius));
         QCOMPARE(art->label("windspeed_txt")->text(), QString::number(s.windForce) + QStringLiteral(" Bft"));
         QCOMPARE(panel->y(), screen->sessions()[0]->y());
         QVERIFY(panel->geometry().bottom() > screen->horizontalViewport->y()); // overlaps the strip's top
