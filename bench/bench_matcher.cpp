@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         matcher.setDictionary({});
         matcher.waitUntilPrepared();
         matcher.setDictionary(entries);
-        matcher.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+        matcher.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
         matcher.prepareInBackground();
         matcher.waitUntilPrepared();
     });

@@ -64,10 +64,8 @@ courseForecast::~courseForecast()
 bool courseForecast::event(QEvent *event)
 {
     // Laid out once, when added to the tree.
-    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built && m_root) {
-        m_built = true;
+    if (m_root && m_built.first(this, event))
         init();
-    }
     return ForecastScreenBase::event(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/layoutonce.h"
 #include "app/core/root.h"
 #include "app/core/screens.h"
 #include "bitmaptiler.h"
@@ -51,7 +52,7 @@ public:
 
     Root *root() const { return m_root; }
     const ForecastData &data() const { return m_reader.data(); }
-    bool isBuilt() const { return m_built; }
+    bool isBuilt() const { return m_built.done(); }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
     // Icon requests made: one per symbol the service is asked for.
@@ -116,7 +117,7 @@ private:
     QPointer<Root> m_root;
     QDateTime m_offlineSince;
     ForecastReader m_reader;
-    bool m_built = false;
+    LayOutOnce m_built;
     bool m_readySent = false;
     QList<StripBlock> m_blocks;
     double m_blockWidth = 0;

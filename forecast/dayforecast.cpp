@@ -64,10 +64,8 @@ dayForecast::dayForecast(int pos, courseForecast *screen, int, int panelWidth, c
 
 bool dayForecast::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built) {
-        m_built = true;
+    if (m_built.first(this, event))
         go();
-    }
     return QWidget::event(event);
 }
 
@@ -179,7 +177,7 @@ void dayForecast::setBandColor(const QColor &color)
 
 void dayForecast::paintEvent(QPaintEvent *)
 {
-    if (!m_built)
+    if (!m_built.done())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/layoutonce.h"
 #include "daysummary.h"
 #include "service/courserecords.h"
 
@@ -37,7 +38,7 @@ public:
 
     void toggleWeatherDetails(QMouseEvent *event = nullptr);
 
-    bool isBuilt() const { return m_built; }
+    bool isBuilt() const { return m_built.done(); }
     const DaySummary &summary() const { return m_summary; }
     UpperSessionArt *upperSession() const { return m_art; }
     double artScale() const { return m_artScale; }
@@ -63,7 +64,7 @@ private:
     UvEntry m_uv;
     ValuesPerDate m_valuesPerDate;
     DaySummary m_summary;
-    bool m_built = false;
+    LayOutOnce m_built;
     UpperSessionArt *m_art = nullptr;
     int m_bandHeight = 0;
     QColor m_bandColor;

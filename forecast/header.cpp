@@ -29,10 +29,8 @@ header::header(const CourseDetail &course, Root *root, QWidget *parent)
 
 bool header::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange && parentWidget() && !m_built) {
-        m_built = true;
+    if (m_built.first(this, event))
         init();
-    }
     return QWidget::event(event);
 }
 

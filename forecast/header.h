@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/layoutonce.h"
 #include "service/courserecords.h"
 
 #include <QJsonValue>
@@ -30,7 +31,7 @@ public:
     // True for a text of digits and the visual separators + - ( ) . / and
     // blanks, with at least one digit: the only texts opened as "tel:".
     static bool isDialable(const QString &phone);
-    bool isBuilt() const { return m_built; }
+    bool isBuilt() const { return m_built.done(); }
 
     QAbstractButton *_search_btn = nullptr;
     QAbstractButton *_phone_btn = nullptr;
@@ -55,7 +56,7 @@ private:
 
     CourseDetail m_course;
     QPointer<Root> m_root;
-    bool m_built = false;
+    LayOutOnce m_built;
     int m_gradientHeight = 0;
 };
 

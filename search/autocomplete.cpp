@@ -6,22 +6,19 @@
 
 namespace teesky {
 
-AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, QObject *parent)
+AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, const MatchFields &fields,
+                           QObject *parent)
     : QObject(parent), m_input(input), m_inputObject(input), m_timer(new QTimer(this))
 {
     m_matcher.setDictionary(dictionary);
+    m_matcher.setKeys(fields);
+    m_matcher.prepareInBackground();
     // One wait per pause in typing, then Idle: nothing ticks while nothing is typed.
     m_timer->setSingleShot(true);
     m_timer->setInterval(m_parseDelay);
     connect(m_timer, &QTimer::timeout, this, [this] { parseInput(false); });
     if (m_input)
         m_input->installEventFilter(this);
-    // The owner sets the field names right after construction; by the next
-    // turn of the event loop they are known and the search can be prepared.
-    QTimer::singleShot(0, this, [this] {
-        m_matcher.setKeys(_searchKey, alt_searchKey, alt_keywords);
-        m_matcher.prepareInBackground();
-    });
 }
 
 AutoComplete::~AutoComplete()
@@ -37,6 +34,12 @@ void AutoComplete::setParseDelay(int ms)
     m_timer->setInterval(ms);
     if (m_timer->isActive())
         m_timer->start(); // the new period counts from now
+}
+
+void AutoComplete::setMatchFields(const MatchFields &fields)
+{
+    m_matcher.setKeys(fields);
+    m_matcher.prepareInBackground();
 }
 
 void AutoComplete::setDictionary(const QList<CourseEntry> &dictionary)
@@ -80,7 +83,6 @@ void AutoComplete::parseInput(bool force)
     const QString text = m_input->text();
     if ((text.size() < m_charBuffer && !force) || text.isEmpty())
         return;
-    m_matcher.setKeys(_searchKey, alt_searchKey, alt_keywords);
     const QList<CourseMatcher::Hit> hits = m_matcher.search(text);
     m_completions.clear();
     m_completions.reserve(hits.size());

@@ -17,13 +17,17 @@ class AutoComplete : public QObject
 {
     Q_OBJECT
 public:
-    AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, QObject *parent = nullptr);
+    // The fields searched, in order; the search is prepared from here on.
+    AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, const MatchFields &fields,
+                 QObject *parent = nullptr);
     ~AutoComplete() override;
 
-    // Field names searched, in this order; set right after construction.
-    QString _searchKey = QStringLiteral("town");
-    QString alt_searchKey;
-    QString alt_keywords;
+    const MatchFields &matchFields() const { return m_matcher.keys(); }
+    void setMatchFields(const MatchFields &fields);
+    // The fields by their course-list names.
+    QString _searchKey() const { return matchFieldName(matchFields()[0]); }
+    QString alt_searchKey() const { return matchFieldName(matchFields()[1]); }
+    QString alt_keywords() const { return matchFieldName(matchFields()[2]); }
 
     int parseDelay() const { return m_parseDelay; }
     void setParseDelay(int ms);

@@ -12,14 +12,33 @@ namespace {
 constexpr char16_t kSeparator = u'\uFFFF';
 }
 
-std::optional<QString> CourseMatcher::field(const CourseEntry &entry, const QString &name)
+QString matchFieldName(MatchField field)
 {
-    if (name == QLatin1String("town"))
+    switch (field) {
+    case MatchField::Town:
+        return QStringLiteral("town");
+    case MatchField::CourseName:
+        return QStringLiteral("coursename");
+    case MatchField::Keywords:
+        return QStringLiteral("keywords");
+    case MatchField::None:
+        break;
+    }
+    return QString();
+}
+
+std::optional<QString> CourseMatcher::field(const CourseEntry &entry, MatchField field)
+{
+    switch (field) {
+    case MatchField::Town:
         return entry.town;
-    if (name == QLatin1String("coursename"))
+    case MatchField::CourseName:
         return entry.coursename;
-    if (name == QLatin1String("keywords"))
+    case MatchField::Keywords:
         return entry.keywords;
+    case MatchField::None:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -42,14 +61,12 @@ void CourseMatcher::setDictionary(const QList<CourseEntry> &dictionary)
     m_dictionary = dictionary;
 }
 
-void CourseMatcher::setKeys(const QString &searchKey, const QString &altSearchKey, const QString &altKeywords)
+void CourseMatcher::setKeys(const MatchFields &keys)
 {
-    if (m_keys[0] == searchKey && m_keys[1] == altSearchKey && m_keys[2] == altKeywords)
+    if (m_keys == keys)
         return;
     invalidate();
-    m_keys[0] = searchKey;
-    m_keys[1] = altSearchKey;
-    m_keys[2] = altKeywords;
+    m_keys = keys;
 }
 
 void CourseMatcher::invalidate()
@@ -58,13 +75,13 @@ void CourseMatcher::invalidate()
     m_dirty = true;
 }
 
-void CourseMatcher::waitUntilPrepared() const
+void CourseMatcher::waitUntilPrepared()
 {
     if (m_worker.joinable())
         m_worker.join();
 }
 
-void CourseMatcher::prepareInBackground() const
+void CourseMatcher::prepareInBackground()
 {
     if (!m_dirty || m_worker.joinable())
         return;
@@ -72,10 +89,7 @@ void CourseMatcher::prepareInBackground() const
     m_prepared = Prepared();
     // The worker reads only its own copies and writes only m_prepared, which
     // nothing touches until it has been joined.
-    m_worker = std::thread([dictionary = m_dictionary, k0 = m_keys[0], k1 = m_keys[1], k2 = m_keys[2], this] {
-        const QString keys[3] = {k0, k1, k2};
-        prepare(dictionary, keys, &m_prepared);
-    });
+    m_worker = std::thread([dictionary = m_dictionary, keys = m_keys, this] { prepare(dictionary, keys, &m_prepared); });
 }
 
 namespace {
@@ -101,7 +115,7 @@ quint64 gramAt(const char16_t *u)
 }
 } // namespace
 
-void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const QString (&keys)[3], Prepared *out)
+void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const MatchFields &keys, Prepared *out)
 {
     Prepared p;
     p.fieldStart.reserve(size_t(dictionary.size()) * 3 + 1);
@@ -111,9 +125,9 @@ void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const QString 
                  + e.keywords.value_or(QString()).size() + 3;
     p.haystack.reserve(total + 16);
     for (const CourseEntry &entry : dictionary) {
-        for (const QString &key : keys) {
+        for (const MatchField key : keys) {
             p.fieldStart.push_back(p.haystack.size());
-            const std::optional<QString> value = key.isEmpty() ? std::nullopt : field(entry, key);
+            const std::optional<QString> value = field(entry, key);
             if (value) {
                 // Lower-casing may change the length ("İ" becomes two code
                 // units); hits are found in the lowered text, as typed text is.
@@ -164,7 +178,7 @@ void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const QString 
     *out = std::move(p);
 }
 
-QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text) const
+QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text)
 {
     QList<Hit> hits;
     if (text.isEmpty())

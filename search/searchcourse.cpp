@@ -73,10 +73,7 @@ void searchCourse::build()
     connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
 
     // 5. The matcher on the field.
-    m_ac = new AutoComplete(input(), m_dictionary, this);
-    m_ac->_searchKey = QStringLiteral("town");
-    m_ac->alt_searchKey = QStringLiteral("coursename");
-    m_ac->alt_keywords = QStringLiteral("keywords");
+    m_ac = new AutoComplete(input(), m_dictionary, {MatchField::Town, MatchField::CourseName, MatchField::Keywords}, this);
     connect(m_ac, &AutoComplete::changed, this, &searchCourse::onMatch);
     m_ac->setParseDelay(150);
     m_ac->setCharBuffer(3);
@@ -131,7 +128,7 @@ void searchCourse::onMatch()
     QList<ListRow> rows;
     for (const CourseEntry *entry : m_ac->completions()) {
         rows.append({DisplayText::row(entry->coursename.value_or(QString()),
-                                      CourseMatcher::field(*entry, m_ac->_searchKey).value_or(QString())),
+                                      CourseMatcher::field(*entry, m_ac->matchFields()[0]).value_or(QString())),
                      entry->id});
     }
     if (rows.isEmpty())

@@ -1,19 +1,11 @@
 #include "app/core/deeptrace.h"
+#include "common/logcapture.h"
 
 #include <QJsonDocument>
 #include <QtTest>
 
 using namespace teesky;
-
-namespace {
-QStringList g_lines;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QLatin1String(context.category) == QLatin1String("teesky.app"))
-        g_lines.append(message);
-}
-} // namespace
+using namespace teesky::test;
 
 class TestDeepTrace : public QObject
 {
@@ -21,7 +13,7 @@ class TestDeepTrace : public QObject
 private slots:
     void init()
     {
-        g_lines.clear();
+        g_log.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("teesky.app.debug=true"));
         qInstallMessageHandler(capture);
     }
@@ -41,13 +33,13 @@ private slots:
             QStringLiteral("\t[name] -> TeeSky"),
             QStringLiteral("[type] -> exiting"),
         };
-        QCOMPARE(g_lines, expected);
+        QCOMPARE(g_log, expected);
     }
 
     void startsAtTheGivenLevel()
     {
         deepTrace(QVariantMap{{QStringLiteral("a"), 1}}, 2);
-        QCOMPARE(g_lines, QStringList{QStringLiteral("\t\t[a] -> 1")});
+        QCOMPARE(g_log, QStringList{QStringLiteral("\t\t[a] -> 1")});
     }
 
     void objectProperties()
@@ -56,14 +48,14 @@ private slots:
         object.setObjectName(QStringLiteral("notice"));
         object.setProperty("reason", QStringLiteral("user"));
         deepTrace(&object);
-        QVERIFY(g_lines.contains(QStringLiteral("[objectName] -> notice")));
-        QVERIFY(g_lines.contains(QStringLiteral("[reason] -> user")));
+        QVERIFY(g_log.contains(QStringLiteral("[objectName] -> notice")));
+        QVERIFY(g_log.contains(QStringLiteral("[reason] -> user")));
     }
 
     void nullValues()
     {
         deepTrace(QVariant(QJsonDocument::fromJson(R"({"address":null})").object()));
-        QCOMPARE(g_lines, QStringList{QStringLiteral("[address] -> null")});
+        QCOMPARE(g_log, QStringList{QStringLiteral("[address] -> null")});
     }
 };
 

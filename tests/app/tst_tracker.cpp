@@ -1,6 +1,7 @@
 #include "app/core/appsettings.h"
 #include "app/core/tracker.h"
 #include "app/main.h"
+#include "common/logcapture.h"
 #include "common/serviceprocess.h"
 
 #include <QJsonArray>
@@ -63,12 +64,6 @@ public:
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/mp/collect").arg(serverPort()); }
 };
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_log.append(message);
-}
-
 } // namespace
 
 class TestTracker : public QObject
@@ -121,9 +116,9 @@ void TestTracker::failedHitIsDroppedAndTheNextGoes()
     CollectServer server;
     server.failFirst = 1;
     QNetworkAccessManager network;
-    g_log.clear();
+    test::g_log.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("teesky.app.debug=true"));
-    qInstallMessageHandler(capture);
+    qInstallMessageHandler(test::captureAll);
     AnalyticsTracker tracker(&network, QStringLiteral("G-TEST"), QStringLiteral("s3cret"), server.url(),
                              QStringLiteral("c"));
     QSignalSpy done(&tracker, &AnalyticsTracker::hitDone);
@@ -134,9 +129,9 @@ void TestTracker::failedHitIsDroppedAndTheNextGoes()
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(done.at(1).at(0).toBool(), true);
     QCOMPARE(server.hits.size(), 2);
-    for (const QString &line : std::as_const(g_log))
+    for (const QString &line : std::as_const(test::g_log))
         QVERIFY2(!line.contains(QLatin1String("s3cret")), qPrintable(line)); // the secret never reaches the log
-    QVERIFY(g_log.join(QLatin1Char('\n')).contains(QLatin1String("Analytics hit dropped")));
+    QVERIFY(test::g_log.join(QLatin1Char('\n')).contains(QLatin1String("Analytics hit dropped")));
 }
 
 void TestTracker::withoutIdsOnlyLogs()
@@ -238,9 +233,9 @@ void TestTracker::appSendsTheDesignedHits()
     settings.storeDir = store.path();
     settings.osText = QStringLiteral("LNX 6.1");
 
-    g_log.clear();
+    test::g_log.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=true"));
-    qInstallMessageHandler(capture);
+    qInstallMessageHandler(test::captureAll);
     {
         teesky::main root(settings);
         root.resize(settings.deviceSize);
@@ -277,7 +272,7 @@ void TestTracker::appSendsTheDesignedHits()
                                           QStringLiteral("LoadCourse/LoadCourse/") + seen.value(3).section(u'/', 2)}));
     QVERIFY2(seen.value(3).contains(QLatin1String(" @ ")) && seen.value(3).contains(QLatin1String(", ")),
              qPrintable(seen.value(3)));
-    for (const QString &line : std::as_const(g_log))
+    for (const QString &line : std::as_const(test::g_log))
         QVERIFY2(!line.contains(QLatin1String("loop-s3cret")), qPrintable(line));
 }
 

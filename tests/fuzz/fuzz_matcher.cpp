@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     CourseMatcher m;
     m.setDictionary(d);
-    m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+    m.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
     const auto got = m.search(lines.first());
     const auto want = test::referenceSearch(d, lines.first());
     if (got.size() != want.size())

@@ -53,9 +53,8 @@ void TestAutoComplete::init()
     m_input = new QLineEdit(m_window.get());
     m_other = new QLineEdit(m_window.get());
     m_other->move(0, 40);
-    m_ac = new AutoComplete(m_input, courses(), m_window.get());
-    m_ac->alt_searchKey = QStringLiteral("coursename");
-    m_ac->alt_keywords = QStringLiteral("keywords");
+    m_ac = new AutoComplete(m_input, courses(), {MatchField::Town, MatchField::CourseName, MatchField::Keywords},
+                            m_window.get());
     m_ac->setParseDelay(150);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());

@@ -83,7 +83,7 @@ void TestCourseMatcher::search()
     const QList<CourseEntry> d = fixture();
     CourseMatcher m;
     m.setDictionary(d);
-    m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+    m.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
     const auto hits = m.search(text);
     QCOMPARE(ids(d, hits), expected);
     if (text == QLatin1String("golf")) {
@@ -116,7 +116,7 @@ void TestCourseMatcher::sameAsReferenceOnRandomData()
             d << course(QString::number(i), word(12), word(16), word(20));
         CourseMatcher m;
         m.setDictionary(d);
-        m.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+        m.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
         for (int q = 0; q < 30; ++q) {
             const QString text = word(5);
             const auto got = m.search(text);
@@ -134,7 +134,7 @@ void TestCourseMatcher::keysChoseTheFields()
     CourseMatcher m;
     m.setDictionary(d);
     QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{}); // town only by default
-    m.setKeys(QStringLiteral("keywords"), QString(), QString());
+    m.setKeys({MatchField::Keywords, MatchField::None, MatchField::None});
     QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{QStringLiteral("c")});
 }
 

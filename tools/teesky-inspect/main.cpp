@@ -117,7 +117,7 @@ int match(const QStringList &args, QTextStream &out, QTextStream &err)
     if (parsed) {
         CourseMatcher matcher;
         matcher.setDictionary(courses.value);
-        matcher.setKeys(QStringLiteral("town"), QStringLiteral("coursename"), QStringLiteral("keywords"));
+        matcher.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
         for (const CourseMatcher::Hit &hit : matcher.search(text))
             ids.append(courses.value.at(hit.i).id);
     }
