@@ -23,8 +23,6 @@
 namespace teesky {
 
 namespace {
-const QString kX = QStringLiteral("x");
-const QString kY = QStringLiteral("y");
 constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
 constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
 constexpr int kMaxNameLines = 3;      // the name and address stay above the day panels
@@ -113,15 +111,15 @@ void courseForecast::init()
         note.size = scheme.smallTextSize;
         offlineNote = textField(this, note, offlineText(m_offlineSince));
         offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        offlineNote->setGeometry(0, _header->height() + int(std::lround(r->dpToPixels(6, kY))),
-                                 r->stagePercentage(kX, 100), offlineNote->sizeHint().height());
+        offlineNote->setGeometry(0, _header->height() + int(std::lround(r->dpToPixels(6, Axis::Y))),
+                                 r->stagePercentage(Axis::X, 100), offlineNote->sizeHint().height());
     }
 
     // 4-7. Name, separator and address.
     const bool ios = r->isIos();
-    const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, kY)));
-    const int textWidth = r->stagePercentage(kX, 80);
-    int below = startY + r->stagePercentage(kY, 3);
+    const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, Axis::Y)));
+    const int textWidth = r->stagePercentage(Axis::X, 80);
+    int below = startY + r->stagePercentage(Axis::Y, 3);
     const QJsonValue name = courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
     if (!name.isNull() && !name.isUndefined()) {
         clubName = textField(this, clubHeadFormat, DisplayText::clean(courseObj.coursename));
@@ -129,7 +127,7 @@ void courseForecast::init()
         clubName->setWordWrap(true);
         // A name or address of any length leaves the day panels clear.
         qobject_cast<TextLabel *>(clubName)->setMaxLines(kMaxNameLines);
-        clubName->setGeometry(r->stagePercentage(kX, 10), below, textWidth, clubName->heightForWidth(textWidth));
+        clubName->setGeometry(r->stagePercentage(Axis::X, 10), below, textWidth, clubName->heightForWidth(textWidth));
         verticalAlignTextField(clubName);
         r->alignObjectHor(clubName, QStringLiteral("center"));
         below = clubName->geometry().bottom() + 1;
@@ -139,13 +137,13 @@ void courseForecast::init()
     separator = new SeparatorLine(line, this);
     separator->resize(textWidth, 2);
     r->alignObjectHor(separator, QStringLiteral("center"));
-    separator->move(separator->x(), below + r->stagePercentage(kY, 1));
+    separator->move(separator->x(), below + r->stagePercentage(Axis::Y, 1));
     if (courseObj.address) {
         clubAddress = textField(this, clubAddressFormat, DisplayText::clean(*courseObj.address));
         clubAddress->setObjectName(QStringLiteral("clubAddress"));
         clubAddress->setWordWrap(true);
         qobject_cast<TextLabel *>(clubAddress)->setMaxLines(kMaxAddressLines);
-        clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(kY, 1), textWidth,
+        clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1), textWidth,
                                  clubAddress->heightForWidth(textWidth));
         r->alignObjectHor(clubAddress, QStringLiteral("center"));
     }
@@ -181,11 +179,11 @@ bool courseForecast::processForecast(const QByteArray &document)
 void courseForecast::layoutViewport()
 {
     Root *r = m_root;
-    const int y = r->stagePercentage(kY, 70);
-    const int x = 5 * r->stagePercentage(kX, 1);
-    const int w = r->stagePercentage(kX, 100) - x - r->stagePercentage(kX, 1);
-    const int h = r->isIos() ? r->stagePercentage(kY, 99.5) - y
-                                                     : r->stagePercentage(kY, 98) - y - r->stagePercentage(kY, 1);
+    const int y = r->stagePercentage(Axis::Y, 70);
+    const int x = 5 * r->stagePercentage(Axis::X, 1);
+    const int w = r->stagePercentage(Axis::X, 100) - x - r->stagePercentage(Axis::X, 1);
+    const int h = r->isIos() ? r->stagePercentage(Axis::Y, 99.5) - y
+                                                     : r->stagePercentage(Axis::Y, 98) - y - r->stagePercentage(Axis::Y, 1);
     horizontalViewport->setGeometry(x, y, w, h);
     m_viewportHeight = h;
 }
@@ -197,17 +195,17 @@ void courseForecast::createWeekForecast()
     horizontalViewport = new KineticViewport(this);
     layoutViewport();
     const int vy = horizontalViewport->y();
-    m_backing = QRect(r->stagePercentage(kX, 1), vy, r->stagePercentage(kX, 100) - 2 * r->stagePercentage(kX, 1),
-                      m_viewportHeight - (r->stagePercentage(kY, 1) + 20));
+    m_backing = QRect(r->stagePercentage(Axis::X, 1), vy, r->stagePercentage(Axis::X, 100) - 2 * r->stagePercentage(Axis::X, 1),
+                      m_viewportHeight - (r->stagePercentage(Axis::Y, 1) + 20));
     markLabelContainer = new QWidget(this);
     markLabelContainer->setObjectName(QStringLiteral("markLabelContainer"));
-    markLabelContainer->move(r->stagePercentage(kX, 1), vy);
+    markLabelContainer->move(r->stagePercentage(Axis::X, 1), vy);
 
     // 3-4. The strip drawing with its blocks.
     blockContainer = std::make_unique<QWidget>();
     blockContainer->setObjectName(QStringLiteral("blockContainer"));
     blockContainer->setAttribute(Qt::WA_TranslucentBackground);
-    m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
+    m_blockWidth = StripLayout::blockWidth(r->stagePercentage(Axis::X, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
     icons()->setBlockCount(int(m_blocks.size()));
@@ -231,7 +229,7 @@ void courseForecast::createWeekForecast()
 
     // 8. The axis labels stand in their own column left of the strip.
     markLabelContainer->adjustSize();
-    const int shift = markLabelContainer->width() + r->stagePercentage(kX, 2);
+    const int shift = markLabelContainer->width() + r->stagePercentage(Axis::X, 2);
     if (temperatureChart && windspeedChart)
         horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
                                         m_viewportHeight);
@@ -293,7 +291,7 @@ void courseForecast::addBlock(const StripBlock &b)
 
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
     // Icons are wider than a block by design; one per half an icon's width at most.
-    const int iconWidth = r->stagePercentage(kX, 12);
+    const int iconWidth = r->stagePercentage(Axis::X, 12);
     if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
         m_icons->markCounted(b.index);
         countLater();
@@ -367,7 +365,7 @@ void courseForecast::placeIcon(int block, const QImage &image)
     if (!holder)
         return;
     auto *icon = new StripIcon(image, holder);
-    const int w = m_root->stagePercentage(kX, 12);
+    const int w = m_root->stagePercentage(Axis::X, 12);
     const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
     icon->setGeometry(6, 0, w, h);
     holder->resize(6 + w, h);
@@ -464,7 +462,7 @@ void courseForecast::createSessions()
     const bool five = r->screenInches() > 6;
     const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;
-    const int width = r->stagePercentage(kX, percent);
+    const int width = r->stagePercentage(Axis::X, percent);
     const QList<int> &positions = data().dayForecastPositions;
     for (int k = 0; k < panels; ++k) {
         // A document with fewer days gets fewer panels.
@@ -479,17 +477,17 @@ void courseForecast::createSessions()
     if (m_sessions.isEmpty())
         return;
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
-    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(kY, 1);
-    const int one = r->stagePercentage(kX, 1);
+    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(Axis::Y, 1);
+    const int one = r->stagePercentage(Axis::X, 1);
     // The panels' art stands a few pixels right of the panel's x, so five
     // panels of 19 % with 1 % gaps run past the right edge: take what is
     // missing evenly from the gaps, so the last one ends on the screen.
     const int count = int(m_sessions.size());
-    const int lastRight = r->stagePercentage(kX, percent * (count - 1)) + count * one + m_sessions.last()->width();
-    const int overrun = std::max(0, lastRight - r->stagePercentage(kX, 100));
+    const int lastRight = r->stagePercentage(Axis::X, percent * (count - 1)) + count * one + m_sessions.last()->width();
+    const int overrun = std::max(0, lastRight - r->stagePercentage(Axis::X, 100));
     for (int k = 0; k < count; ++k) {
         const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
-        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one - take, y);
+        m_sessions[k]->move(r->stagePercentage(Axis::X, percent * k) + (k + 1) * one - take, y);
     }
 }
 
