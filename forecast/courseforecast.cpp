@@ -11,6 +11,7 @@
 #include "kineticviewport.h"
 #include <QAbstractButton>
 #include "service/loaderkit.h"
+#include "stripblocks.h"
 #include "stripdrawing.h"
 #include "webimage.h"
 
@@ -24,7 +25,6 @@ namespace teesky {
 
 namespace {
 constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
-constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
 constexpr int kMaxNameLines = 3;      // the name and address stay above the day panels
 constexpr int kMaxAddressLines = 2;
 
@@ -208,6 +208,7 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(Axis::X, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth);
     icons()->setBlockCount(int(m_blocks.size()));
     for (const StripBlock &b : std::as_const(m_blocks))
         addBlock(b);
@@ -252,76 +253,22 @@ void courseForecast::createWeekForecast()
 void courseForecast::addBlock(const StripBlock &b)
 {
     Root *r = m_root;
-    const int gauge = m_strip->gaugeHeight();
-    const int bx = int(std::lround(b.x));
-    const int bw = int(std::lround(m_blockWidth));
-    // In a strip squeezed to its width cap, blocks can be far narrower than
-    // their texts and icons: a text or icon that would run into the one
-    // before it could not be read, so it is not made at all.
-    const QFontMetrics metrics(PrecipFormat.qfont());
-    const auto fits = [](double left, double &nextFree, double width) {
-        if (left < nextFree)
-            return false;
-        nextFree = left + width + kTextGap;
-        return true;
-    };
-
-    const QString amount = StripLayout::amountLabel(b.amount);
-    const int amountWidth = amount.isEmpty() ? 0 : metrics.size(0, amount).width();
-    if (!amount.isEmpty() && fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth)) {
-        QLabel *text = textField(m_strip, PrecipFormat, amount);
-        text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
-        QRect box(bx, gauge * 3 / 4, bw, 40);
-        const QSize need = text->sizeHint();
-        if (need.width() > bw)
-            box = QRect(bx + (bw - need.width()) / 2, box.y(), need.width(), box.height());
-        if (need.height() > 40)
-            box = QRect(box.x(), box.y() - 20, box.width(), 80);
-        text->setGeometry(box);
-    }
-
-    const QString hourText = StripLayout::hourLabel(b.start);
-    const int hourWidth = metrics.horizontalAdvance(hourText);
-    if (fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth)) {
-        QLabel *hour = textField(m_strip, PrecipFormat, hourText);
-        hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
-        const int w = std::max(bw, hourWidth);
-        hour->setGeometry(bx + (bw - w) / 2, gauge - 38, w, 36);
-    }
-
+    m_stripBlocks->addAmount(b);
+    m_stripBlocks->addHour(b);
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    // Icons are wider than a block by design; one per half an icon's width at most.
-    const int iconWidth = r->stagePercentage(Axis::X, 12);
-    if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
+    if (!m_stripBlocks->addIconHolder(b, r->stagePercentage(Axis::X, 12))) {
         m_icons->markCounted(b.index);
         countLater();
+    } else if (address.isValid() && m_icons->placeStored(b.index, address)) {
+        // nothing to fetch
+    } else if (address.isValid()) {
+        m_icons->askForBlock(b.index, b.symbol, address);
     } else {
-        auto *holder = new QWidget(m_strip);
-        holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
-        holder->move(bx, 25);
-        holder->resize(0, 0);
-        if (address.isValid() && m_icons->placeStored(b.index, address)) {
-            // nothing to fetch
-        } else if (address.isValid()) {
-            m_icons->askForBlock(b.index, b.symbol, address);
-        } else {
-            qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
-            m_icons->markCounted(b.index);
-            countLater();
-        }
+        qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+        m_icons->markCounted(b.index);
+        countLater();
     }
-
-    if (b.newDay) {
-        TextFormat left = PrecipFormat;
-        left.align = Qt::AlignLeft | Qt::AlignTop;
-        const QString dayText = StripLayout::dayLabel(b.index, b.start);
-        if (fits(bx + 4, m_nextDayX, metrics.horizontalAdvance(dayText))) {
-            QLabel *day = textField(m_strip, left, dayText);
-            day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
-            day->move(bx + 4, 0);
-            day->adjustSize();
-        }
-    }
+    m_stripBlocks->addDay(b);
 }
 
 ForecastIcons *courseForecast::icons()
@@ -360,16 +307,8 @@ int courseForecast::iconRequestCount() const
 
 void courseForecast::placeIcon(int block, const QImage &image)
 {
-    QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block),
-                                                    Qt::FindDirectChildrenOnly);
-    if (!holder)
-        return;
-    auto *icon = new StripIcon(image, holder);
-    const int w = m_root->stagePercentage(Axis::X, 12);
-    const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
-    icon->setGeometry(6, 0, w, h);
-    holder->resize(6 + w, h);
-    icon->show();
+    if (m_stripBlocks)
+        m_stripBlocks->placeIcon(block, image, m_root->stagePercentage(Axis::X, 12));
 }
 
 void courseForecast::countLater()
