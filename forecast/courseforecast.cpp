@@ -3,6 +3,7 @@
 #include "app/core/displaytext.h"
 #include "app/core/root.h"
 #include "bitmaptiler.h"
+#include "courseheading.h"
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecasticons.h"
@@ -24,25 +25,7 @@
 namespace teesky {
 
 namespace {
-constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
-constexpr int kMaxNameLines = 3;      // the name and address stay above the day panels
-constexpr int kMaxAddressLines = 2;
-
-// A thin line in a colour and opacity.
-class SeparatorLine : public QWidget
-{
-public:
-    SeparatorLine(QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
-    {
-        setObjectName(QStringLiteral("separator"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
-
-private:
-    QColor m_colour;
-};
+constexpr int kLineSpacing = -5; // the screen's texts sit a little closer than the face's own lines
 } // namespace
 
 courseForecast::courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv,
@@ -105,48 +88,8 @@ void courseForecast::init()
     for (TextFormat *format : {&PrecipFormat, &clubHeadFormat, &clubAddressFormat})
         format->lineSpacing = kLineSpacing;
 
-    // A kept forecast says so, and from when.
-    if (m_offlineSince.isValid()) {
-        TextFormat note = clubAddressFormat;
-        note.size = scheme.smallTextSize;
-        offlineNote = textField(this, note, offlineText(m_offlineSince));
-        offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        offlineNote->setGeometry(0, _header->height() + int(std::lround(r->dpToPixels(6, Axis::Y))),
-                                 r->stagePercentage(Axis::X, 100), offlineNote->sizeHint().height());
-    }
-
-    // 4-7. Name, separator and address.
-    const bool ios = r->isIos();
-    const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, Axis::Y)));
-    const int textWidth = r->stagePercentage(Axis::X, 80);
-    int below = startY + r->stagePercentage(Axis::Y, 3);
-    const QJsonValue name = courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
-    if (!name.isNull() && !name.isUndefined()) {
-        clubName = textField(this, clubHeadFormat, DisplayText::clean(courseObj.coursename));
-        clubName->setObjectName(QStringLiteral("clubName"));
-        clubName->setWordWrap(true);
-        // A name or address of any length leaves the day panels clear.
-        qobject_cast<TextLabel *>(clubName)->setMaxLines(kMaxNameLines);
-        clubName->setGeometry(r->stagePercentage(Axis::X, 10), below, textWidth, clubName->heightForWidth(textWidth));
-        verticalAlignTextField(clubName);
-        r->alignObjectHor(clubName, QStringLiteral("center"));
-        below = clubName->geometry().bottom() + 1;
-    }
-    QColor line(scheme.courseHeaderColor);
-    line.setAlphaF(0.5);
-    separator = new SeparatorLine(line, this);
-    separator->resize(textWidth, 2);
-    r->alignObjectHor(separator, QStringLiteral("center"));
-    separator->move(separator->x(), below + r->stagePercentage(Axis::Y, 1));
-    if (courseObj.address) {
-        clubAddress = textField(this, clubAddressFormat, DisplayText::clean(*courseObj.address));
-        clubAddress->setObjectName(QStringLiteral("clubAddress"));
-        clubAddress->setWordWrap(true);
-        qobject_cast<TextLabel *>(clubAddress)->setMaxLines(kMaxAddressLines);
-        clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1), textWidth,
-                                 clubAddress->heightForWidth(textWidth));
-        r->alignObjectHor(clubAddress, QStringLiteral("center"));
-    }
+    // A kept forecast's note, then 4-7: name, separator and address.
+    placeCourseTexts(*this, m_offlineSince);
 
     // 8. The document; the strip and the panels follow from it.
     if (!processForecast(forecast)) {
