@@ -42,7 +42,7 @@ void AdSequence::makeAdvertising()
     // The extension shows the advertisements over the controller's window.
     AdExtension *extension = settings.adExtension
         ? settings.adExtension(&m_root)
-        : new SimulatedAdExtension(&m_root, int(std::lround(m_root.dpToPixels(50, QStringLiteral("y")))));
+        : new SimulatedAdExtension(&m_root, int(std::lround(m_root.dpToPixels(50, Axis::Y))));
     extension->setParent(&m_root);
     m_ad = new advertisement_admob(extension, settings.interstID, settings.bannerID, QStringLiteral("center"),
                                    QStringLiteral("top"), false, &m_root);

@@ -152,15 +152,15 @@ void main::layoutLoadbar(bool message)
     if (message) {
         // As tall as its text needs, on the screen whatever the text's length.
         const int w = int(width() * 0.84);
-        const int margin = stagePercentage(QStringLiteral("y"), 2);
+        const int margin = stagePercentage(Axis::Y, 2);
         const int h = _loadbar->messageHeight(w, height() - 2 * margin);
-        const int y = std::clamp(stagePercentage(QStringLiteral("y"), 30), margin, std::max(margin, height() - margin - h));
+        const int y = std::clamp(stagePercentage(Axis::Y, 30), margin, std::max(margin, height() - margin - h));
         _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, y, w, h);
         return;
     }
-    const int w = int(dpToPixels(150, QStringLiteral("x")));
+    const int w = int(dpToPixels(150, Axis::X));
     _loadbar->resize(w, w); // the artwork is square
-    _loadbar->move(_loadbar->x(), stagePercentage(QStringLiteral("y"), 32));
+    _loadbar->move(_loadbar->x(), stagePercentage(Axis::Y, 32));
     alignObjectHor(_loadbar, QStringLiteral("center"));
 }
 

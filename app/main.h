@@ -75,9 +75,12 @@ public:
     double scaleFactor() const { return m_metrics.scaleFactor(); }
     double scaleFactorX() const { return m_metrics.scaleFactorX(); }
     const ColorScheme &colorScheme() const override { return m_colorScheme; }
-    int stagePercentage(const QString &axis, double percentage) const override;
-    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const override;
-    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const override;
+    using Root::stagePercentage;
+    using Root::dpToPixels;
+    using Root::mmToPixels;
+    int stagePercentage(Axis axis, double percentage) const override;
+    double dpToPixels(double dp, Axis axis = Axis::X) const override;
+    int mmToPixels(double mm, Axis axis = Axis::X) const override;
     void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const override;
     void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const override;
     void setBackground(bool blurred, int index);

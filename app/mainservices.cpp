@@ -9,17 +9,17 @@
 
 namespace teesky {
 
-int main::stagePercentage(const QString &axis, double percentage) const
+int main::stagePercentage(Axis axis, double percentage) const
 {
     return m_metrics.stagePercentage(axis, percentage);
 }
 
-double main::dpToPixels(double dp, const QString &axis) const
+double main::dpToPixels(double dp, Axis axis) const
 {
     return m_metrics.dpToPixels(dp, axis);
 }
 
-int main::mmToPixels(double mm, const QString &axis) const
+int main::mmToPixels(double mm, Axis axis) const
 {
     return m_metrics.mmToPixels(mm, axis);
 }

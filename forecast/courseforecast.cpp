@@ -3,6 +3,7 @@
 #include "app/core/displaytext.h"
 #include "app/core/root.h"
 #include "bitmaptiler.h"
+#include "courseheading.h"
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecasticons.h"
@@ -11,6 +12,7 @@
 #include "kineticviewport.h"
 #include <QAbstractButton>
 #include "service/loaderkit.h"
+#include "stripblocks.h"
 #include "stripdrawing.h"
 #include "webimage.h"
 
@@ -23,28 +25,7 @@
 namespace teesky {
 
 namespace {
-const QString kX = QStringLiteral("x");
-const QString kY = QStringLiteral("y");
-constexpr int kLineSpacing = -5;    // the screen's texts sit a little closer than the face's own lines
-constexpr int kTextGap = 4;          // px kept clear between two texts of the strip
-constexpr int kMaxNameLines = 3;      // the name and address stay above the day panels
-constexpr int kMaxAddressLines = 2;
-
-// A thin line in a colour and opacity.
-class SeparatorLine : public QWidget
-{
-public:
-    SeparatorLine(QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
-    {
-        setObjectName(QStringLiteral("separator"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
-
-private:
-    QColor m_colour;
-};
+constexpr int kLineSpacing = -5; // the screen's texts sit a little closer than the face's own lines
 } // namespace
 
 courseForecast::courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv,
@@ -105,48 +86,8 @@ void courseForecast::init()
     for (TextFormat *format : {&PrecipFormat, &clubHeadFormat, &clubAddressFormat})
         format->lineSpacing = kLineSpacing;
 
-    // A kept forecast says so, and from when.
-    if (m_offlineSince.isValid()) {
-        TextFormat note = clubAddressFormat;
-        note.size = scheme.smallTextSize;
-        offlineNote = textField(this, note, offlineText(m_offlineSince));
-        offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        offlineNote->setGeometry(0, _header->height() + int(std::lround(r->dpToPixels(6, kY))),
-                                 r->stagePercentage(kX, 100), offlineNote->sizeHint().height());
-    }
-
-    // 4-7. Name, separator and address.
-    const bool ios = r->isIos();
-    const int startY = _header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, kY)));
-    const int textWidth = r->stagePercentage(kX, 80);
-    int below = startY + r->stagePercentage(kY, 3);
-    const QJsonValue name = courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
-    if (!name.isNull() && !name.isUndefined()) {
-        clubName = textField(this, clubHeadFormat, DisplayText::clean(courseObj.coursename));
-        clubName->setObjectName(QStringLiteral("clubName"));
-        clubName->setWordWrap(true);
-        // A name or address of any length leaves the day panels clear.
-        qobject_cast<TextLabel *>(clubName)->setMaxLines(kMaxNameLines);
-        clubName->setGeometry(r->stagePercentage(kX, 10), below, textWidth, clubName->heightForWidth(textWidth));
-        verticalAlignTextField(clubName);
-        r->alignObjectHor(clubName, QStringLiteral("center"));
-        below = clubName->geometry().bottom() + 1;
-    }
-    QColor line(scheme.courseHeaderColor);
-    line.setAlphaF(0.5);
-    separator = new SeparatorLine(line, this);
-    separator->resize(textWidth, 2);
-    r->alignObjectHor(separator, QStringLiteral("center"));
-    separator->move(separator->x(), below + r->stagePercentage(kY, 1));
-    if (courseObj.address) {
-        clubAddress = textField(this, clubAddressFormat, DisplayText::clean(*courseObj.address));
-        clubAddress->setObjectName(QStringLiteral("clubAddress"));
-        clubAddress->setWordWrap(true);
-        qobject_cast<TextLabel *>(clubAddress)->setMaxLines(kMaxAddressLines);
-        clubAddress->setGeometry(0, separator->geometry().bottom() + 1 + r->stagePercentage(kY, 1), textWidth,
-                                 clubAddress->heightForWidth(textWidth));
-        r->alignObjectHor(clubAddress, QStringLiteral("center"));
-    }
+    // A kept forecast's note, then 4-7: name, separator and address.
+    placeCourseTexts(*this, m_offlineSince);
 
     // 8. The document; the strip and the panels follow from it.
     if (!processForecast(forecast)) {
@@ -179,11 +120,11 @@ bool courseForecast::processForecast(const QByteArray &document)
 void courseForecast::layoutViewport()
 {
     Root *r = m_root;
-    const int y = r->stagePercentage(kY, 70);
-    const int x = 5 * r->stagePercentage(kX, 1);
-    const int w = r->stagePercentage(kX, 100) - x - r->stagePercentage(kX, 1);
-    const int h = r->isIos() ? r->stagePercentage(kY, 99.5) - y
-                                                     : r->stagePercentage(kY, 98) - y - r->stagePercentage(kY, 1);
+    const int y = r->stagePercentage(Axis::Y, 70);
+    const int x = 5 * r->stagePercentage(Axis::X, 1);
+    const int w = r->stagePercentage(Axis::X, 100) - x - r->stagePercentage(Axis::X, 1);
+    const int h = r->isIos() ? r->stagePercentage(Axis::Y, 99.5) - y
+                                                     : r->stagePercentage(Axis::Y, 98) - y - r->stagePercentage(Axis::Y, 1);
     horizontalViewport->setGeometry(x, y, w, h);
     m_viewportHeight = h;
 }
@@ -195,19 +136,20 @@ void courseForecast::createWeekForecast()
     horizontalViewport = new KineticViewport(this);
     layoutViewport();
     const int vy = horizontalViewport->y();
-    m_backing = QRect(r->stagePercentage(kX, 1), vy, r->stagePercentage(kX, 100) - 2 * r->stagePercentage(kX, 1),
-                      m_viewportHeight - (r->stagePercentage(kY, 1) + 20));
+    m_backing = QRect(r->stagePercentage(Axis::X, 1), vy, r->stagePercentage(Axis::X, 100) - 2 * r->stagePercentage(Axis::X, 1),
+                      m_viewportHeight - (r->stagePercentage(Axis::Y, 1) + 20));
     markLabelContainer = new QWidget(this);
     markLabelContainer->setObjectName(QStringLiteral("markLabelContainer"));
-    markLabelContainer->move(r->stagePercentage(kX, 1), vy);
+    markLabelContainer->move(r->stagePercentage(Axis::X, 1), vy);
 
     // 3-4. The strip drawing with its blocks.
     blockContainer = std::make_unique<QWidget>();
     blockContainer->setObjectName(QStringLiteral("blockContainer"));
     blockContainer->setAttribute(Qt::WA_TranslucentBackground);
-    m_blockWidth = StripLayout::blockWidth(r->stagePercentage(kX, 10), data().precipitation.size());
+    m_blockWidth = StripLayout::blockWidth(r->stagePercentage(Axis::X, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth);
     icons()->setBlockCount(int(m_blocks.size()));
     for (const StripBlock &b : std::as_const(m_blocks))
         addBlock(b);
@@ -229,7 +171,7 @@ void courseForecast::createWeekForecast()
 
     // 8. The axis labels stand in their own column left of the strip.
     markLabelContainer->adjustSize();
-    const int shift = markLabelContainer->width() + r->stagePercentage(kX, 2);
+    const int shift = markLabelContainer->width() + r->stagePercentage(Axis::X, 2);
     if (temperatureChart && windspeedChart)
         horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
                                         m_viewportHeight);
@@ -252,76 +194,22 @@ void courseForecast::createWeekForecast()
 void courseForecast::addBlock(const StripBlock &b)
 {
     Root *r = m_root;
-    const int gauge = m_strip->gaugeHeight();
-    const int bx = int(std::lround(b.x));
-    const int bw = int(std::lround(m_blockWidth));
-    // In a strip squeezed to its width cap, blocks can be far narrower than
-    // their texts and icons: a text or icon that would run into the one
-    // before it could not be read, so it is not made at all.
-    const QFontMetrics metrics(PrecipFormat.qfont());
-    const auto fits = [](double left, double &nextFree, double width) {
-        if (left < nextFree)
-            return false;
-        nextFree = left + width + kTextGap;
-        return true;
-    };
-
-    const QString amount = StripLayout::amountLabel(b.amount);
-    const int amountWidth = amount.isEmpty() ? 0 : metrics.size(0, amount).width();
-    if (!amount.isEmpty() && fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth)) {
-        QLabel *text = textField(m_strip, PrecipFormat, amount);
-        text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
-        QRect box(bx, gauge * 3 / 4, bw, 40);
-        const QSize need = text->sizeHint();
-        if (need.width() > bw)
-            box = QRect(bx + (bw - need.width()) / 2, box.y(), need.width(), box.height());
-        if (need.height() > 40)
-            box = QRect(box.x(), box.y() - 20, box.width(), 80);
-        text->setGeometry(box);
-    }
-
-    const QString hourText = StripLayout::hourLabel(b.start);
-    const int hourWidth = metrics.horizontalAdvance(hourText);
-    if (fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth)) {
-        QLabel *hour = textField(m_strip, PrecipFormat, hourText);
-        hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
-        const int w = std::max(bw, hourWidth);
-        hour->setGeometry(bx + (bw - w) / 2, gauge - 38, w, 36);
-    }
-
+    m_stripBlocks->addAmount(b);
+    m_stripBlocks->addHour(b);
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    // Icons are wider than a block by design; one per half an icon's width at most.
-    const int iconWidth = r->stagePercentage(kX, 12);
-    if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap)) {
+    if (!m_stripBlocks->addIconHolder(b, r->stagePercentage(Axis::X, 12))) {
         m_icons->markCounted(b.index);
         countLater();
+    } else if (address.isValid() && m_icons->placeStored(b.index, address)) {
+        // nothing to fetch
+    } else if (address.isValid()) {
+        m_icons->askForBlock(b.index, b.symbol, address);
     } else {
-        auto *holder = new QWidget(m_strip);
-        holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
-        holder->move(bx, 25);
-        holder->resize(0, 0);
-        if (address.isValid() && m_icons->placeStored(b.index, address)) {
-            // nothing to fetch
-        } else if (address.isValid()) {
-            m_icons->askForBlock(b.index, b.symbol, address);
-        } else {
-            qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
-            m_icons->markCounted(b.index);
-            countLater();
-        }
+        qCDebug(lcForecast) << "Block" << b.index << "has no usable symbol:" << b.symbol.left(20);
+        m_icons->markCounted(b.index);
+        countLater();
     }
-
-    if (b.newDay) {
-        TextFormat left = PrecipFormat;
-        left.align = Qt::AlignLeft | Qt::AlignTop;
-        const QString dayText = StripLayout::dayLabel(b.index, b.start);
-        if (fits(bx + 4, m_nextDayX, metrics.horizontalAdvance(dayText))) {
-            QLabel *day = textField(m_strip, left, dayText);
-            day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
-            day->move(bx + 4, 0);
-            day->adjustSize();
-        }
-    }
+    m_stripBlocks->addDay(b);
 }
 
 ForecastIcons *courseForecast::icons()
@@ -360,16 +248,8 @@ int courseForecast::iconRequestCount() const
 
 void courseForecast::placeIcon(int block, const QImage &image)
 {
-    QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block),
-                                                    Qt::FindDirectChildrenOnly);
-    if (!holder)
-        return;
-    auto *icon = new StripIcon(image, holder);
-    const int w = m_root->stagePercentage(kX, 12);
-    const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
-    icon->setGeometry(6, 0, w, h);
-    holder->resize(6 + w, h);
-    icon->show();
+    if (m_stripBlocks)
+        m_stripBlocks->placeIcon(block, image, m_root->stagePercentage(Axis::X, 12));
 }
 
 void courseForecast::countLater()
@@ -462,7 +342,7 @@ void courseForecast::createSessions()
     const bool five = r->screenInches() > 6;
     const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;
-    const int width = r->stagePercentage(kX, percent);
+    const int width = r->stagePercentage(Axis::X, percent);
     const QList<int> &positions = data().dayForecastPositions;
     for (int k = 0; k < panels; ++k) {
         // A document with fewer days gets fewer panels.
@@ -477,17 +357,17 @@ void courseForecast::createSessions()
     if (m_sessions.isEmpty())
         return;
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
-    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(kY, 1);
-    const int one = r->stagePercentage(kX, 1);
+    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(Axis::Y, 1);
+    const int one = r->stagePercentage(Axis::X, 1);
     // The panels' art stands a few pixels right of the panel's x, so five
     // panels of 19 % with 1 % gaps run past the right edge: take what is
     // missing evenly from the gaps, so the last one ends on the screen.
     const int count = int(m_sessions.size());
-    const int lastRight = r->stagePercentage(kX, percent * (count - 1)) + count * one + m_sessions.last()->width();
-    const int overrun = std::max(0, lastRight - r->stagePercentage(kX, 100));
+    const int lastRight = r->stagePercentage(Axis::X, percent * (count - 1)) + count * one + m_sessions.last()->width();
+    const int overrun = std::max(0, lastRight - r->stagePercentage(Axis::X, 100));
     for (int k = 0; k < count; ++k) {
         const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
-        m_sessions[k]->move(r->stagePercentage(kX, percent * k) + (k + 1) * one - take, y);
+        m_sessions[k]->move(r->stagePercentage(Axis::X, percent * k) + (k + 1) * one - take, y);
     }
 }
 

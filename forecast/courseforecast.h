@@ -25,6 +25,7 @@ class header;
 class KineticViewport;
 class Loader;
 class LoaderQueue;
+class StripBlocks;
 class StripDrawing;
 class WebImage;
 
@@ -129,11 +130,7 @@ private:
     ForecastIcons *icons(); // made on first use
     ForecastIcons *m_icons = nullptr;
     BitmapTiler m_tiler;
-    // Where the next strip text or icon of each kind may start.
-    double m_nextAmountX = -1e9;
-    double m_nextHourX = -1e9;
-    double m_nextDayX = -1e9;
-    double m_nextIconX = -1e9;
+    std::unique_ptr<StripBlocks> m_stripBlocks; // the blocks' texts and icon holders
     int m_countLater = 0; // blocks to count when the build is over
 };
 

@@ -38,14 +38,14 @@ void header::init()
 {
     Root *r = m_root;
     const bool ios = r->isIos();
-    const int s = ios ? int(std::lround(r->dpToPixels(8, QStringLiteral("y")))) : 0;
-    const int barHeight = int(std::lround(r->dpToPixels(ios ? 60 : 48, QStringLiteral("y"))));
-    m_gradientHeight = int(std::lround(r->dpToPixels(48, QStringLiteral("y"))));
-    resize(r->stagePercentage(QStringLiteral("x"), 100), barHeight);
+    const int s = ios ? int(std::lround(r->dpToPixels(8, Axis::Y))) : 0;
+    const int barHeight = int(std::lround(r->dpToPixels(ios ? 60 : 48, Axis::Y)));
+    m_gradientHeight = int(std::lround(r->dpToPixels(48, Axis::Y)));
+    resize(r->stagePercentage(Axis::X, 100), barHeight);
 
     auto *star = new StarArt(this);
     const int leftMargin = (barHeight - StarArt::kNatural) / 2 - s;
-    const double scale = r->dpToPixels(22, QStringLiteral("y")) / StarArt::kNatural;
+    const double scale = r->dpToPixels(22, Axis::Y) / StarArt::kNatural;
     const auto scaled = [scale](QWidget *w) {
         w->resize(int(std::lround(w->width() * scale)), int(std::lround(w->height() * scale)));
     };
@@ -59,7 +59,7 @@ void header::init()
     // Every control is drawn at the star's scale; its pressable area is at
     // least 7 mm square, which a finger needs, centred on the drawing.
     const int art = int(std::lround(HeaderButton::kNatural * scale));
-    const int minPress = int(std::ceil(r->dpToPixels(kMinTouchMm / 25.4 * 160, QStringLiteral("x"))));
+    const int minPress = int(std::ceil(r->dpToPixels(kMinTouchMm / 25.4 * 160, Axis::X)));
     const QRect bar = rect();
     const auto make = [&](HeaderButton::Kind kind, int x, int y) {
         auto *button = new HeaderButton(kind, this);
@@ -77,7 +77,7 @@ void header::init()
     _search_btn = make(HeaderButton::SearchBack, leftMargin, buttonY);
     connect(_search_btn, &QAbstractButton::released, this, &header::pressSearch);
 
-    const int gap = int(std::lround(r->dpToPixels(25, QStringLiteral("x"))));
+    const int gap = int(std::lround(r->dpToPixels(25, Axis::X)));
     int nextX = leftMargin + art + gap;
     // Only a number the dialler can take gets a call button.
     const bool dialable = isDialable(m_course.phone);

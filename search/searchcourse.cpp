@@ -23,7 +23,7 @@ QLabel *headingLabel(QWidget *parent, const QString &text, const Root *root, QRg
     QFont font(root->colorScheme().searchHeaderFont);
     font.setPixelSize(int(root->dpToPixels(25)));
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    return makeHeading(parent, text, font, colour, root->stagePercentage(QStringLiteral("x"), 90));
+    return makeHeading(parent, text, font, colour, root->stagePercentage(Axis::X, 90));
 }
 
 } // namespace
@@ -45,15 +45,15 @@ void searchCourse::build()
     m_built = true;
     Root *r = m_root;
     const int screenWidth = r->metrics().fullScreen().width();
-    resize(screenWidth, std::max(r->stagePercentage(QStringLiteral("y"), 100) - 80, 400));
+    resize(screenWidth, std::max(r->stagePercentage(Axis::Y, 100) - 80, 400));
 
     // 1. The search field, 45 mm wide, its top at 15 % of the height.
     m_searchField = new SearchFieldArt(this);
     m_defaultSearchWidth = SearchFieldArt::kWidth;
-    m_searchScale = r->mmToPixels(45, QStringLiteral("x")) / double(m_defaultSearchWidth);
+    m_searchScale = r->mmToPixels(45, Axis::X) / double(m_defaultSearchWidth);
     m_searchField->resize(int(SearchFieldArt::kWidth * m_searchScale), int(SearchFieldArt::kHeight * m_searchScale));
     r->alignObjectHor(m_searchField, QStringLiteral("center"));
-    m_searchField->move(m_searchField->x(), r->stagePercentage(QStringLiteral("y"), 15));
+    m_searchField->move(m_searchField->x(), r->stagePercentage(Axis::Y, 15));
     m_searchField->show();
 
     // 2. The title, its box ending 15 dp above the field.
@@ -68,7 +68,7 @@ void searchCourse::build()
     m_resultsList->setObjectName(QStringLiteral("resultsList"));
     m_resultsList->resize(m_searchField->width(), 7 * rowHeight);
     r->alignObjectHor(m_resultsList, QStringLiteral("center"));
-    m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(QStringLiteral("y"), 1));
+    m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1));
     m_resultsList->hide();
     connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
 
@@ -81,7 +81,7 @@ void searchCourse::build()
     // 9. The suggestion form, over everything else (made before the
     // favourites so that their rebuild can keep it on top).
     m_courseSugg = new courseSuggester(r, this);
-    const int formWidth = m_searchField->width() + r->stagePercentage(QStringLiteral("x"), 5);
+    const int formWidth = m_searchField->width() + r->stagePercentage(Axis::X, 5);
     m_courseSugg->resize(formWidth, formWidth * SuggestCourseArt::kHeight / SuggestCourseArt::kWidth);
     r->alignObjectHor(m_courseSugg, QStringLiteral("center"));
     r->alignObjectVert(m_courseSugg, QStringLiteral("center"));
@@ -234,10 +234,10 @@ void searchCourse::procesFavList()
     m_favoritesList->setObjectName(QStringLiteral("favoritesList"));
     // One or two rows show whole, margins and gaps included.
     const int listHeight = rows.size() <= 2 ? TouchList::heightForRows(int(rows.size()), rowHeight)
-                                            : r->stagePercentage(QStringLiteral("y"), 12);
+                                            : r->stagePercentage(Axis::Y, 12);
     m_favoritesList->resize(m_searchField->width(), listHeight);
     r->alignObjectHor(m_favoritesList, QStringLiteral("center"));
-    m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(QStringLiteral("y"), 49));
+    m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(Axis::Y, 49));
     m_favoritesList->setRows(rows);
     connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
     m_favoritesList->show();

@@ -20,9 +20,9 @@ ColorScheme ColorScheme::light(const ScreenMetrics &m)
     s.alpha = 0.2;
     s.searchHeaderColor = 0xFFFFFF;
     s.searchHeaderFont = dense ? Faces::light : Faces::thin;
-    s.smallTextSize = m.stagePercentage(QStringLiteral("x"), large ? 1.5 : 3);
-    s.mediumTextSize = m.stagePercentage(QStringLiteral("x"), large ? 3 : 4);
-    s.largeTextSize = m.stagePercentage(QStringLiteral("x"), large ? 4 : 5);
+    s.smallTextSize = m.stagePercentage(Axis::X, large ? 1.5 : 3);
+    s.mediumTextSize = m.stagePercentage(Axis::X, large ? 3 : 4);
+    s.largeTextSize = m.stagePercentage(Axis::X, large ? 4 : 5);
     s.lightFont = dense ? Faces::thin : Faces::light;
     s.heavyFont = dense ? Faces::light : Faces::regular;
     return s;

@@ -45,9 +45,13 @@ public:
     virtual const ScreenMetrics &metrics() const = 0;
     virtual double screenInches() const = 0;
     virtual const ColorScheme &colorScheme() const = 0;
-    virtual int stagePercentage(const QString &axis, double percentage) const = 0;
-    virtual double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const = 0;
-    virtual int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const = 0;
+    virtual int stagePercentage(Axis axis, double percentage) const = 0;
+    virtual double dpToPixels(double dp, Axis axis = Axis::X) const = 0;
+    virtual int mmToPixels(double mm, Axis axis = Axis::X) const = 0;
+    // The text forms of the axis ("x", "y").
+    int stagePercentage(const QString &axis, double percentage) const { return stagePercentage(axisFromText(axis), percentage); }
+    double dpToPixels(double dp, const QString &axis) const { return dpToPixels(dp, axisFromText(axis)); }
+    int mmToPixels(double mm, const QString &axis) const { return mmToPixels(mm, axisFromText(axis)); }
     virtual void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const = 0;
     virtual void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const = 0;
     static void verticalAlignTextField(QLabel *field) { ScreenMetrics::verticalAlignTextField(field); }

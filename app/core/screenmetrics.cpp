@@ -10,6 +10,11 @@
 
 namespace teesky {
 
+Axis axisFromText(const QString &axis)
+{
+    return axis == QLatin1String("x") ? Axis::X : Axis::Y;
+}
+
 ScreenMetrics::ScreenMetrics(QSize resolution, double dpi, QSize fullScreen, QSize stage)
     : m_resolution(resolution), m_dpi(dpi > 0 ? dpi : 160), m_fullScreen(fullScreen), m_stage(stage)
 {
@@ -24,10 +29,10 @@ void ScreenMetrics::compute()
     m_scaleFactorX = m_fullScreen.width() / 800.0;
 }
 
-int ScreenMetrics::stagePercentage(const QString &axis, double percentage) const
+int ScreenMetrics::stagePercentage(Axis axis, double percentage) const
 {
     double base = 0;
-    if (axis == QLatin1String("x"))
+    if (axis == Axis::X)
         base = m_stage.width();
     else if (m_ios || m_backgroundHeight <= 0)
         base = m_stage.height();
@@ -39,12 +44,12 @@ int ScreenMetrics::stagePercentage(const QString &axis, double percentage) const
     return int(std::trunc(base / 100.0 * percentage));
 }
 
-double ScreenMetrics::dpToPixels(double dp, const QString &) const
+double ScreenMetrics::dpToPixels(double dp, Axis) const
 {
     return dp * m_dpi / 160.0;
 }
 
-int ScreenMetrics::mmToPixels(double mm, const QString &) const
+int ScreenMetrics::mmToPixels(double mm, Axis) const
 {
     return int(std::trunc(mm * m_dpi / 25.4));
 }
@@ -65,7 +70,7 @@ void ScreenMetrics::alignObjectVert(QWidget *object, const QString &where, doubl
 {
     if (!object)
         return;
-    const int full = stagePercentage(QStringLiteral("y"), 100);
+    const int full = stagePercentage(Axis::Y, 100);
     if (where == QLatin1String("center"))
         object->move(object->x(), int(std::lround((full - object->height() * scale) / 2)));
     else if (where == QLatin1String("bottom"))

@@ -8,6 +8,12 @@ class QWidget;
 
 namespace teesky {
 
+// The axis of a size or a percentage of the screen: the width or the height.
+enum class Axis { X, Y };
+
+// The text form ("x" for the width; anything else counts as the height).
+Axis axisFromText(const QString &axis);
+
 // Screen sizes in device pixels and the layout arithmetic every screen uses:
 // dp (1/160 inch), millimetres and whole-pixel percentages of the screen,
 // against an 800 x 1280 portrait reference.
@@ -34,9 +40,12 @@ public:
     void setBackgroundHeight(int height) { m_backgroundHeight = height; }
     void setIos(bool ios) { m_ios = ios; }
 
-    int stagePercentage(const QString &axis, double percentage) const;
-    double dpToPixels(double dp, const QString &axis = QStringLiteral("x")) const;
-    int mmToPixels(double mm, const QString &axis = QStringLiteral("x")) const;
+    int stagePercentage(Axis axis, double percentage) const;
+    double dpToPixels(double dp, Axis axis = Axis::X) const;
+    int mmToPixels(double mm, Axis axis = Axis::X) const;
+    int stagePercentage(const QString &axis, double percentage) const { return stagePercentage(axisFromText(axis), percentage); }
+    double dpToPixels(double dp, const QString &axis) const { return dpToPixels(dp, axisFromText(axis)); }
+    int mmToPixels(double mm, const QString &axis) const { return mmToPixels(mm, axisFromText(axis)); }
 
     void alignObjectHor(QWidget *object, const QString &where, double scale = 1) const;
     void alignObjectVert(QWidget *object, const QString &where, double scale = 1) const;

@@ -1,0 +1,83 @@
+#include "courseheading.h"
+
+#include "app/core/displaytext.h"
+#include "app/core/root.h"
+#include "courseforecast.h"
+#include "header.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace teesky {
+
+namespace {
+constexpr int kMaxNameLines = 3; // the name and address stay above the day panels
+constexpr int kMaxAddressLines = 2;
+
+// A thin line in a colour and opacity.
+class SeparatorLine : public QWidget
+{
+public:
+    SeparatorLine(QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+    {
+        setObjectName(QStringLiteral("separator"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+} // namespace
+
+void placeCourseTexts(courseForecast &screen, const QDateTime &offlineSince)
+{
+    Root *r = screen.root();
+    const ColorScheme &scheme = r->colorScheme();
+    // A kept forecast says so, and from when.
+    if (offlineSince.isValid()) {
+        TextFormat note = screen.clubAddressFormat;
+        note.size = scheme.smallTextSize;
+        screen.offlineNote = textField(&screen, note, courseForecast::offlineText(offlineSince));
+        screen.offlineNote->setObjectName(QStringLiteral("offlineNote"));
+        screen.offlineNote->setGeometry(0, screen._header->height() + int(std::lround(r->dpToPixels(6, Axis::Y))),
+                                        r->stagePercentage(Axis::X, 100), screen.offlineNote->sizeHint().height());
+    }
+
+    // 4-7. Name, separator and address.
+    const bool ios = r->isIos();
+    const int startY = screen._header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, Axis::Y)));
+    const int textWidth = r->stagePercentage(Axis::X, 80);
+    int below = startY + r->stagePercentage(Axis::Y, 3);
+    const QJsonValue name = screen.courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
+    if (!name.isNull() && !name.isUndefined()) {
+        screen.clubName = textField(&screen, screen.clubHeadFormat, DisplayText::clean(screen.courseObj.coursename));
+        screen.clubName->setObjectName(QStringLiteral("clubName"));
+        screen.clubName->setWordWrap(true);
+        // A name or address of any length leaves the day panels clear.
+        qobject_cast<TextLabel *>(screen.clubName)->setMaxLines(kMaxNameLines);
+        screen.clubName->setGeometry(r->stagePercentage(Axis::X, 10), below, textWidth, screen.clubName->heightForWidth(textWidth));
+        courseForecast::verticalAlignTextField(screen.clubName);
+        r->alignObjectHor(screen.clubName, QStringLiteral("center"));
+        below = screen.clubName->geometry().bottom() + 1;
+    }
+    QColor line(scheme.courseHeaderColor);
+    line.setAlphaF(0.5);
+    screen.separator = new SeparatorLine(line, &screen);
+    screen.separator->resize(textWidth, 2);
+    r->alignObjectHor(screen.separator, QStringLiteral("center"));
+    screen.separator->move(screen.separator->x(), below + r->stagePercentage(Axis::Y, 1));
+    if (screen.courseObj.address) {
+        screen.clubAddress = textField(&screen, screen.clubAddressFormat, DisplayText::clean(*screen.courseObj.address));
+        screen.clubAddress->setObjectName(QStringLiteral("clubAddress"));
+        screen.clubAddress->setWordWrap(true);
+        qobject_cast<TextLabel *>(screen.clubAddress)->setMaxLines(kMaxAddressLines);
+        screen.clubAddress->setGeometry(0, screen.separator->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1), textWidth,
+                                        screen.clubAddress->heightForWidth(textWidth));
+        r->alignObjectHor(screen.clubAddress, QStringLiteral("center"));
+    }
+}
+
+} // namespace teesky
