@@ -44,8 +44,9 @@ courseForecast::~courseForecast()
 
 bool courseForecast::event(QEvent *event)
 {
-    // Laid out once, when added to the tree.
-    if (m_root && m_built.first(this, event))
+    // Laid out once, when added to the tree. isNull() and not the pointer
+    // itself: events still come while the root is being destroyed.
+    if (!m_root.isNull() && m_built.first(this, event))
         init();
     return ForecastScreenBase::event(event);
 }
