@@ -1,6 +1,7 @@
 // Bytes as a text from the service and the room it gets: the list's row
 // elision and a text field's measuring and placing. The elided row never
-// grows past the label and the ellipsis, and a label that fits is kept.
+// grows past the label, the ellipsis and the isolates it closes, and a label
+// that fits is kept.
 #include "app/main.h"
 #include "forecast/textformat.h"
 #include "search/touchlist.h"
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <memory>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -33,10 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QFont font;
     font.setPixelSize(pixelSize);
+    // Measured before eliding: the first measurement of a text that needs
+    // fallback faces loads them and may come out wider than every later one.
+    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= width;
     const QString row = TouchList::elide(text, font, width);
-    if (QFontMetrics(font).horizontalAdvance(text) <= width && row != text)
+    if (fits && row != text)
         __builtin_trap();
-    if (row.size() > text.size() + 3)
+    // Longer by the dots at most, and by the closing marks of isolates the
+    // cut leaves open.
+    const auto opened = std::count_if(text.cbegin(), text.cend(),
+                                      [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2068; });
+    if (row.size() > text.size() + 3 + opened)
         __builtin_trap();
 
     QWidget parent;
