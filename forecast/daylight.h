@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QTimeZone>
 
 namespace teesky {
 
@@ -20,5 +21,9 @@ struct DayLight
 };
 
 using DayLights = QList<DayLight>;
+
+// Sunrise and sunset for `days` days from `first` at a position (degrees,
+// east and north positive), in `zone`.
+DayLights daylightFor(double lat, double lon, const QTimeZone &zone, QDate first, int days);
 
 } // namespace teesky

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "daylight.h"
 #include "forecastreader.h"
 #include "golfrating.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
+#include <QtNumeric>
 
 namespace teesky {
 
@@ -31,6 +34,9 @@ struct DaySummary
     GolfRating rating;           // not rated for a day without numbers
     QColor ratingColor;
     bool hasNumbers = false;     // the panel shows at least one number of the document
+    DayLight daylight;           // sunrise and sunset at the course, in its clock
+    double gust = qQNaN();       // the day's strongest gust, m/s; NaN when the document has none
+    QTime bestTeeTime;           // start of the day's best four-hour round; invalid when none
 };
 
 const QStringList &dayNamesFULL();
