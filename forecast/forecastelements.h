@@ -10,9 +10,9 @@
 
 namespace teesky {
 
-// The twelve point elements of a forecast document, in the order of
-// ForecastData's lists. Their names are the document's element names and
-// the keys of valuesPerDate.
+// The point elements of a forecast document, in the order of ForecastData's
+// lists. Their names are the document's element names and the keys of
+// valuesPerDate. windGust (m/s) came last and stays last.
 enum class PointElement {
     Temperature,
     WindDirection,
@@ -26,11 +26,13 @@ enum class PointElement {
     HighClouds,
     DewpointTemperature,
     Precipitation,
+    WindGust,
 };
 
-inline constexpr std::array<const char *, 12> kPointElementNames = {
-    "temperature", "windDirection", "windSpeed",    "humidity",   "pressure",            "cloudiness",
-    "fog",         "lowClouds",     "mediumClouds", "highClouds", "dewpointTemperature", "precipitation"};
+inline constexpr std::array<const char *, 13> kPointElementNames = {
+    "temperature", "windDirection", "windSpeed",           "humidity",      "pressure",
+    "cloudiness",  "fog",           "lowClouds",           "mediumClouds",  "highClouds",
+    "dewpointTemperature",          "precipitation",       "windGust"};
 
 constexpr int elementIndex(PointElement e) { return int(e); }
 
@@ -51,7 +53,7 @@ inline const QString &elementKey(PointElement e)
     return keys[size_t(e)];
 }
 
-// The element a document name stands for, if it is one of the twelve.
+// The element a document name stands for, if it is one of the list.
 inline std::optional<PointElement> pointElementNamed(QStringView name)
 {
     for (size_t i = 0; i < kPointElementNames.size(); ++i) {
@@ -71,7 +73,10 @@ inline std::optional<PointElement> pointElementNamed(const char *name)
     using E = PointElement;
     switch (name[0]) {
     case 't': return is(E::Temperature);
-    case 'w': return name[4] == 'D' ? is(E::WindDirection) : is(E::WindSpeed);
+    case 'w': // windDirection, windSpeed, windGust: the fifth letter tells them apart
+        if (name[1] != 'i' || name[2] != 'n' || name[3] != 'd')
+            return std::nullopt;
+        return name[4] == 'D' ? is(E::WindDirection) : name[4] == 'G' ? is(E::WindGust) : is(E::WindSpeed);
     case 'h': return name[1] == 'u' ? is(E::Humidity) : is(E::HighClouds);
     case 'p': return name[1] == 'r' && name[2] == 'e' && name[3] == 's' ? is(E::Pressure) : is(E::Precipitation);
     case 'c': return is(E::Cloudiness);

@@ -18,7 +18,8 @@ constexpr std::array<QStringList ForecastData::*, kPointElementNames.size()> kPo
     &ForecastData::temperature, &ForecastData::windDirection, &ForecastData::windSpeed,
     &ForecastData::humidity,    &ForecastData::pressure,      &ForecastData::cloudiness,
     &ForecastData::fog,         &ForecastData::lowClouds,     &ForecastData::mediumClouds,
-    &ForecastData::highClouds,  &ForecastData::dewpointTemperature, &ForecastData::precipitation};
+    &ForecastData::highClouds,  &ForecastData::dewpointTemperature, &ForecastData::precipitation,
+    &ForecastData::windGust};
 } // namespace
 
 QStringList &ForecastData::list(PointElement element)

@@ -31,6 +31,7 @@ struct ForecastData
     QStringList highClouds;
     QStringList dewpointTemperature;
     QStringList precipitation; // millimetres
+    QStringList windGust;      // m/s; empty for a document without gusts
     QList<QDateTime> precipDates;
     QStringList forecastSymbols;
     QMap<qint64, QString> forecastSymbolsByDate; // period start (ms since epoch) -> symbol

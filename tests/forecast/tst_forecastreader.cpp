@@ -41,6 +41,8 @@ private slots:
     void realWorldQuirks();
     void digitAttributes_data();
     void digitAttributes();
+    void elementNames_data();
+    void elementNames();
     void amountPattern_data();
     void amountPattern();
     void pointPrecipitationBlocksPeriods();
@@ -184,6 +186,34 @@ void TestForecastReader::digitAttributes_data()
                                        << QStringLiteral("cloudiness") << QStringList{QStringLiteral("N1")};
     QTest::newRow("ignored element") << QByteArray("<windGust mps=\"9.1\"/>") << QStringLiteral("temperature")
                                      << QStringList{};
+    QTest::newRow("gust, id without digit") << QByteArray("<windGust id=\"ff_gust\" mps=\"12.3\"/>")
+                                            << QStringLiteral("windGust") << QStringList{QStringLiteral("12.3")};
+}
+
+void TestForecastReader::elementNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("element"); // -1: none
+    QTest::newRow("windSpeed") << QByteArray("windSpeed") << int(PointElement::WindSpeed);
+    QTest::newRow("windDirection") << QByteArray("windDirection") << int(PointElement::WindDirection);
+    QTest::newRow("windGust") << QByteArray("windGust") << int(PointElement::WindGust);
+    QTest::newRow("windGusts") << QByteArray("windGusts") << -1;
+    QTest::newRow("windG") << QByteArray("windG") << -1;
+    QTest::newRow("w") << QByteArray("w") << -1;
+    QTest::newRow("wide") << QByteArray("wideSpeed") << -1;
+    QTest::newRow("precipitation") << QByteArray("precipitation") << int(PointElement::Precipitation);
+    QTest::newRow("p") << QByteArray("p") << -1;
+}
+
+void TestForecastReader::elementNames()
+{
+    // The parser's names and the names of valuesPerDate find the same element.
+    QFETCH(QByteArray, name);
+    QFETCH(int, element);
+    const std::optional<PointElement> fromParser = pointElementNamed(name.constData());
+    const std::optional<PointElement> fromText = pointElementNamed(QString::fromLatin1(name));
+    QCOMPARE(fromParser ? int(*fromParser) : -1, element);
+    QCOMPARE(fromText ? int(*fromText) : -1, element);
 }
 
 void TestForecastReader::digitAttributes()
