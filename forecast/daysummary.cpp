@@ -1,6 +1,7 @@
 #include "daysummary.h"
 
 #include "app/core/numbers.h"
+#include "hourlygrade.h"
 #include "service/courserecords.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ double highest(const QStringList &list)
     return best;
 }
 
+} // namespace
+
 // Cloud cover that a symbol stands for, when the document gives none: the
 // later six-hourly points carry no cloudiness, and leaving clouds out would
 // rate an overcast day like a clear one.
@@ -56,8 +59,6 @@ double cloudsOfSymbol(double symbol)
     default: return base >= 4 && base <= 50 ? 90 : kNaN;
     }
 }
-
-} // namespace
 
 const QStringList &dayNamesFULL()
 {
@@ -107,6 +108,7 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
     const double clouds = mean(day.value(QStringLiteral("cloudiness")));
     s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
     s.dewpoint = at(d.dewpointTemperature, pos);
+    s.gust = strongestGust(d, pos);
 
     const UvLevel level = uvLevel(uv.value);
     s.uv = uv.text + QLatin1Char(' ') + level.text;

@@ -47,6 +47,9 @@ DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
 // points with a temperature. A document without is as good as none.
 bool hasAnythingToShow(const ForecastData &data);
 
+// Cloud cover (percent) that a symbol stands for; NaN for a symbol without one.
+double cloudsOfSymbol(double symbol);
+
 // The precipitation measure P of the day of dates[pos].
 double precipitationMeasure(const ForecastData &data, int pos);
 
