@@ -7,6 +7,7 @@
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecasticons.h"
+#include "gradeband.h"
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace teesky {
@@ -115,6 +117,19 @@ bool courseForecast::processForecast(const QByteArray &document)
         qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
         return false;
     }
+    m_hourGrades = hourlyGrades(data());
+    // Daylight at the course from the first forecast day on, a day beyond
+    // the last for a round under the midnight sun.
+    const ForecastData &d = data();
+    if (!d.dates.isEmpty()) {
+        bool latOk = false, lonOk = false;
+        const double lat = courseObj.lat.toDouble(&latOk);
+        const double lon = courseObj.lon.toDouble(&lonOk);
+        const QDate first = d.dates.first().date();
+        const qint64 days = std::clamp<qint64>(first.daysTo(d.dates.last().date()) + 2, 1, 30);
+        if (latOk && lonOk && std::isfinite(lat) && std::isfinite(lon))
+            m_daylights = daylightFor(lat, lon, QTimeZone::systemTimeZone(), first, int(days));
+    }
     return true;
 }
 
@@ -162,6 +177,15 @@ void courseForecast::createWeekForecast()
     m_minimumHeight->setGeometry(0, 0, m_strip->width(), std::max(1, m_viewportHeight - 30));
     m_minimumHeight->lower();
     m_strip->lower();
+    // The hours' grades in a band just under the gauge, in the drawing's
+    // spare room there, ending inside the backing panel.
+    if (!m_hourGrades.isEmpty()) {
+        const int top = m_strip->gaugeHeight() + 2;
+        const int room = (m_backing.y() + m_backing.height()) - vy - 3 - top;
+        const int bandHeight = std::clamp(int(std::lround(r->dpToPixels(2.5, Axis::Y))), 2, std::max(2, room));
+        m_gradeBand = new GradeBand(m_hourGrades, m_blockWidth, m_strip->width(), bandHeight, blockContainer.get());
+        m_gradeBand->move(0, top);
+    }
     horizontalViewport->refresh();
 
     // 7. The two charts.

@@ -4,7 +4,9 @@
 #include "app/core/root.h"
 #include "app/core/screens.h"
 #include "bitmaptiler.h"
+#include "daylight.h"
 #include "forecastreader.h"
+#include "hourlygrade.h"
 #include "iconstore.h"
 #include "linechart.h"
 #include "striplayout.h"
@@ -21,6 +23,7 @@ namespace teesky {
 
 class dayForecast;
 class ForecastIcons;
+class GradeBand;
 class header;
 class KineticViewport;
 class Loader;
@@ -53,6 +56,11 @@ public:
 
     Root *root() const { return m_root; }
     const ForecastData &data() const { return m_reader.data(); }
+    // The golf grade of each hour of the hourly part, and the course's
+    // daylight over the forecast's days.
+    const QList<HourGrade> &hourGrades() const { return m_hourGrades; }
+    const DayLights &daylights() const { return m_daylights; }
+    GradeBand *gradeBand() const { return m_gradeBand; }
     bool isBuilt() const { return m_built.done(); }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
@@ -121,6 +129,9 @@ private:
     LayOutOnce m_built;
     bool m_readySent = false;
     QList<StripBlock> m_blocks;
+    QList<HourGrade> m_hourGrades;
+    DayLights m_daylights;
+    GradeBand *m_gradeBand = nullptr;
     double m_blockWidth = 0;
     int m_viewportHeight = 0;
     QRect m_backing;

@@ -103,6 +103,24 @@ UpperSessionArt::UpperSessionArt(double scale, QWidget *parent) : QWidget(parent
     field(m_strip, "dewpointCaption", 258, 41, 50.5, 12, 8, Faces::light)->setText(tr("dew point"));
 }
 
+void UpperSessionArt::showGust(const QString &speed, const QString &force)
+{
+    // The free room left and right of the vane (x 91 to 119) under the wind force.
+    field(m_strip, "gust_txt", 62, 29, 29, 14, 10, Faces::light)->setText(speed);
+    field(m_strip, "gustforce_txt", 119, 29, 29, 14, 10, Faces::light)->setText(force);
+    field(m_strip, "gustCaption", 62, 42, 29, 12, 8, Faces::light)->setText(tr("gust"));
+    field(m_strip, "gustforceCaption", 119, 42, 29, 12, 8, Faces::light)->setText(tr("gust"));
+    for (const char *name : {"gust_txt", "gustforce_txt", "gustCaption", "gustforceCaption"}) {
+        QLabel *l = label(name);
+        // A long speed ("13.5 m/s" at a small scale) gets a smaller face, never cut.
+        for (QFont f = l->font(); f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width();) {
+            f.setPixelSize(f.pixelSize() - 1);
+            l->setFont(f);
+        }
+        l->show();
+    }
+}
+
 QLabel *UpperSessionArt::field(QWidget *parent, const char *name, double x, double y, double w, double h,
                                double size, const QString &face, Qt::Alignment align)
 {

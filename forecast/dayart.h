@@ -62,6 +62,9 @@ public:
 
     double scale() const { return m_scale; }
     QLabel *label(const char *name) const;
+    // The day's strongest gust beside the wind, on either side of the vane:
+    // "12 m/s" and "6 Bft", each over a "gust" caption.
+    void showGust(const QString &speed, const QString &force);
     DetailsStrip *weatherdetails() const { return m_strip; }
     QWidget *clipWindow() const { return m_window; }
     WebImage *weather_image() const { return m_image; }

@@ -6,9 +6,14 @@
 #include "dayart.h"
 #include "easing.h"
 #include "forecastlog.h"
+#include "hourlygrade.h"
+#include "app/core/numbers.h"
+#include "app/core/colorscheme.h"
 #include "webimage.h"
 
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,6 +81,7 @@ void dayForecast::go()
     ForecastData data = m_screen->data();
     data.valuesPerDate = m_valuesPerDate;
     m_summary = summarizeDay(data, m_pos, m_uv);
+    m_summary.bestTeeTime = bestTeeTime(m_screen->hourGrades(), m_screen->daylights(), m_summary.date.date());
     m_bandColor = m_summary.ratingColor;
 
     // 1. The art, at the panel's scale.
@@ -104,6 +110,10 @@ void dayForecast::go()
     m_art->label("humidity_txt")->setText(m_summary.humidity);
     m_art->label("cloudiness_txt")->setText(m_summary.cloudiness);
     m_art->label("windspeed_txt")->setText(QString::number(m_summary.windForce) + QStringLiteral(" Bft"));
+    if (std::isfinite(m_summary.gust)) {
+        m_art->showGust(numberText(roundHalfUp(m_summary.gust)) + QStringLiteral(" m/s"),
+                        QString::number(beaufortOf(m_summary.gust)) + QStringLiteral(" Bft"));
+    }
     for (auto [name, value] : {std::pair{"temperature_txt", m_summary.temperature}, std::pair{"dewpoint_txt", m_summary.dewpoint}}) {
         QLabel *field = m_art->label(name);
         field->setProperty(TemperatureRegistry::kFixedBox, true);
@@ -134,6 +144,31 @@ void dayForecast::go()
     m_bandHeight = int(std::lround(m_art->height() / 6.7));
     m_art->move(4, -3);
     m_art->raise();
+
+    // The best tee time on the band, above the art, which is clear there.
+    if (m_summary.bestTeeTime.isValid()) {
+        m_teeTime = new QLabel(this);
+        m_teeTime->setObjectName(QStringLiteral("teeTime_txt"));
+        m_teeTime->setTextFormat(Qt::PlainText);
+        m_teeTime->setText(tr("Best tee time %1").arg(m_summary.bestTeeTime.toString(QStringLiteral("HH:mm"))));
+        QFont f(Faces::regular);
+        f.setPixelSize(std::max(1, int(std::lround(10.5 * m_artScale))));
+        m_teeTime->setFont(f);
+        m_teeTime->setAlignment(Qt::AlignCenter);
+        QPalette pal = m_teeTime->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_teeTime->setPalette(pal);
+        m_teeTime->setAttribute(Qt::WA_TranslucentBackground);
+        m_teeTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *shade = new QGraphicsDropShadowEffect(m_teeTime);
+        shade->setBlurRadius(4 * m_artScale);
+        shade->setOffset(0, 0.5 * m_artScale);
+        shade->setColor(QColor(0, 0, 0, 160));
+        m_teeTime->setGraphicsEffect(shade);
+        m_teeTime->setGeometry(2, m_panelHeight - m_bandHeight + 2, m_panelWidth, m_bandHeight);
+        m_teeTime->raise();
+        m_teeTime->show();
+    }
 
     // 12. Show the user the strip moves, until they have found it.
     if (!r->checkLocalItem(kDetailsFound))

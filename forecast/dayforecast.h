@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QMouseEvent;
 class QTimer;
 class QVariantAnimation;
@@ -47,6 +48,8 @@ public:
     void setBandColor(const QColor &color);
     QVariantAnimation *slide() const { return m_slide; }
     QVariantAnimation *tint() const { return m_tint; }
+    // "Best tee time 10:00" on the band; null for a day without one.
+    QLabel *teeTimeText() const { return m_teeTime; }
 
 protected:
     bool event(QEvent *event) override;
@@ -66,6 +69,7 @@ private:
     DaySummary m_summary;
     LayOutOnce m_built;
     UpperSessionArt *m_art = nullptr;
+    QLabel *m_teeTime = nullptr;
     int m_bandHeight = 0;
     QColor m_bandColor;
     QVariantAnimation *m_slide = nullptr;

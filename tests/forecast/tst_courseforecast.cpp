@@ -7,6 +7,7 @@
 #include "forecast/courseforecast.h"
 #include "forecast/dayart.h"
 #include "forecast/dayforecast.h"
+#include "forecast/gradeband.h"
 #include "forecast/header.h"
 #include "forecast/headerart.h"
 #include "forecast/kineticviewport.h"
@@ -103,6 +104,7 @@ private slots:
     void panelUvText();
     void panelWind_data();
     void panelWind();
+    void panelGustAndTeeTime();
     void panelSlideAndTint();
     void panelDemonstration_data();
     void panelDemonstration();
@@ -1000,6 +1002,63 @@ void TestCourseForecast::panelWind()
     empty->setParent(screen);
     QCOMPARE(empty->upperSession()->label("ratingText")->text(), QStringLiteral("N/A"));
     QCOMPARE(empty->bandColor(), QColor(0x999999));
+}
+
+void TestCourseForecast::panelGustAndTeeTime()
+{
+    // The service's documents carry gusts in their hourly part, which runs
+    // from 09:00 for two and a half days.
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QVERIFY(!screen->hourGrades().isEmpty());
+    int gusts = 0, teeTimes = 0;
+    for (dayForecast *panel : screen->sessions()) {
+        const DaySummary &s = panel->summary();
+        UpperSessionArt *art = panel->upperSession();
+        const QTime expected = bestTeeTime(screen->hourGrades(), screen->daylights(), s.date.date());
+        QCOMPARE(s.bestTeeTime, expected);
+        if (expected.isValid()) {
+            ++teeTimes;
+            QVERIFY(panel->teeTimeText());
+            QCOMPARE(panel->teeTimeText()->text(), QStringLiteral("Best tee time ") + expected.toString(QStringLiteral("HH:mm")));
+            // On the band, clear of the art's fields.
+            QCOMPARE(panel->teeTimeText()->geometry().bottom(), panel->height() - 1);
+            QVERIFY(panel->teeTimeText()->geometry().top() >= panel->height() - panel->bandHeight() - 2);
+        } else {
+            QVERIFY(!panel->teeTimeText());
+        }
+        QLabel *speed = art->label("gust_txt");
+        if (std::isfinite(s.gust)) {
+            ++gusts;
+            QVERIFY(speed && art->label("gustforce_txt"));
+            QCOMPARE(speed->text(), QString::number(std::lround(s.gust)) + QStringLiteral(" m/s"));
+            QCOMPARE(art->label("gustforce_txt")->text(), QString::number(beaufortOf(s.gust)) + QStringLiteral(" Bft"));
+            QVERIFY(QFontMetrics(speed->font()).horizontalAdvance(speed->text()) <= speed->width());
+        } else {
+            QVERIFY(!speed);
+        }
+    }
+    QVERIFY(gusts >= 2);
+    QVERIFY(teeTimes >= 2);
+
+    // The band under the gauge: every graded hour, inside the drawing.
+    GradeBand *band = screen->gradeBand();
+    QVERIFY(band);
+    QCOMPARE(band->hours().size(), screen->hourGrades().size());
+    QVERIFY(band->y() > screen->raingaugeContainer()->gaugeHeight());
+    QVERIFY(band->geometry().bottom() < screen->blockContainer->childrenRect().bottom() + 1);
+    QVERIFY(band->height() >= 2);
+
+    // A day the document gives no gust shows none, and no room is taken.
+    const int pos = screen->data().dayForecastPositions[0];
+    dayForecast::ValuesPerDate values = screen->data().valuesPerDate;
+    values[ForecastReader::textDayKey(screen->data().dates[pos])].remove(QStringLiteral("windGust"));
+    auto *calm = new dayForecast(pos, screen, 0, root->stagePercentage("x", 32), UvEntry{QStringLiteral("3"), 3}, values);
+    calm->setParent(screen);
+    QVERIFY(std::isnan(calm->summary().gust));
+    QVERIFY(!calm->upperSession()->label("gust_txt"));
+    QVERIFY(!calm->upperSession()->label("gustCaption"));
 }
 
 void TestCourseForecast::panelSlideAndTint()
