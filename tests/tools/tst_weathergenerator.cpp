@@ -184,9 +184,11 @@ void TestWeatherGenerator::deterministic()
 
 void TestWeatherGenerator::weatherVaries()
 {
-    // Over many places: rainy days, dry days, thunder somewhere warm, and
-    // afternoons warmer than the dawn before them.
+    // Over many places: rainy days, dry days, thunder somewhere warm,
+    // afternoons warmer than the dawn before them, and gusts of 1.3 to 1.8
+    // times the mean wind.
     int rainyHours = 0, dryHours = 0, thunderHours = 0, warmerAfternoons = 0, days = 0;
+    double lowestGustFactor = 2, highestGustFactor = 0; // gusts over the mean wind
     for (int i = 0; i < 40; ++i) {
         const double lat = -40 + i * 2.1;
         const WeatherGenerator g(lat, i * 7.3, QTimeZone(0));
@@ -199,6 +201,10 @@ void TestWeatherGenerator::weatherVaries()
             QVERIFY(w.humidity >= 0 && w.humidity <= 100);
             QVERIFY(w.cloudiness >= 0 && w.cloudiness <= 100);
             QVERIFY(w.dewpoint <= w.temperature + 0.01);
+            const double factor = w.gust / w.windSpeed;
+            QVERIFY2(factor >= 1.3 && factor <= 1.8, qPrintable(QString::number(factor)));
+            lowestGustFactor = std::min(lowestGustFactor, factor);
+            highestGustFactor = std::max(highestGustFactor, factor);
         }
         for (int d = 1; d < 9; ++d, ++days) {
             if (g.at(midnight + d * 24 + 15).temperature > g.at(midnight + d * 24 + 5).temperature)
@@ -209,6 +215,8 @@ void TestWeatherGenerator::weatherVaries()
     QVERIFY(dryHours > rainyHours);
     QVERIFY(thunderHours > 0);
     QVERIFY(warmerAfternoons > days * 3 / 4);
+    QVERIFY(lowestGustFactor < 1.35);
+    QVERIFY(highestGustFactor > 1.75);
 }
 
 void TestWeatherGenerator::everySymbolHasAnIcon()

@@ -148,6 +148,8 @@ HourWeather WeatherGenerator::at(qint64 h) const
     w.thunder = strongest > 0.78 && seasonal > 14 && front > 0.35;
 
     w.windSpeed = 1.5 + 4.5 * smooth(9, hour, 20) + 9 * front;
+    // Gusts run 1.3 to 1.8 times the mean wind, more in some hours than in others.
+    w.gust = w.windSpeed * (1.3 + 0.5 * hash(22, h));
     w.windDirection = std::fmod(360 + 200 + 320 * (smooth(10, hour, 40) - 0.5) + 60 * front, 360.0);
     w.humidity = std::clamp(58 + 32 * w.cloudiness / 100 - 12 * daily + 8 * front, 18.0, 100.0);
     const double gamma = std::log(w.humidity / 100) + 17.62 * w.temperature / (243.12 + w.temperature);
@@ -241,7 +243,7 @@ QByteArray WeatherGenerator::forecastDocument(const QDateTime &now) const
                + "\" name=\"" + beaufortName(beaufort(w.windSpeed)) + "\"/>\n";
         if (full) {
             el("<windGust id=\"ff_gust\" mps=\"");
-            doc += fixed1(w.windSpeed * 1.6) + "\"/>\n";
+            doc += fixed1(w.gust) + "\"/>\n";
             el("<humidity value=\"");
             doc += fixed1(w.humidity) + "\" unit=\"percent\"/>\n";
         }

@@ -12,6 +12,7 @@ struct HourWeather
 {
     double temperature = 0; // °C
     double windSpeed = 0;   // m/s
+    double gust = 0;        // m/s, the hour's strongest gust
     double windDirection = 0;
     double humidity = 0;    // percent
     double pressure = 0;    // hPa

@@ -1,6 +1,7 @@
 #include "forecastdump.h"
 
 #include "forecast/daysummary.h"
+#include "forecast/hourlygrade.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,8 +45,16 @@ QString colourText(const QColor &c)
 
 } // namespace
 
-QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches)
+QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches, const DayLights &daylight)
 {
+    const QList<HourGrade> hours = hourlyGrades(d);
+    QJsonArray hourlyGrades;
+    for (const HourGrade &h : hours) {
+        hourlyGrades.append(QJsonObject{{QStringLiteral("from"), h.start.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm"))},
+                                        {QStringLiteral("block"), h.block},
+                                        {QStringLiteral("grade"), h.grade.rating}});
+    }
+
     QJsonObject datesPositions;
     for (auto it = d.datesPositions.cbegin(); it != d.datesPositions.cend(); ++it) {
         QJsonArray ordinals;
@@ -70,6 +79,7 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     for (int k = 0; k < panelCount && k < d.dayForecastPositions.size(); ++k) {
         const UvEntry day = k < uv.size() ? uv.at(k) : UvEntry{QString(), std::nan("")};
         const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day);
+        const QTime tee = bestTeeTime(hours, daylight, s.date.date());
         panels.append(QJsonObject{
             {QStringLiteral("pos"), s.pos},
             {QStringLiteral("day"), s.day},
@@ -89,6 +99,8 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
             {QStringLiteral("S"), number(s.inputs.S)},
             {QStringLiteral("T"), number(s.inputs.T)},
             {QStringLiteral("C"), number(s.inputs.C)},
+            {QStringLiteral("gust"), number(s.gust)}, // m/s, null without
+            {QStringLiteral("bestTeeTime"), tee.isValid() ? QJsonValue(tee.toString(QStringLiteral("HH:mm"))) : QJsonValue()},
         });
     }
 
@@ -111,12 +123,13 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
         {QStringLiteral("graphWindArr"), numbers(d.graphWindArr)},
         {QStringLiteral("blocks"), int(std::max<qsizetype>(0, d.precipDates.size() - 1))},
         {QStringLiteral("panels"), panels},
+        {QStringLiteral("hourlyGrades"), hourlyGrades},
     };
 }
 
-QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches)
+QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches, const DayLights &daylight)
 {
-    return QJsonDocument(forecastDump(d, uv, inches)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(forecastDump(d, uv, inches, daylight)).toJson(QJsonDocument::Compact);
 }
 
 } // namespace teesky
