@@ -1,6 +1,7 @@
 #include "courseforecast.h"
 
 #include "app/core/displaytext.h"
+#include "app/core/numbers.h"
 #include "app/core/root.h"
 #include "bitmaptiler.h"
 #include "courseheading.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace teesky {
@@ -115,6 +117,15 @@ bool courseForecast::processForecast(const QByteArray &document)
         qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
         return false;
     }
+    const QList<QDateTime> &dates = data().dates;
+    const auto [earliest, latest] = std::minmax_element(dates.cbegin(), dates.cend());
+    if (earliest != dates.cend()) {
+        // The document's clock readings are the course's clock: its dates are the course's days.
+        const QDate first = earliest->date().addDays(-1);
+        const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
+        m_daylight = daylightFor(textToNumber(courseObj.lat), textToNumber(courseObj.lon), courseZone(courseObj.timezone),
+                                 first, days);
+    }
     return true;
 }
 
@@ -150,6 +161,7 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(Axis::X, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_strip->setNight(nightSpans(m_blocks, m_blockWidth, m_daylight));
     m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth);
     icons()->setBlockCount(int(m_blocks.size()));
     for (const StripBlock &b : std::as_const(m_blocks))

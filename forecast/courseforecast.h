@@ -4,6 +4,7 @@
 #include "app/core/root.h"
 #include "app/core/screens.h"
 #include "bitmaptiler.h"
+#include "daylight.h"
 #include "forecastreader.h"
 #include "iconstore.h"
 #include "linechart.h"
@@ -53,6 +54,9 @@ public:
 
     Root *root() const { return m_root; }
     const ForecastData &data() const { return m_reader.data(); }
+    // Sunrise and sunset at the course, in its clock, from the day before
+    // the document's first date to the day after its last.
+    const DayLights &daylight() const { return m_daylight; }
     bool isBuilt() const { return m_built.done(); }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
@@ -121,6 +125,7 @@ private:
     LayOutOnce m_built;
     bool m_readySent = false;
     QList<StripBlock> m_blocks;
+    DayLights m_daylight;
     double m_blockWidth = 0;
     int m_viewportHeight = 0;
     QRect m_backing;

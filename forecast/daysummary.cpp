@@ -78,7 +78,7 @@ double precipitationMeasure(const ForecastData &d, int pos)
     return sum / (0.4 * double(d.precipitation.size())) * 3;
 }
 
-DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
+DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const DayLights &daylight)
 {
     DaySummary s;
     s.pos = pos;
@@ -91,6 +91,8 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
         const QDate date = s.date.date();
         s.day = dayNamesFULL().at(date.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(date.day())
                 + QLatin1Char('-') + QString::number(date.month());
+        // The document's clock readings are the course's own clock.
+        s.daylight = daylightOn(daylight, date);
     }
     s.symbol = pos >= 0 && pos < d.forecastSymbols.size() ? d.forecastSymbols.at(pos) : QString();
     s.temperature = highest(day.value(QStringLiteral("temperature")));

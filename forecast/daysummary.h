@@ -41,7 +41,9 @@ struct DaySummary
 
 const QStringList &dayNamesFULL();
 
-DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
+// `daylight` holds the course's sunrise and sunset by date; the day's entry
+// goes into the summary (none when the list has no entry for the date).
+DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv, const DayLights &daylight = {});
 
 // Whether a screen built from the document shows a forecast: at least two
 // points with a temperature. A document without is as good as none.
