@@ -1,10 +1,12 @@
 #include "forecast/daylight.h"
+#include "forecast/nightshade.h"
 
 #include <QtTest>
 
 using namespace teesky;
 
 Q_DECLARE_METATYPE(DayLight::Kind)
+Q_DECLARE_METATYPE(teesky::NightSpan)
 
 class TestDaylight : public QObject
 {
@@ -19,6 +21,8 @@ private slots:
     void zones_data();
     void zones();
     void unusablePosition();
+    void nightOfTheStrip_data();
+    void nightOfTheStrip();
 };
 
 // Published sunrise and sunset in each place's own clock (standard horizon,
@@ -207,6 +211,63 @@ void TestDaylight::unusablePosition()
     QVERIFY(daylightFor(0, 0, utc, QDate(2024, 1, 1), 0).isEmpty());
     // An invalid zone is the device's.
     QCOMPARE(daylightFor(0, 0, QTimeZone(), QDate(2024, 1, 1), 1).first().sunrise.timeZone(), QTimeZone::systemTimeZone());
+}
+
+// Blocks of 100 px from a start hour, `hours` hours each; the spans in pixels.
+void TestDaylight::nightOfTheStrip_data()
+{
+    QTest::addColumn<DayLights>("days");
+    QTest::addColumn<int>("startHour");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<NightSpan>>("expected");
+    const QDate d(2026, 5, 20);
+    const QTimeZone z = QTimeZone::utc();
+    auto at = [&](int day, int h, int m) { return QDateTime(d.addDays(day), QTime(h, m), z); };
+    using K = DayLight::Kind;
+    const DayLight today{d, at(0, 5, 30), at(0, 21, 15), K::RisesAndSets};
+    const DayLight tomorrow{d.addDays(1), at(1, 5, 45), at(1, 21, 30), K::RisesAndSets};
+    // Sunset 21:15 is a quarter into the 21:00 block (x 300 from 18:00);
+    // sunrise 05:45 three quarters into the 05:00 block.
+    QTest::newRow("hourly, one night") << DayLights{today, tomorrow} << 18 << 1 << 14
+                                       << QList<NightSpan>{{325, 1175}};
+    QTest::newRow("six-hourly blocks") << DayLights{today, tomorrow} << 18 << 6 << 3
+                                       << QList<NightSpan>{{100.0 * 3.25 / 6, 100 + 100.0 * 5.75 / 6}};
+    QTest::newRow("after the covered days: unknown, not night") << DayLights{today} << 18 << 1 << 10
+                                                                << QList<NightSpan>{{325, 600}};
+    QTest::newRow("polar night") << DayLights{{d, {}, {}, K::PolarNight}, {d.addDays(1), {}, {}, K::PolarNight}} << 10 << 1
+                                 << 5 << QList<NightSpan>{{0, 500}};
+    QTest::newRow("polar day") << DayLights{{d, {}, {}, K::PolarDay}} << 10 << 1 << 5 << QList<NightSpan>{};
+    // Rises at 01:00 and does not set again; the day after is all light.
+    QTest::newRow("rises only") << DayLights{{d, at(0, 1, 0), {}, K::RisesOnly}, {d.addDays(1), {}, {}, K::PolarDay}} << 0
+                                << 1 << 4 << QList<NightSpan>{{0, 100}};
+    QTest::newRow("no daylight known") << DayLights{} << 18 << 1 << 5 << QList<NightSpan>{};
+}
+
+void TestDaylight::nightOfTheStrip()
+{
+    QFETCH(DayLights, days);
+    QFETCH(int, startHour);
+    QFETCH(int, hours);
+    QFETCH(int, count);
+    QFETCH(QList<NightSpan>, expected);
+    QList<StripBlock> blocks;
+    // The strip's hours are clock readings of the device's zone.
+    const QDateTime first(QDate(2026, 5, 20), QTime(startHour, 0), Qt::LocalTime);
+    for (int i = 0; i < count; ++i) {
+        StripBlock b;
+        b.index = i;
+        b.x = 100.0 * i;
+        const QDateTime utc = QDateTime(first.date(), first.time(), Qt::UTC).addSecs(qint64(i) * hours * 3600);
+        b.start = QDateTime(utc.date(), utc.time(), Qt::LocalTime);
+        blocks.append(b);
+    }
+    const QList<NightSpan> got = nightSpans(blocks, 100, days);
+    QCOMPARE(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        QVERIFY2(std::abs(got[i].from - expected[i].from) < 0.01 && std::abs(got[i].to - expected[i].to) < 0.01,
+                 qPrintable(QStringLiteral("%1-%2").arg(got[i].from).arg(got[i].to)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDaylight)
