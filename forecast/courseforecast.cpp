@@ -117,15 +117,8 @@ bool courseForecast::processForecast(const QByteArray &document)
         qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
         return false;
     }
-    const QList<QDateTime> &dates = data().dates;
-    const auto [earliest, latest] = std::minmax_element(dates.cbegin(), dates.cend());
-    if (earliest != dates.cend()) {
-        // The document's clock readings are the course's clock: its dates are the course's days.
-        const QDate first = earliest->date().addDays(-1);
-        const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
-        m_daylight = daylightFor(textToNumber(courseObj.lat), textToNumber(courseObj.lon), courseZone(courseObj.timezone),
-                                 first, days);
-    }
+    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), textToNumber(courseObj.lon),
+                                    courseZone(courseObj.timezone));
     return true;
 }
 

@@ -149,6 +149,16 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     return s;
 }
 
+DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone)
+{
+    const auto [earliest, latest] = std::minmax_element(d.dates.cbegin(), d.dates.cend());
+    if (earliest == d.dates.cend())
+        return {};
+    const QDate first = earliest->date().addDays(-1);
+    const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
+    return daylightFor(lat, lon, zone, first, days);
+}
+
 bool hasAnythingToShow(const ForecastData &d)
 {
     // Two temperatures at least: the curve needs two points, and the

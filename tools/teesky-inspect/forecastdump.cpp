@@ -42,9 +42,16 @@ QString colourText(const QColor &c)
     return c.name(QColor::HexRgb).toUpper();
 }
 
+// A time in its own zone's clock; null when there is none.
+QJsonValue clock(const QDateTime &t)
+{
+    return t.isValid() ? QJsonValue(t.toString(QStringLiteral("HH:mm"))) : QJsonValue(QJsonValue::Null);
+}
+
 } // namespace
 
-QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches)
+QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches,
+                         const std::optional<DayLights> &daylight)
 {
     QJsonObject datesPositions;
     for (auto it = d.datesPositions.cbegin(); it != d.datesPositions.cend(); ++it) {
@@ -69,8 +76,8 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     QJsonArray panels;
     for (int k = 0; k < panelCount && k < d.dayForecastPositions.size(); ++k) {
         const UvEntry day = k < uv.size() ? uv.at(k) : UvEntry{QString(), std::nan("")};
-        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day);
-        panels.append(QJsonObject{
+        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day, daylight.value_or(DayLights{}));
+        QJsonObject panel{
             {QStringLiteral("pos"), s.pos},
             {QStringLiteral("day"), s.day},
             {QStringLiteral("temperature"), number(s.temperature)},
@@ -89,7 +96,12 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
             {QStringLiteral("S"), number(s.inputs.S)},
             {QStringLiteral("T"), number(s.inputs.T)},
             {QStringLiteral("C"), number(s.inputs.C)},
-        });
+        };
+        if (daylight) {
+            panel.insert(QStringLiteral("sunrise"), clock(s.daylight.sunrise));
+            panel.insert(QStringLiteral("sunset"), clock(s.daylight.sunset));
+        }
+        panels.append(panel);
     }
 
     return QJsonObject{
@@ -114,9 +126,10 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     };
 }
 
-QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches)
+QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches,
+                            const std::optional<DayLights> &daylight)
 {
-    return QJsonDocument(forecastDump(d, uv, inches)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(forecastDump(d, uv, inches, daylight)).toJson(QJsonDocument::Compact);
 }
 
 } // namespace teesky
