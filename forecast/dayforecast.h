@@ -20,7 +20,8 @@ class UpperSessionArt;
 
 // One forecast day: name and date, symbol, highest temperature, and a
 // sliding details strip with the golf rating, UV, humidity, cloudiness, dew
-// point and wind; the band below shows the colour of the page in view.
+// point and wind, and the day's sunrise and sunset; the band below shows the
+// colour of the page in view (the rating's under the daylight page).
 class dayForecast : public QWidget
 {
     Q_OBJECT
