@@ -1,6 +1,7 @@
 #include "courseforecast.h"
 
 #include "app/core/displaytext.h"
+#include "app/core/numbers.h"
 #include "app/core/root.h"
 #include "bitmaptiler.h"
 #include "courseheading.h"
@@ -118,18 +119,8 @@ bool courseForecast::processForecast(const QByteArray &document)
         return false;
     }
     m_hourGrades = hourlyGrades(data());
-    // Daylight at the course from the first forecast day on, a day beyond
-    // the last for a round under the midnight sun.
-    const ForecastData &d = data();
-    if (!d.dates.isEmpty()) {
-        bool latOk = false, lonOk = false;
-        const double lat = courseObj.lat.toDouble(&latOk);
-        const double lon = courseObj.lon.toDouble(&lonOk);
-        const QDate first = d.dates.first().date();
-        const qint64 days = std::clamp<qint64>(first.daysTo(d.dates.last().date()) + 2, 1, 30);
-        if (latOk && lonOk && std::isfinite(lat) && std::isfinite(lon))
-            m_daylights = daylightFor(lat, lon, QTimeZone::systemTimeZone(), first, int(days));
-    }
+    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), textToNumber(courseObj.lon),
+                                    courseZone(courseObj.timezone));
     return true;
 }
 
@@ -165,6 +156,7 @@ void courseForecast::createWeekForecast()
     m_blockWidth = StripLayout::blockWidth(r->stagePercentage(Axis::X, 10), data().precipitation.size());
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
+    m_strip->setNight(nightSpans(m_blocks, m_blockWidth, m_daylight));
     m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth);
     icons()->setBlockCount(int(m_blocks.size()));
     for (const StripBlock &b : std::as_const(m_blocks))

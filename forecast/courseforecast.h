@@ -56,11 +56,12 @@ public:
 
     Root *root() const { return m_root; }
     const ForecastData &data() const { return m_reader.data(); }
-    // The golf grade of each hour of the hourly part, and the course's
-    // daylight over the forecast's days.
+    // The golf grade of each hour of the hourly part.
     const QList<HourGrade> &hourGrades() const { return m_hourGrades; }
-    const DayLights &daylights() const { return m_daylights; }
     GradeBand *gradeBand() const { return m_gradeBand; }
+    // Sunrise and sunset at the course, in its clock, from the day before
+    // the document's first date to the day after its last.
+    const DayLights &daylight() const { return m_daylight; }
     bool isBuilt() const { return m_built.done(); }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
@@ -130,8 +131,8 @@ private:
     bool m_readySent = false;
     QList<StripBlock> m_blocks;
     QList<HourGrade> m_hourGrades;
-    DayLights m_daylights;
     GradeBand *m_gradeBand = nullptr;
+    DayLights m_daylight;
     double m_blockWidth = 0;
     int m_viewportHeight = 0;
     QRect m_backing;

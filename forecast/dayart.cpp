@@ -101,6 +101,15 @@ UpperSessionArt::UpperSessionArt(double scale, QWidget *parent) : QWidget(parent
     field(m_strip, "humidityCaption", 157, 41, 50, 12, 8, Faces::light)->setText(tr("humidity"));
     field(m_strip, "cloudinessCaption", 207.5, 41, 50, 12, 8, Faces::light)->setText(tr("clouds"));
     field(m_strip, "dewpointCaption", 258, 41, 50.5, 12, 8, Faces::light)->setText(tr("dew point"));
+
+    // Daylight page: widget units 314 to 465.5, the clip window at x = -274.
+    field(m_strip, "sunrise_txt", 314, 4, 75.75, 26, 18, Faces::light);
+    field(m_strip, "sunset_txt", 389.75, 4, 75.75, 26, 18, Faces::light);
+    field(m_strip, "sunriseCaption", 314, 31, 75.75, 14, 9, Faces::light)->setText(tr("sunrise"));
+    field(m_strip, "sunsetCaption", 389.75, 31, 75.75, 14, 9, Faces::light)->setText(tr("sunset"));
+    // Polar day and night: one text across the page instead of the two times.
+    field(m_strip, "daylight_txt", 314, 4, 151.5, 26, 16, Faces::light)->hide();
+    field(m_strip, "daylightCaption", 314, 31, 151.5, 14, 9, Faces::light)->hide();
 }
 
 void UpperSessionArt::showGust(const QString &speed, const QString &force)

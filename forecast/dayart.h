@@ -9,15 +9,15 @@ class WebImage;
 
 // The sliding details strip "weatherdetails". Its x is kept in art units as
 // the strip's own origin; its drawing reaches 40 units to the left of that
-// origin, so that at x = 40 the rating page and at x = -117 the UV page
-// fills the clip window.
+// origin, so that at x = 40 the rating page, at x = -117 the UV page and at
+// x = -274 the daylight page fills the clip window.
 class DetailsStrip : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(double artX READ artX WRITE setArtX)
 public:
     static constexpr double kLeftReach = 38;
-    static constexpr double kWidth = 308.5;
+    static constexpr double kWidth = 465.5;
     static constexpr double kHeight = 58;
 
     DetailsStrip(double scale, double windowX, QWidget *window);

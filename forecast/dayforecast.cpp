@@ -80,8 +80,8 @@ void dayForecast::go()
     // The day's values come from the list the panel was given.
     ForecastData data = m_screen->data();
     data.valuesPerDate = m_valuesPerDate;
-    m_summary = summarizeDay(data, m_pos, m_uv);
-    m_summary.bestTeeTime = bestTeeTime(m_screen->hourGrades(), m_screen->daylights(), m_summary.date.date());
+    m_summary = summarizeDay(data, m_pos, m_uv, m_screen->daylight());
+    m_summary.bestTeeTime = bestTeeTime(m_screen->hourGrades(), m_screen->daylight(), m_summary.date.date());
     m_bandColor = m_summary.ratingColor;
 
     // 1. The art, at the panel's scale.
@@ -122,6 +122,9 @@ void dayForecast::go()
         else
             r->storeTemperatureField(field, value);
     }
+
+    // The daylight page.
+    showDaylight();
 
     // 5. Arrow and symbol.
     m_art->arrow()->setRotation(m_summary.windDirection);
@@ -175,6 +178,35 @@ void dayForecast::go()
         startDemonstration();
 }
 
+QString dayForecast::sunTimeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QStringLiteral("\u2014");
+}
+
+void dayForecast::showDaylight()
+{
+    const DayLight &d = m_summary.daylight;
+    QLabel *whole = m_art->label("daylight_txt");
+    QLabel *wholeCaption = m_art->label("daylightCaption");
+    const bool polar = d.date.isValid() && (d.kind == DayLight::Kind::PolarDay || d.kind == DayLight::Kind::PolarNight);
+    for (const char *name : {"sunrise_txt", "sunset_txt", "sunriseCaption", "sunsetCaption"})
+        m_art->label(name)->setVisible(!polar);
+    whole->setVisible(polar);
+    wholeCaption->setVisible(polar);
+    if (polar) {
+        const bool day = d.kind == DayLight::Kind::PolarDay;
+        whole->setText(day ? tr("Polar day") : tr("Polar night"));
+        wholeCaption->setText(day ? tr("the sun does not set") : tr("the sun does not rise"));
+        return;
+    }
+    m_art->label("sunrise_txt")->setText(sunTimeText(d.sunrise));
+    m_art->label("sunset_txt")->setText(sunTimeText(d.sunset));
+    if (d.date.isValid() && d.kind == DayLight::Kind::SetsOnly)
+        m_art->label("sunriseCaption")->setText(tr("no sunrise"));
+    if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)
+        m_art->label("sunsetCaption")->setText(tr("no sunset"));
+}
+
 void dayForecast::startDemonstration()
 {
     const int delay = m_screen->root()->settings().detailsDemoDelayMs;
@@ -192,13 +224,15 @@ void dayForecast::toggleWeatherDetails(QMouseEvent *event)
         m_screen->root()->saveLocalItem(kDetailsFound, QStringLiteral("true"));
     DetailsStrip *strip = m_art->weatherdetails();
     const bool toUv = strip->artX() == kRatingX;
+    const bool toDaylight = event && strip->artX() == kUvX;
     m_slide->stop();
     m_slide->setStartValue(strip->artX());
-    m_slide->setEndValue(toUv ? kUvX : kRatingX);
+    m_slide->setEndValue(toUv ? kUvX : toDaylight ? kDaylightX : kRatingX);
     m_tint->stop();
     m_tint->setStartValue(m_bandColor);
     m_tint->setEndValue(toUv ? m_summary.uvColor : m_summary.ratingColor);
     // The tint toward the UV colour runs plain; back to the rating it eases.
+    // The daylight page has the rating's colour below it.
     m_tint->setEasingCurve(toUv ? QEasingCurve(QEasingCurve::Linear) : pennerExpoOutCurve());
     m_slide->start();
     m_tint->start();

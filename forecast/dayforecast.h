@@ -21,7 +21,8 @@ class UpperSessionArt;
 
 // One forecast day: name and date, symbol, highest temperature, and a
 // sliding details strip with the golf rating, UV, humidity, cloudiness, dew
-// point and wind; the band below shows the colour of the page in view.
+// point and wind, and the day's sunrise and sunset; the band below shows the
+// colour of the page in view (the rating's under the daylight page).
 class dayForecast : public QWidget
 {
     Q_OBJECT
@@ -31,13 +32,19 @@ public:
 
     static constexpr double kRatingX = 40;
     static constexpr double kUvX = -117;
+    static constexpr double kDaylightX = -274;
     static constexpr int kSlideMs = 400;
     static constexpr int kTintMs = 600;
 
     dayForecast(int pos, courseForecast *screen, int skip, int panelWidth, const UvEntry &uvIndex,
                 const ValuesPerDate &valuesPerDate);
 
+    // A tap moves the strip on to the next page (rating, UV, daylight, and
+    // round again); the demonstration (no event) moves it between the rating
+    // and UV pages only.
     void toggleWeatherDetails(QMouseEvent *event = nullptr);
+    // "07:16", or a dash when the time is missing.
+    static QString sunTimeText(const QDateTime &time);
 
     bool isBuilt() const { return m_built.done(); }
     const DaySummary &summary() const { return m_summary; }
@@ -58,6 +65,7 @@ protected:
 private:
     void go();
     void startDemonstration();
+    void showDaylight();
 
     int m_pos;
     QPointer<courseForecast> m_screen;

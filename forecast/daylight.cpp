@@ -1,16 +1,208 @@
 #include "daylight.h"
 
+#include "forecastlog.h"
+
+#include <libnova/julian_day.h>
+#include <libnova/rise_set.h>
+#include <libnova/solar.h>
+#include <libnova/transform.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 namespace teesky {
 
-// Stand-in until the solar computation lands: a fixed 06:00-18:00 day.
-DayLights daylightFor(double, double, const QTimeZone &zone, QDate first, int days)
+namespace {
+
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr qint64 kMsPerDay = 86400000;
+
+double julianDay(const QDateTime &t)
+{
+    return kUnixEpochJd + double(t.toMSecsSinceEpoch()) / double(kMsPerDay);
+}
+
+// To the nearest minute, as sun tables give them.
+QDateTime fromJulianDay(double jd, const QTimeZone &zone)
+{
+    const qint64 ms = std::llround((jd - kUnixEpochJd) * double(kMsPerDay));
+    const qint64 minute = 60000;
+    const qint64 rounded = (ms >= 0 ? ms + minute / 2 : ms - minute / 2) / minute * minute;
+    return QDateTime::fromMSecsSinceEpoch(rounded, zone);
+}
+
+struct Events
+{
+    QList<QDateTime> rises;
+    QList<QDateTime> sets;
+};
+
+// The sun's apparent place from the almanac's low-precision formulae (within
+// 0.01 degrees this century). Debian's libnova 0.16 computes its own solar
+// place from a series that drifts by a third of a degree of longitude over
+// the two decades since 2000, which moves sunrise and sunset by minutes;
+// libnova's rise and set search then runs on this place instead.
+void solarPlace(double jd, ln_equ_posn *out)
+{
+    constexpr double rad = std::numbers::pi / 180;
+    const double n = jd - 2451545.0;
+    const double meanLongitude = std::fmod(280.460 + 0.9856474 * n, 360.0);
+    const double anomaly = (357.528 + 0.9856003 * n) * rad;
+    const double longitude = (meanLongitude + 1.915 * std::sin(anomaly) + 0.020 * std::sin(2 * anomaly)) * rad;
+    const double obliquity = (23.439 - 0.0000004 * n) * rad;
+    double ra = std::atan2(std::cos(obliquity) * std::sin(longitude), std::cos(longitude)) / rad;
+    if (ra < 0)
+        ra += 360;
+    out->ra = ra;
+    out->dec = std::asin(std::sin(obliquity) * std::sin(longitude)) / rad;
+}
+
+// The same event found from two starting points comes back a few seconds
+// apart; two real rises (or sets) are most of a day apart.
+void addOnce(QList<QDateTime> &list, const QDateTime &t)
+{
+    const bool known = std::any_of(list.cbegin(), list.cend(),
+                                   [&](const QDateTime &k) { return std::llabs(k.secsTo(t)) < 2 * 3600; });
+    if (!known)
+        list.append(t);
+}
+
+double altitude(const ln_lnlat_posn &observer, double jd)
+{
+    ln_equ_posn equ{};
+    solarPlace(jd, &equ);
+    ln_lnlat_posn where = observer;
+    ln_hrz_posn hrz{};
+    ln_get_hrz_from_equ(&equ, &where, jd, &hrz);
+    return hrz.alt - LN_SOLAR_STANDART_HORIZON;
+}
+
+// libnova answers, as ln_get_solar_rst does with the standard horizon, the
+// next rise and set after the moment it is asked about (about a day ahead),
+// or that the sun stays up or down that day; asking every half day finds
+// every rise and set in the span. Where the sun only just dips below the
+// horizon its interpolation can be twenty minutes out and even swap a rise
+// with a set, so each answer only says where to look: the crossings near it
+// are found on the sun's altitude and take their kind from its direction.
+Events sunEvents(ln_lnlat_posn observer, const QDateTime &from, const QDateTime &to, const QTimeZone &zone)
+{
+    constexpr double kWindow = 45.0 / 1440; // days either side of libnova's answer
+    constexpr double kStep = 5.0 / 1440;
+    Events out;
+    auto crossingsNear = [&](double seed) {
+        double t0 = seed - kWindow;
+        double a0 = altitude(observer, t0);
+        for (double t1 = t0 + kStep; t1 <= seed + kWindow + 1e-9; t0 = t1, t1 += kStep) {
+            const double a1 = altitude(observer, t1);
+            if ((a0 > 0) != (a1 > 0)) {
+                double lo = t0, hi = t1;
+                const bool rising = a1 > 0;
+                while (hi - lo > 1.0 / 86400) {
+                    const double mid = (lo + hi) / 2;
+                    ((altitude(observer, mid) > 0) == rising ? hi : lo) = mid;
+                }
+                addOnce(rising ? out.rises : out.sets, fromJulianDay((lo + hi) / 2, zone));
+            }
+            a0 = a1;
+        }
+    };
+    for (double jd = julianDay(from); jd <= julianDay(to); jd += 0.5) {
+        ln_rst_time rst{};
+        if (ln_get_body_rst_horizon(jd, &observer, solarPlace, LN_SOLAR_STANDART_HORIZON, &rst) != 0)
+            continue; // circumpolar that day: no times, and rst is left as it was
+        crossingsNear(rst.rise);
+        crossingsNear(rst.set);
+    }
+    std::sort(out.rises.begin(), out.rises.end());
+    std::sort(out.sets.begin(), out.sets.end());
+    return out;
+}
+
+// Whether the sun stands above the rise/set horizon at any hour of the day:
+// a day without rise or set is polar day or polar night.
+bool sunUpSomeHour(const ln_lnlat_posn &observer, const QDateTime &start, const QDateTime &end)
+{
+    for (QDateTime t = start; t < end; t = t.addSecs(1800)) {
+        if (altitude(observer, julianDay(t)) > 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QDateTime> firstIn(const QList<QDateTime> &sorted, const QDateTime &from, const QDateTime &to)
+{
+    const auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), from);
+    if (it != sorted.cend() && *it < to)
+        return *it;
+    return std::nullopt;
+}
+
+} // namespace
+
+QTimeZone courseZone(const std::optional<QString> &name)
+{
+    if (name && !name->isEmpty()) {
+        QTimeZone zone(name->toUtf8());
+        if (zone.isValid())
+            return zone;
+        qCDebug(lcForecast).noquote() << "Unknown time zone" << name->left(40) << "- using the device's";
+    }
+    return QTimeZone::systemTimeZone();
+}
+
+DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate first, int days)
 {
     DayLights out;
+    if (days <= 0 || !first.isValid())
+        return out;
+    if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180) {
+        qCDebug(lcForecast) << "No daylight for a position out of range:" << lat << lon;
+        return out;
+    }
+    const QTimeZone zone = givenZone.isValid() ? givenZone : QTimeZone::systemTimeZone();
+    const ln_lnlat_posn observer{lon, lat}; // east and north positive, degrees
+
+    // A day's sunset may fall after its midnight, or (near the poles) days later.
+    const QDate last = first.addDays(days - 1);
+    const Events events = sunEvents(observer, first.addDays(-1).startOfDay(zone), last.addDays(3).startOfDay(zone), zone);
+
+    out.reserve(days);
     for (int i = 0; i < days; ++i) {
-        const QDate d = first.addDays(i);
-        out.append({d, QDateTime(d, QTime(6, 0), zone), QDateTime(d, QTime(18, 0), zone), DayLight::Kind::RisesAndSets});
+        DayLight day;
+        day.date = first.addDays(i);
+        const QDateTime start = day.date.startOfDay(zone);
+        const QDateTime end = day.date.addDays(1).startOfDay(zone);
+        if (const auto rise = firstIn(events.rises, start, end)) {
+            day.sunrise = *rise;
+            // The day's sunset ends the light that this rise begins: the
+            // first set after it, by the end of the next day.
+            const auto set = firstIn(events.sets, *rise, day.date.addDays(2).startOfDay(zone));
+            if (set && !firstIn(events.rises, rise->addSecs(60), *set)) {
+                day.sunset = *set;
+                day.kind = DayLight::Kind::RisesAndSets;
+            } else {
+                day.kind = DayLight::Kind::RisesOnly;
+            }
+        } else if (const auto set = firstIn(events.sets, start, end)) {
+            day.sunset = *set;
+            day.kind = DayLight::Kind::SetsOnly;
+        } else {
+            day.kind = sunUpSomeHour(observer, start, end) ? DayLight::Kind::PolarDay : DayLight::Kind::PolarNight;
+        }
+        out.append(day);
     }
     return out;
+}
+
+DayLight daylightOn(const DayLights &days, QDate date)
+{
+    for (const DayLight &d : days) {
+        if (d.date == date)
+            return d;
+    }
+    return {};
 }
 
 } // namespace teesky

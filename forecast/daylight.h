@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QString>
 #include <QTimeZone>
+
+#include <optional>
 
 namespace teesky {
 
@@ -23,7 +26,18 @@ struct DayLight
 using DayLights = QList<DayLight>;
 
 // Sunrise and sunset for `days` days from `first` at a position (degrees,
-// east and north positive), in `zone`.
+// east and north positive), in `zone` (the device's when invalid), from
+// libnova with the standard horizon, to the minute. A day's sunset is the one
+// that ends the light its sunrise begins, so at high latitudes in summer it
+// may fall after midnight, on the next date. A position out of range gives
+// an empty list.
 DayLights daylightFor(double lat, double lon, const QTimeZone &zone, QDate first, int days);
+
+// The zone of a course record's `timezone` (an IANA name); the device's when
+// the record has none or names no zone this system knows.
+QTimeZone courseZone(const std::optional<QString> &name);
+
+// The entry for `date`; a default DayLight (invalid date) when there is none.
+DayLight daylightOn(const DayLights &days, QDate date);
 
 } // namespace teesky

@@ -79,7 +79,7 @@ double precipitationMeasure(const ForecastData &d, int pos)
     return sum / (0.4 * double(d.precipitation.size())) * 3;
 }
 
-DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
+DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const DayLights &daylight)
 {
     DaySummary s;
     s.pos = pos;
@@ -92,6 +92,8 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
         const QDate date = s.date.date();
         s.day = dayNamesFULL().at(date.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(date.day())
                 + QLatin1Char('-') + QString::number(date.month());
+        // The document's clock readings are the course's own clock.
+        s.daylight = daylightOn(daylight, date);
     }
     s.symbol = pos >= 0 && pos < d.forecastSymbols.size() ? d.forecastSymbols.at(pos) : QString();
     s.temperature = highest(day.value(QStringLiteral("temperature")));
@@ -147,6 +149,16 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv)
     s.hasNumbers = rateable || !std::isnan(direction) || !std::isnan(s.dewpoint)
                    || (pos >= 0 && pos < d.humidity.size() && !std::isnan(textToNumber(d.humidity.at(pos))));
     return s;
+}
+
+DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone)
+{
+    const auto [earliest, latest] = std::minmax_element(d.dates.cbegin(), d.dates.cend());
+    if (earliest == d.dates.cend())
+        return {};
+    const QDate first = earliest->date().addDays(-1);
+    const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
+    return daylightFor(lat, lon, zone, first, days);
 }
 
 bool hasAnythingToShow(const ForecastData &d)

@@ -41,7 +41,14 @@ struct DaySummary
 
 const QStringList &dayNamesFULL();
 
-DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv);
+// `daylight` holds the course's sunrise and sunset by date; the day's entry
+// goes into the summary (none when the list has no entry for the date).
+DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv, const DayLights &daylight = {});
+
+// Sunrise and sunset at a course for the document's days, from the day before
+// its first date to the day after its last (its dates are the course's days:
+// the document is written in the course's clock).
+DayLights daylightOfDocument(const ForecastData &data, double lat, double lon, const QTimeZone &zone);
 
 // Whether a screen built from the document shows a forecast: at least two
 // points with a temperature. A document without is as good as none.

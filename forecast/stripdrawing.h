@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nightshade.h"
 #include "striplayout.h"
 
 #include <QImage>
@@ -18,6 +19,9 @@ public:
     const QList<StripBlock> &blocks() const { return m_blocks; }
     double blockWidth() const { return m_blockWidth; }
     int gaugeHeight() const { return m_gaugeHeight; }
+    // The night hours, shaded behind the blocks.
+    void setNight(const QList<NightSpan> &spans);
+    const QList<NightSpan> &night() const { return m_night; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -26,6 +30,7 @@ private:
     QList<StripBlock> m_blocks;
     double m_blockWidth;
     int m_gaugeHeight;
+    QList<NightSpan> m_night;
 };
 
 // A weather icon inside its block's holder, drawn with smoothing.

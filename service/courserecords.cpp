@@ -373,6 +373,9 @@ Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array)
         detail.address = shownText(*detail.address);
     detail.phone = textOrEmpty(course, QLatin1String("phone"));
     detail.homepage = textOrEmpty(course, QLatin1String("homepage"));
+    detail.timezone = textField(course, QLatin1String("timezone"));
+    if (detail.timezone && detail.timezone->size() > 64)
+        detail.timezone.reset(); // longer than any zone name
     return {std::move(detail), {}};
 }
 

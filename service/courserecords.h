@@ -61,6 +61,9 @@ struct CourseDetail
     QString homepage;
     QString lat; // as they stand in the answer, for the forecast requests
     QString lon;
+    // The course's clock, an IANA name ("Europe/Amsterdam"); absent when the
+    // answer has none or holds something other than text there.
+    std::optional<QString> timezone;
 };
 
 // One day of the UV list: the value as the service wrote it and as a number

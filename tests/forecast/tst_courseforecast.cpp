@@ -14,6 +14,7 @@
 #include "forecast/stripdrawing.h"
 #include "forecast/textformat.h"
 #include "forecast/webimage.h"
+#include "forecast/nightshade.h"
 #include "forecastdocs.h"
 #include "service/loaderkit.h"
 
@@ -106,6 +107,9 @@ private slots:
     void panelWind();
     void panelGustAndTeeTime();
     void panelSlideAndTint();
+    void panelDaylight_data();
+    void panelDaylight();
+    void stripNightHours();
     void panelDemonstration_data();
     void panelDemonstration();
 
@@ -1016,7 +1020,7 @@ void TestCourseForecast::panelGustAndTeeTime()
     for (dayForecast *panel : screen->sessions()) {
         const DaySummary &s = panel->summary();
         UpperSessionArt *art = panel->upperSession();
-        const QTime expected = bestTeeTime(screen->hourGrades(), screen->daylights(), s.date.date());
+        const QTime expected = bestTeeTime(screen->hourGrades(), screen->daylight(), s.date.date());
         QCOMPARE(s.bestTeeTime, expected);
         if (expected.isValid()) {
             ++teeTimes;
@@ -1080,6 +1084,12 @@ void TestCourseForecast::panelSlideAndTint()
     QCOMPARE(panel->bandColor(), s.uvColor);
     QCOMPARE(panel->slide()->easingCurve().type(), QEasingCurve::Custom);
 
+    // A tap on the UV page goes on to the daylight page, over the rating's colour.
+    QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+    QTRY_COMPARE(panel->tint()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(strip->artX(), dayForecast::kDaylightX);
+    QCOMPARE(panel->bandColor(), s.ratingColor);
+
     QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
     QTRY_COMPARE(panel->tint()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(strip->artX(), dayForecast::kRatingX);
@@ -1091,6 +1101,112 @@ void TestCourseForecast::panelSlideAndTint()
     QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
     QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(strip->artX(), dayForecast::kRatingX);
+}
+
+// The daylight page shows the course's sunrise and sunset in the course's
+// clock, whatever the device's; a polar day shows as such, with no times.
+void TestCourseForecast::panelDaylight_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // empty: Kapalua from the service
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("whole");     // the text across the page; empty: two times
+    QTest::addColumn<int>("riseHour");      // the sunrise's hour by the zone's clock
+    QTest::addColumn<int>("setHour");
+    const QByteArray place = R"("ID":"x1","coursename":"Far","town":"T","country":"C","address":null,"phone":"","homepage":"",)";
+    QTest::newRow("Kapalua, Hawaii, from the service") << QByteArray() << QByteArray("Pacific/Honolulu") << QString() << 5 << 19;
+    QTest::newRow("Svalbard in May: polar day")
+        << QByteArray("[{" + place + R"("lat":78.22,"lon":15.63,"timezone":"Arctic/Longyearbyen"}])")
+        << QByteArray("Arctic/Longyearbyen") << QStringLiteral("Polar day") << -1 << -1;
+    QTest::newRow("unknown zone: the device's")
+        << QByteArray("[{" + place + R"("lat":21.009,"lon":-156.648,"timezone":"Nowhere/Atlantis"}])")
+        << QTimeZone::systemTimeZoneId() << QString() << -1 << -1;
+}
+
+void TestCourseForecast::panelDaylight()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, whole);
+    QFETCH(int, riseHour);
+    QFETCH(int, setHour);
+    auto root = makeRoot(m_service.baseUrl());
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer.isEmpty() ? courseAnswer(QStringLiteral("1190")) : answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen && !screen->sessions().isEmpty());
+    for (const QPointer<dayForecast> &panel : screen->sessions()) {
+        const DayLight &d = panel->summary().daylight;
+        QCOMPARE(d.date, panel->summary().date.date());
+        UpperSessionArt *art = panel->upperSession();
+        QLabel *rise = art->label("sunrise_txt");
+        QLabel *set = art->label("sunset_txt");
+        QLabel *across = art->label("daylight_txt");
+        if (!whole.isEmpty()) {
+            QCOMPARE(across->text(), whole);
+            QVERIFY(!across->isHidden() && rise->isHidden() && set->isHidden());
+            QVERIFY(!d.sunrise.isValid() && !d.sunset.isValid());
+            continue;
+        }
+        QVERIFY(across->isHidden() && !rise->isHidden() && !set->isHidden());
+        QCOMPARE(d.sunrise.timeZone().id(), zone);
+        QCOMPARE(rise->text(), d.sunrise.toString(QStringLiteral("HH:mm")));
+        QCOMPARE(set->text(), d.sunset.toString(QStringLiteral("HH:mm")));
+        if (riseHour >= 0) {
+            QCOMPARE(d.sunrise.time().hour(), riseHour);
+            QCOMPARE(d.sunset.time().hour(), setHour);
+        }
+    }
+
+    // The third page is one tap past the UV page.
+    dayForecast *panel = screen->sessions()[0];
+    const QPoint inside = panel->upperSession()->rect().center();
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::mouseClick(panel->upperSession(), Qt::LeftButton, {}, inside);
+        QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
+    }
+    QCOMPARE(panel->upperSession()->weatherdetails()->artX(), dayForecast::kDaylightX);
+    // Its texts stand inside the clip window, where the UV page stood before.
+    QWidget *window = panel->upperSession()->clipWindow();
+    QLabel *shownText = whole.isEmpty() ? panel->upperSession()->label("sunrise_txt") : panel->upperSession()->label("daylight_txt");
+    const QRect inWindow(shownText->mapTo(window, QPoint(0, 0)), shownText->size());
+    QVERIFY2(window->rect().contains(inWindow), qPrintable(QStringLiteral("%1,%2").arg(inWindow.x()).arg(inWindow.right())));
+}
+
+// St Andrews on 20 May: the sun sets at about half past nine by the course's
+// clock, so the strip's night begins inside the 21:00 block and covers the
+// blocks of the small hours.
+void TestCourseForecast::stripNightHours()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const StripDrawing *strip = screen->raingaugeContainer();
+    const QList<StripBlock> &blocks = strip->blocks();
+    const QList<NightSpan> &night = strip->night();
+    QVERIFY(!night.isEmpty());
+    qsizetype nine = -1;
+    for (qsizetype i = 0; i + 1 < blocks.size() && nine < 0; ++i) {
+        if (blocks[i].start.time() == QTime(21, 0))
+            nine = i;
+    }
+    QVERIFY(nine >= 0);
+    QVERIFY(blocks[nine + 1].start.time() == QTime(22, 0));
+    const double w = screen->blockWidth();
+    QVERIFY2(night.first().from > blocks[nine].x + 0.25 * w && night.first().from < blocks[nine].x + 0.75 * w,
+             qPrintable(QString::number((night.first().from - blocks[nine].x) / w)));
+    // Dark through 01:00; lit again by the 05:00 block's end.
+    double oneAm = -1, sixAm = -1;
+    for (qsizetype i = nine; i < blocks.size(); ++i) {
+        if (oneAm < 0 && blocks[i].start.time() == QTime(1, 0))
+            oneAm = blocks[i].x;
+        if (sixAm < 0 && blocks[i].start.time() == QTime(6, 0))
+            sixAm = blocks[i].x;
+    }
+    QVERIFY(oneAm > 0);
+    QVERIFY(night.first().to > oneAm);
+    if (sixAm > 0)
+        QVERIFY(night.first().to < sixAm);
 }
 
 void TestCourseForecast::panelDemonstration_data()

@@ -78,6 +78,8 @@ private slots:
 
     void sameAsCaptured_data();
     void sameAsCaptured();
+    void sunTimesPerPanel_data();
+    void sunTimesPerPanel();
     void reportsFirstDifference_data();
     void reportsFirstDifference();
 };
@@ -149,6 +151,49 @@ void TestReaderGolden::reportsFirstDifference()
     QFETCH(QStringList, actual);
     QFETCH(QString, report);
     QCOMPARE(firstDifference(expected, actual), report);
+}
+
+// With the course's position and clock each panel says when the sun rises
+// and sets ("HH:MM", null when it does not); without them the dump is as
+// captured above.
+void TestReaderGolden::sunTimesPerPanel_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QJsonValue>("sunrise"); // of the first panel, Monday 15 June 2026
+    QTest::addColumn<QJsonValue>("sunset");
+    QTest::newRow("St Andrews") << true << 56.343 << -2.803 << "Europe/London" << QJsonValue(QStringLiteral("04:22"))
+                                << QJsonValue(QStringLiteral("22:02"));
+    QTest::newRow("Svalbard, midnight sun") << true << 78.22 << 15.63 << "Arctic/Longyearbyen" << QJsonValue(QJsonValue::Null)
+                                            << QJsonValue(QJsonValue::Null);
+    QTest::newRow("no position") << false << 0.0 << 0.0 << "" << QJsonValue(QJsonValue::Undefined)
+                                 << QJsonValue(QJsonValue::Undefined);
+}
+
+void TestReaderGolden::sunTimesPerPanel()
+{
+    QFETCH(bool, known);
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(QString, zone);
+    QFETCH(QJsonValue, sunrise);
+    QFETCH(QJsonValue, sunset);
+    QFile file(testDataPath(QStringLiteral("forecast/golden/oldcourse-2026-06-15.xml")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(file.readAll()));
+    std::optional<DayLights> daylight;
+    if (known)
+        daylight = daylightFor(lat, lon, QTimeZone(zone.toUtf8()), QDate(2026, 6, 14), 12);
+    const QJsonArray panels = forecastDump(reader.data(), {}, 7, daylight).value(QStringLiteral("panels")).toArray();
+    QCOMPARE(panels.size(), 5);
+    const QJsonObject first = panels.first().toObject();
+    QCOMPARE(first.value(QStringLiteral("day")).toString(), QStringLiteral("Monday 15-6"));
+    QCOMPARE(first.value(QStringLiteral("sunrise")), sunrise);
+    QCOMPARE(first.value(QStringLiteral("sunset")), sunset);
+    QCOMPARE(first.contains(QStringLiteral("sunrise")), known);
 }
 
 QTEST_GUILESS_MAIN(TestReaderGolden)

@@ -23,6 +23,8 @@ private slots:
     void emptyListIsNotAnError();
     void detailWithNullAddressAndNoContact();
     void detailKeepsPositionAsItStands();
+    void detailTimezone_data();
+    void detailTimezone();
     void numberPositionInDecimalDegrees_data();
     void numberPositionInDecimalDegrees();
     void shortOrEmptyDetail_data();
@@ -126,6 +128,30 @@ void TestCourseRecords::detailKeepsPositionAsItStands()
     QCOMPARE(*parsed.value.address, QStringLiteral("1 Fairway Road, Gullane"));
     // The whole array travels on, not only element 0.
     QCOMPARE(parsed.value.array.size(), 2);
+}
+
+// The course's clock: a text is kept; absent, or anything but a text, is none.
+void TestCourseRecords::detailTimezone_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<std::optional<QString>>("expected");
+    QTest::newRow("IANA name") << QByteArray(R"(,"timezone":"Pacific/Apia")") << std::optional<QString>(QStringLiteral("Pacific/Apia"));
+    QTest::newRow("absent") << QByteArray() << std::optional<QString>();
+    QTest::newRow("null") << QByteArray(R"(,"timezone":null)") << std::optional<QString>();
+    QTest::newRow("number") << QByteArray(R"(,"timezone":13)") << std::optional<QString>();
+    QTest::newRow("object") << QByteArray(R"(,"timezone":{"name":"Europe/Oslo"})") << std::optional<QString>();
+    QTest::newRow("far too long") << QByteArray(R"(,"timezone":")" + QByteArray(5000, 'A') + R"(")")
+                                  << std::optional<QString>();
+}
+
+void TestCourseRecords::detailTimezone()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(std::optional<QString>, expected);
+    const QByteArray answer = R"([{"ID":7,"coursename":"Apia Park","lat":-13.83,"lon":-171.77)" + field + "}]";
+    const auto parsed = parseCourseDetail(answer);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.timezone, expected);
 }
 
 void TestCourseRecords::numberPositionInDecimalDegrees_data()

@@ -45,6 +45,8 @@ private slots:
     void courseFile();
     void courseFileNumericIds_data();
     void courseFileNumericIds();
+    void courseTimezone_data();
+    void courseTimezone();
     void faults_data();
     void faults();
 
@@ -385,6 +387,45 @@ void TestForecastService::courseFileNumericIds()
     QVERIFY(service.start({QStringLiteral("--courses"), file.fileName()}));
     const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + asked);
     QCOMPARE(r.body.contains("Odd"), found);
+}
+
+// The course's clock travels in its detail record as "timezone"; course files
+// may still name it "tz".
+void TestForecastService::courseTimezone_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: the bundled courses
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QJsonValue>("timezone");
+    QTest::newRow("bundled") << QByteArray() << QStringLiteral("1000") << QJsonValue(QStringLiteral("Europe/London"));
+    QTest::newRow("file, timezone") << QByteArray(R"([{"ID":7,"coursename":"A","lat":-13.8,"lon":-171.8,"timezone":"Pacific/Apia"}])")
+                                    << QStringLiteral("7") << QJsonValue(QStringLiteral("Pacific/Apia"));
+    QTest::newRow("file, tz") << QByteArray(R"([{"ID":7,"coursename":"A","lat":1.9,"lon":-157.4,"tz":"Pacific/Kiritimati"}])")
+                              << QStringLiteral("7") << QJsonValue(QStringLiteral("Pacific/Kiritimati"));
+    QTest::newRow("file, none") << QByteArray(R"([{"ID":7,"coursename":"A","lat":1,"lon":1}])") << QStringLiteral("7")
+                                << QJsonValue(QJsonValue::Undefined);
+}
+
+void TestForecastService::courseTimezone()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, id);
+    QFETCH(QJsonValue, timezone);
+    QTemporaryDir dir;
+    QStringList args;
+    if (!file.isEmpty()) {
+        QFile f(dir.filePath(QStringLiteral("courses.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        args << QStringLiteral("--courses") << f.fileName();
+    }
+    ServiceProcess service;
+    QVERIFY(service.start(args));
+    const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id);
+    QCOMPARE(r.status, 200);
+    const QJsonObject course = jsonArray(r.body).at(0).toObject();
+    QCOMPARE(course.value(QStringLiteral("timezone")), timezone);
+    QVERIFY(!course.contains(QStringLiteral("tz")));
 }
 
 void TestForecastService::faults_data()

@@ -118,7 +118,7 @@ QJsonObject Course::detail() const
                        {QStringLiteral("lat"), lat},
                        {QStringLiteral("lon"), lon}};
     if (!timeZone.isEmpty())
-        object.insert(QStringLiteral("tz"), QString::fromLatin1(timeZone));
+        object.insert(QStringLiteral("timezone"), QString::fromLatin1(timeZone));
     return object;
 }
 
@@ -182,7 +182,10 @@ CourseData CourseData::fromJsonFile(const QString &path, QString *error)
         course.keywords = o.value(QStringLiteral("keywords")).toString();
         course.lat = o.value(QStringLiteral("lat")).toVariant().toDouble();
         course.lon = o.value(QStringLiteral("lon")).toVariant().toDouble();
-        course.timeZone = o.value(QStringLiteral("tz")).toString().toLatin1();
+        // "tz" is how course files named it before the service sent it.
+        const QJsonValue zone = o.contains(QStringLiteral("timezone")) ? o.value(QStringLiteral("timezone"))
+                                                                       : o.value(QStringLiteral("tz"));
+        course.timeZone = zone.toString().toLatin1();
         data.m_courses.append(course);
     }
     return data;

@@ -43,9 +43,16 @@ QString colourText(const QColor &c)
     return c.name(QColor::HexRgb).toUpper();
 }
 
+// A time in its own zone's clock; null when there is none.
+QJsonValue clock(const QDateTime &t)
+{
+    return t.isValid() ? QJsonValue(t.toString(QStringLiteral("HH:mm"))) : QJsonValue(QJsonValue::Null);
+}
+
 } // namespace
 
-QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches, const DayLights &daylight)
+QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double inches,
+                         const std::optional<DayLights> &daylight)
 {
     const QList<HourGrade> hours = hourlyGrades(d);
     QJsonArray hourlyGrades;
@@ -78,9 +85,9 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     QJsonArray panels;
     for (int k = 0; k < panelCount && k < d.dayForecastPositions.size(); ++k) {
         const UvEntry day = k < uv.size() ? uv.at(k) : UvEntry{QString(), std::nan("")};
-        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day);
-        const QTime tee = bestTeeTime(hours, daylight, s.date.date());
-        panels.append(QJsonObject{
+        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day, daylight.value_or(DayLights{}));
+        const QTime tee = bestTeeTime(hours, daylight.value_or(DayLights{}), s.date.date());
+        QJsonObject panel{
             {QStringLiteral("pos"), s.pos},
             {QStringLiteral("day"), s.day},
             {QStringLiteral("temperature"), number(s.temperature)},
@@ -101,7 +108,12 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
             {QStringLiteral("C"), number(s.inputs.C)},
             {QStringLiteral("gust"), number(s.gust)}, // m/s, null without
             {QStringLiteral("bestTeeTime"), tee.isValid() ? QJsonValue(tee.toString(QStringLiteral("HH:mm"))) : QJsonValue()},
-        });
+        };
+        if (daylight) {
+            panel.insert(QStringLiteral("sunrise"), clock(s.daylight.sunrise));
+            panel.insert(QStringLiteral("sunset"), clock(s.daylight.sunset));
+        }
+        panels.append(panel);
     }
 
     return QJsonObject{
@@ -127,7 +139,8 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     };
 }
 
-QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches, const DayLights &daylight)
+QByteArray forecastDumpText(const ForecastData &d, const QList<UvEntry> &uv, double inches,
+                            const std::optional<DayLights> &daylight)
 {
     return QJsonDocument(forecastDump(d, uv, inches, daylight)).toJson(QJsonDocument::Compact);
 }

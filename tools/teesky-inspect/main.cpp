@@ -1,7 +1,8 @@
 // Developer tool: runs the app's own classes on files and prints JSON.
-//   teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]
+//   teesky-inspect forecast --xml FILE [--uv FILE] [--inches X] [--position LAT,LON [--timezone NAME]]
 //   teesky-inspect match --courses FILE.json [--force] TEXT
 #include "forecastdump.h"
+#include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
 #include "search/coursematcher.h"
 #include "service/courserecords.h"
@@ -32,7 +33,7 @@ bool readFile(const QString &path, QByteArray *bytes, QTextStream &err)
 
 int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    QString xmlPath, uvPath;
+    QString xmlPath, uvPath, position, zoneName;
     double inches = 5;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -46,6 +47,12 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
         } else if (a == u"--inches") {
             inches = value.toDouble();
             ++i;
+        } else if (a == u"--position") {
+            position = value;
+            ++i;
+        } else if (a == u"--timezone") {
+            zoneName = value;
+            ++i;
         } else {
             err << "unknown option " << a << Qt::endl;
             return 2;
@@ -53,6 +60,28 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (xmlPath.isEmpty()) {
         err << "forecast needs --xml FILE" << Qt::endl;
+        return 2;
+    }
+    // The course's position and clock, for sunrise and sunset.
+    double lat = 0, lon = 0;
+    if (!position.isEmpty()) {
+        const QStringList parts = position.split(QLatin1Char(','));
+        bool latOk = false, lonOk = false;
+        if (parts.size() == 2) {
+            lat = parts[0].toDouble(&latOk);
+            lon = parts[1].toDouble(&lonOk);
+        }
+        if (!latOk || !lonOk || std::abs(lat) > 90 || std::abs(lon) > 180) {
+            err << "--position needs LAT,LON in decimal degrees" << Qt::endl;
+            return 2;
+        }
+    }
+    if (!zoneName.isEmpty() && position.isEmpty()) {
+        err << "--timezone needs --position" << Qt::endl;
+        return 2;
+    }
+    if (!zoneName.isEmpty() && !QTimeZone(zoneName.toUtf8()).isValid()) {
+        err << "unknown time zone " << zoneName << Qt::endl;
         return 2;
     }
     QByteArray xml, uvBytes;
@@ -76,7 +105,11 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
     reader.buildTemperatureArray();
     reader.buildWindArray();
 
-    out << QString::fromUtf8(forecastDumpText(reader.data(), uv, inches)) << Qt::endl;
+    std::optional<DayLights> daylight;
+    if (!position.isEmpty())
+        daylight = daylightOfDocument(reader.data(), lat, lon,
+                                      courseZone(zoneName.isEmpty() ? std::nullopt : std::optional<QString>(zoneName)));
+    out << QString::fromUtf8(forecastDumpText(reader.data(), uv, inches, daylight)) << Qt::endl;
     return 0;
 }
 
@@ -136,7 +169,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help") {
-        out << "usage: teesky-inspect forecast --xml FILE [--uv FILE] [--inches X]\n"
+        out << "usage: teesky-inspect forecast --xml FILE [--uv FILE] [--inches X] [--position LAT,LON [--timezone NAME]]\n"
                "       teesky-inspect match --courses FILE.json [--force] TEXT"
             << Qt::endl;
         return args.isEmpty() ? 2 : 0;
