@@ -4,6 +4,7 @@
 #include "readertext.h"
 
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -13,27 +14,42 @@ using namespace readertext;
 
 namespace {
 
-// The element table as lengths and first letters, for a quick look-up of
-// names straight from the parser.
-struct ElementNames
-{
-    std::array<std::size_t, kPointElementNames.size()> length{};
-    constexpr ElementNames()
-    {
-        for (std::size_t i = 0; i < kPointElementNames.size(); ++i)
-            length[i] = std::char_traits<char>::length(kPointElementNames[i]);
-    }
-};
-constexpr ElementNames kElementNames;
+// The element table by name length and first letter: the one candidate of
+// each, so that a name from the parser costs one comparison. A slot that two
+// names share falls back to a walk over the table.
 constexpr std::size_t kNoElement = kPointElementNames.size();
+constexpr std::size_t kSeveral = kNoElement + 1;
+constexpr std::size_t kLengths = 32;
+
+constexpr std::size_t slotOf(std::size_t length, char first)
+{
+    return (length % kLengths) * 32 + (static_cast<unsigned char>(first) & 31);
+}
+
+constexpr std::array<std::uint8_t, kLengths * 32> candidateTable()
+{
+    std::array<std::uint8_t, kLengths * 32> table{};
+    table.fill(std::uint8_t(kNoElement));
+    for (std::size_t i = 0; i < kPointElementNames.size(); ++i) {
+        auto &slot = table[slotOf(std::char_traits<char>::length(kPointElementNames[i]), kPointElementNames[i][0])];
+        slot = std::uint8_t(slot == kNoElement ? i : kSeveral);
+    }
+    return table;
+}
+constexpr auto kCandidates = candidateTable();
+static_assert(kSeveral < 256);
 
 // The index of the point element of that name, or kNoElement.
 std::size_t elementNamed(const char *name)
 {
     const std::size_t n = std::strlen(name);
+    const std::size_t candidate = kCandidates[slotOf(n, name[0])];
+    if (candidate == kNoElement)
+        return kNoElement;
+    if (candidate != kSeveral)
+        return std::memcmp(kPointElementNames[candidate], name, n + 1) == 0 ? candidate : kNoElement;
     for (std::size_t i = 0; i < kPointElementNames.size(); ++i) {
-        if (kElementNames.length[i] == n && kPointElementNames[i][0] == name[0]
-            && std::memcmp(kPointElementNames[i], name, n) == 0)
+        if (std::strcmp(kPointElementNames[i], name) == 0)
             return i;
     }
     return kNoElement;
@@ -66,7 +82,63 @@ pugi::xml_node nextElement(pugi::xml_node n)
     return n;
 }
 
+// The stamp's reading as if it were UTC, in milliseconds since the epoch.
+qint64 naiveMs(const std::array<int, 5> &f)
+{
+    // Days from 1970-01-01 of a proleptic Gregorian date.
+    const int y = f[1] <= 2 ? f[0] - 1 : f[0];
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (f[1] + (f[1] > 2 ? -3 : 9)) + 2) / 5 + f[2] - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const qint64 days = qint64(era) * 146097 + doe - 719468;
+    return ((days * 24 + f[3]) * 60 + f[4]) * 60000;
+}
+
+// The zone's offset from UTC at an instant, in milliseconds.
+std::optional<qint64> zoneOffset(qint64 ms)
+{
+    const std::time_t t = std::time_t(ms / 1000);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return std::nullopt;
+    return qint64(local.tm_gmtoff) * 1000;
+}
+
 } // namespace
+
+// Offsets are sampled at most kStep apart; two changes of offset are never
+// that close, so the offset between two equal samples is theirs too.
+bool DocumentReading::OffsetSpan::covers(qint64 ms, qint64 offset)
+{
+    constexpr qint64 kStep = 3 * 3600000;
+    // A repeated or skipped hour lies within three hours of a change, so an
+    // instant that far inside the span reads as itself.
+    constexpr qint64 kMargin = 3 * 3600000;
+    // A span is walked out to stamps a few days away, not further.
+    constexpr qint64 kReach = 3 * 24 * 3600000;
+    if (!valid || this->offset != offset || ms < from - kReach || ms > to + kReach) {
+        const std::optional<qint64> here = zoneOffset(ms);
+        if (!here || *here != offset)
+            return false;
+        valid = true;
+        this->offset = offset;
+        from = to = ms;
+    }
+    while (to < ms + kMargin) {
+        const std::optional<qint64> next = zoneOffset(to + kStep);
+        if (!next || *next != offset)
+            return false;
+        to += kStep;
+    }
+    while (from > ms - kMargin) {
+        const std::optional<qint64> next = zoneOffset(from - kStep);
+        if (!next || *next != offset)
+            return false;
+        from -= kStep;
+    }
+    return true;
+}
 
 QString DocumentReading::TextCache::text(const char *bytes)
 {
@@ -98,6 +170,7 @@ bool DocumentReading::reject(const QString &reason)
 
 bool DocumentReading::locateProduct(const QByteArray &document)
 {
+    tzset(); // the zone that the quick stamps read is the one that full readings see
     const pugi::xml_parse_result parsed =
         m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
@@ -127,18 +200,31 @@ const DocumentReading::Read *DocumentReading::stampOf(const char *text)
     Read &r = it->second;
     r.impossible = impossibleStamp(f);
     Stamp &s = r.stamp;
-    if (r.impossible.isEmpty()) {
-        s.time = localClock(f);
-        s.ms = s.time.toMSecsSinceEpoch();
-        if (s.time.time().hour() == f[3] && s.time.time().minute() == f[4]) {
-            s.day = f[2];
-            s.month0 = f[1] - 1;
-            s.hour = f[3];
-        } else { // moved out of a daylight-saving gap, or 24:00
-            s.day = s.time.date().day();
-            s.month0 = s.time.date().month() - 1;
-            s.hour = s.time.time().hour();
-        }
+    if (!r.impossible.isEmpty())
+        return &r;
+    const qint64 naive = naiveMs(f);
+    if (f[3] < 24 && m_offset && m_span.covers(naive - *m_offset, *m_offset)) {
+        // The zone's offset holds here and for hours on either side: the
+        // reading is neither skipped nor repeated, and is that instant.
+        s.ms = naive - *m_offset;
+        s.time = QDateTime::fromMSecsSinceEpoch(s.ms, Qt::LocalTime);
+        s.day = f[2];
+        s.month0 = f[1] - 1;
+        s.hour = f[3];
+        return &r;
+    }
+    s.time = localClock(f);
+    s.ms = s.time.toMSecsSinceEpoch();
+    if (s.time.time().hour() == f[3] && s.time.time().minute() == f[4]) {
+        s.day = f[2];
+        s.month0 = f[1] - 1;
+        s.hour = f[3];
+        if (s.time.date() == QDate(f[0], f[1], f[2]))
+            m_offset = naive - s.ms;
+    } else { // moved out of a daylight-saving gap, or 24:00
+        s.day = s.time.date().day();
+        s.month0 = s.time.date().month() - 1;
+        s.hour = s.time.time().hour();
     }
     return &r;
 }

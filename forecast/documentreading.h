@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,17 @@ private:
     // Many entries share a stamp: each reading is made once. Keyed by the
     // stamp's digits.
     std::unordered_map<std::uint64_t, Read> m_stamps;
+    std::optional<qint64> m_offset; // the zone's offset at the last stamp read in full
+    // Instants around the stamps where the zone's offset is known to be one.
+    struct OffsetSpan
+    {
+        bool valid = false;
+        qint64 offset = 0;
+        qint64 from = 0, to = 0;
+        // Whether the offset is that at ms and within hours of it.
+        bool covers(qint64 ms, qint64 offset);
+    };
+    OffsetSpan m_span;
     qsizetype m_entryCount = 0; // entries with real stamps
     std::vector<Entry> m_later; // for pass 2
     TextCache m_texts;
