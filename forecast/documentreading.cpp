@@ -358,14 +358,22 @@ void DocumentReading::readDurations()
 void DocumentReading::save(const Stamp &at, const QString &text, std::size_t element)
 {
     if (at.day != m_cachedDay || at.month0 != m_cachedMonth) {
+        // A day's lists start as large as the last day's were.
+        for (std::size_t i = 0; i < m_dayLists.size(); ++i) {
+            if (m_dayLists[i])
+                m_lastDaySizes[i] = m_dayLists[i]->size();
+        }
         m_cachedDay = at.day;
         m_cachedMonth = at.month0;
         m_dayValues = &d.valuesPerDate[ForecastReader::textDayKey(at.day, at.month0)];
         m_dayLists.fill(nullptr);
     }
     QStringList *&list = m_dayLists[element];
-    if (!list)
+    if (!list) {
         list = &(*m_dayValues)[elementKey(PointElement(element))];
+        if (list->isEmpty())
+            list->reserve(m_lastDaySizes[element]);
+    }
     list->append(text);
 }
 

@@ -61,7 +61,7 @@ private:
         QString text(const char *bytes);
 
     private:
-        static constexpr std::size_t kSlots = 2048;
+        static constexpr std::size_t kSlots = 1024;
         std::array<std::uint64_t, kSlots> m_keys{};
         std::array<QString, kSlots> m_texts;
     };
@@ -112,6 +112,7 @@ private:
     int m_cachedDay = -1, m_cachedMonth = -1;
     QMap<QString, QStringList> *m_dayValues = nullptr;
     std::array<QStringList *, kPointElementNames.size()> m_dayLists{};
+    std::array<qsizetype, kPointElementNames.size()> m_lastDaySizes{};
 
     // Pass 2's place among the periods.
     int m_count = 1;
