@@ -31,7 +31,10 @@ constexpr std::array<std::uint8_t, kLengths * 32> candidateTable()
     std::array<std::uint8_t, kLengths * 32> table{};
     table.fill(std::uint8_t(kNoElement));
     for (std::size_t i = 0; i < kPointElementNames.size(); ++i) {
-        auto &slot = table[slotOf(std::char_traits<char>::length(kPointElementNames[i]), kPointElementNames[i][0])];
+        const std::size_t length = std::char_traits<char>::length(kPointElementNames[i]);
+        if (length >= kLengths)
+            throw "element names are shorter than kLengths";
+        auto &slot = table[slotOf(length, kPointElementNames[i][0])];
         slot = std::uint8_t(slot == kNoElement ? i : kSeveral);
     }
     return table;
@@ -43,7 +46,7 @@ static_assert(kSeveral < 256);
 std::size_t elementNamed(const char *name)
 {
     const std::size_t n = std::strlen(name);
-    const std::size_t candidate = kCandidates[slotOf(n, name[0])];
+    const std::size_t candidate = n < kLengths ? kCandidates[slotOf(n, name[0])] : kNoElement;
     if (candidate == kNoElement)
         return kNoElement;
     if (candidate != kSeveral)
@@ -140,15 +143,17 @@ bool DocumentReading::OffsetSpan::covers(qint64 ms, qint64 offset)
     return true;
 }
 
-QString DocumentReading::TextCache::text(const char *bytes)
+const QString &DocumentReading::TextCache::text(const char *bytes)
 {
     // Texts of one to eight bytes are their own key; the rest are made anew.
     std::uint64_t key = 0;
     std::size_t n = 0;
     for (; n < 8 && bytes[n]; ++n)
         key |= std::uint64_t(static_cast<unsigned char>(bytes[n])) << (8 * n);
-    if (n == 0 || bytes[n])
-        return QString::fromUtf8(bytes);
+    if (n == 0 || bytes[n]) {
+        m_long = QString::fromUtf8(bytes);
+        return m_long;
+    }
     const std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 53) % kSlots;
     if (m_keys[slot] != key) {
         m_keys[slot] = key;
@@ -337,7 +342,7 @@ int DocumentReading::readPoint(const Entry &e)
             const char *text = a.value();
             if (!hasDigitC(text) || (only && std::strcmp(a.name(), only) != 0))
                 continue;
-            const QString value = m_texts.text(text);
+            const QString &value = m_texts.text(text);
             d.list(PointElement(element)).append(value);
             save(*e.from, value, element);
             if (element == kTemperature)
@@ -414,7 +419,7 @@ void DocumentReading::readPointPrecipitation(const Entry &e)
         for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
             if (!hasDigitC(a.value()))
                 continue;
-            const QString text = m_texts.text(a.value());
+            const QString &text = m_texts.text(a.value());
             d.precipitation.append(text);
             save(*e.from, text, kPrecipitation);
         }
@@ -431,7 +436,7 @@ void DocumentReading::readPeriodValues(const Entry &e)
             for (pugi::xml_attribute a = value.attribute("number"); a; a = a.next_attribute()) {
                 if (std::strcmp(a.name(), "number") != 0)
                     continue;
-                const QString number = m_texts.text(a.value());
+                const QString &number = m_texts.text(a.value());
                 d.forecastSymbols.append(number);
                 auto &bySymbol = d.forecastSymbolsByDate;
                 if (bySymbol.isEmpty() || bySymbol.lastKey() < e.from->ms)
@@ -447,7 +452,7 @@ void DocumentReading::readPeriodValues(const Entry &e)
                 d.forecastSymbols.append(m_texts.text(a.value()));
             } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
                 d.datesPositions[ForecastReader::numericDayKey(e.from->day, e.from->month0)].append(m_count);
-                const QString amount = m_texts.text(a.value());
+                const QString &amount = m_texts.text(a.value());
                 d.precipitation.append(amount);
                 save(*e.from, amount, kPrecipitation);
                 d.precipDates.append(e.from->time);

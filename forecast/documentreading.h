@@ -58,9 +58,11 @@ private:
     class TextCache
     {
     public:
-        QString text(const char *bytes);
+        // Valid until the next call.
+        const QString &text(const char *bytes);
 
     private:
+        QString m_long;
         static constexpr std::size_t kSlots = 1024;
         std::array<std::uint64_t, kSlots> m_keys{};
         std::array<QString, kSlots> m_texts;
