@@ -6,7 +6,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QSaveFile>
 
@@ -82,19 +87,91 @@ QByteArray ordinaryLong()
     return doc + tail;
 }
 
+// The service's documents cut or joined to a number of days: entries whose
+// start lies within that many days of the first entry's. Beyond nine days,
+// nine-day documents of start days nine days apart follow one another.
+QByteArray documentOfDays(int days)
+{
+    const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
+    const QDateTime first(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC);
+    const QByteArray limit = first.addDays(days).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toLatin1();
+    QByteArray head, tail, body;
+    for (QDateTime now = first; now < first.addDays(days); now = now.addDays(9)) {
+        const QByteArray doc = generator.forecastDocument(now);
+        const qsizetype firstEntry = doc.indexOf("<time", doc.indexOf("<product"));
+        const qsizetype end = doc.lastIndexOf("</product>");
+        if (head.isEmpty())
+            head = doc.left(firstEntry);
+        tail = doc.mid(end);
+        for (qsizetype at = firstEntry; at >= 0 && at < end;) {
+            const qsizetype close = doc.indexOf("</time>", at) + 7;
+            const qsizetype from = doc.indexOf("from=\"", at) + 6;
+            // Stamps of one shape compare as texts in time order.
+            if (doc.mid(from, limit.size()) < limit)
+                body += doc.mid(at, close - at) + "\n    ";
+            at = doc.indexOf("<time", close);
+        }
+    }
+    return head + body + tail;
+}
+
+struct Figures
+{
+    double reader = 0;
+    double bare = 0;
+};
+
+// The reader and the bare parse take turns, so that the machine's load
+// falls on both alike; each figure is the median of its runs.
+Figures measure(const QByteArray &doc, int runs)
+{
+    std::vector<double> reader, bare;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        {
+            ForecastReader r;
+            r.processForecast(doc);
+            r.buildTemperatureArray();
+            r.buildWindArray();
+        }
+        reader.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clock.start();
+        {
+            pugi::xml_document d;
+            d.load_buffer(doc.constData(), size_t(doc.size()), pugi::parse_default, pugi::encoding_utf8);
+        }
+        bare.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    auto median = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(reader), median(bare)};
+}
+
 void run(const char *name, const QByteArray &doc, int kRuns = 301)
 {
-    const double reader = bench::medianMs(kRuns, [&] {
-        ForecastReader r;
-        r.processForecast(doc);
-        r.buildTemperatureArray();
-        r.buildWindArray();
-    });
-    const double bare = bench::medianMs(kRuns, [&] {
-        pugi::xml_document d;
-        d.load_buffer(doc.constData(), size_t(doc.size()), pugi::parse_default, pugi::encoding_utf8);
-    });
-    bench::report(name, reader, "pugixml parse", bare);
+    const Figures f = measure(doc, kRuns);
+    bench::report(name, f.reader, "pugixml parse", f.bare);
+}
+
+// How the reader's cost grows with the document: time and cost per entry,
+// the bare parse's beside them.
+void growth()
+{
+    std::printf("forecast reader growth (medians of 301 runs each):\n");
+    std::printf("  %4s %8s %8s | %10s %12s | %10s %12s | %5s\n", "days", "entries", "kB", "reader ms",
+                "us per entry", "pugixml ms", "us per entry", "ratio");
+    for (const int days : {1, 9, 20}) {
+        const QByteArray doc = documentOfDays(days);
+        const qsizetype entries = doc.count("<time ");
+        const Figures f = measure(doc, 301);
+        std::printf("  %4d %8lld %8.1f | %10.3f %12.3f | %10.3f %12.3f | %5.2f\n", days, qlonglong(entries),
+                    double(doc.size()) / 1e3, f.reader, 1e3 * f.reader / double(entries), f.bare,
+                    1e3 * f.bare / double(entries), f.bare > 0 ? f.reader / f.bare : 0.0);
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -107,6 +184,7 @@ int main(int argc, char *argv[])
     run("forecast reader, 9-day document",
         generator.forecastDocument(QDateTime(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC)));
     run("forecast reader, 1000 entries", thousandEntries());
+    growth();
     const QByteArray durations = manyDurations();
     const QByteArray ordinary = ordinaryLong();
     run(qPrintable(QStringLiteral("forecast reader, %1 MB with 30000 distinct durations (goal: under 1000 ms)")

@@ -4,6 +4,9 @@
 #include "readertext.h"
 
 #include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace teesky {
 
@@ -11,20 +14,59 @@ using namespace readertext;
 
 namespace {
 
-bool named(const pugi::xml_node &node, const char *name)
+// The element table by name length and first letter: the one candidate of
+// each, so that a name from the parser costs one comparison. A slot that two
+// names share falls back to a walk over the table.
+constexpr std::size_t kNoElement = kPointElementNames.size();
+constexpr std::size_t kSeveral = kNoElement + 1;
+constexpr std::size_t kLengths = 32;
+
+constexpr std::size_t slotOf(std::size_t length, char first)
 {
-    return std::strcmp(node.name(), name) == 0;
+    return (length % kLengths) * 32 + (static_cast<unsigned char>(first) & 31);
 }
 
-template <typename F>
-void forEachValue(const pugi::xml_node &entry, F &&f)
+constexpr std::array<std::uint8_t, kLengths * 32> candidateTable()
 {
-    for (pugi::xml_node location = entry.child("location"); location; location = location.next_sibling("location")) {
-        for (pugi::xml_node value = location.first_child(); value; value = value.next_sibling()) {
-            if (value.type() == pugi::node_element)
-                f(value);
-        }
+    std::array<std::uint8_t, kLengths * 32> table{};
+    table.fill(std::uint8_t(kNoElement));
+    for (std::size_t i = 0; i < kPointElementNames.size(); ++i) {
+        const std::size_t length = std::char_traits<char>::length(kPointElementNames[i]);
+        if (length >= kLengths)
+            throw "element names are shorter than kLengths";
+        auto &slot = table[slotOf(length, kPointElementNames[i][0])];
+        slot = std::uint8_t(slot == kNoElement ? i : kSeveral);
     }
+    return table;
+}
+constexpr auto kCandidates = candidateTable();
+static_assert(kSeveral < 256);
+
+// The index of the point element of that name, or kNoElement.
+std::size_t elementNamed(const char *name)
+{
+    const std::size_t n = std::strlen(name);
+    const std::size_t candidate = n < kLengths ? kCandidates[slotOf(n, name[0])] : kNoElement;
+    if (candidate == kNoElement)
+        return kNoElement;
+    if (candidate != kSeveral)
+        return std::memcmp(kPointElementNames[candidate], name, n + 1) == 0 ? candidate : kNoElement;
+    for (std::size_t i = 0; i < kPointElementNames.size(); ++i) {
+        if (std::strcmp(kPointElementNames[i], name) == 0)
+            return i;
+    }
+    return kNoElement;
+}
+
+constexpr std::size_t kPrecipitation = std::size_t(PointElement::Precipitation);
+constexpr std::size_t kTemperature = std::size_t(PointElement::Temperature);
+constexpr std::size_t kWindSpeed = std::size_t(PointElement::WindSpeed);
+
+// The one attribute a point element is read from, when it is not every
+// attribute with a digit.
+const char *onlyAttribute(std::size_t element)
+{
+    return element == kWindSpeed ? "beaufort" : nullptr;
 }
 
 pugi::xml_node firstElement(const pugi::xml_node &parent)
@@ -43,17 +85,97 @@ pugi::xml_node nextElement(pugi::xml_node n)
     return n;
 }
 
+// The stamp's reading as if it were UTC, in milliseconds since the epoch.
+qint64 naiveMs(const std::array<int, 5> &f)
+{
+    // Days from 1970-01-01 of a proleptic Gregorian date.
+    const int y = f[1] <= 2 ? f[0] - 1 : f[0];
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (f[1] + (f[1] > 2 ? -3 : 9)) + 2) / 5 + f[2] - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const qint64 days = qint64(era) * 146097 + doe - 719468;
+    return ((days * 24 + f[3]) * 60 + f[4]) * 60000;
+}
+
+// The zone's offset from UTC at an instant, in milliseconds.
+std::optional<qint64> zoneOffset(qint64 ms)
+{
+    const std::time_t t = std::time_t(ms / 1000);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return std::nullopt;
+    return qint64(local.tm_gmtoff) * 1000;
+}
+
 } // namespace
+
+// Offsets are sampled at most kStep apart; two changes of offset are never
+// that close, so the offset between two equal samples is theirs too.
+bool DocumentReading::OffsetSpan::covers(qint64 ms, qint64 offset)
+{
+    constexpr qint64 kStep = 3 * 3600000;
+    // A repeated or skipped hour lies within three hours of a change, so an
+    // instant that far inside the span reads as itself.
+    constexpr qint64 kMargin = 3 * 3600000;
+    // A span is walked out to stamps a few days away, not further.
+    constexpr qint64 kReach = 3 * 24 * 3600000;
+    if (!valid || this->offset != offset || ms < from - kReach || ms > to + kReach) {
+        const std::optional<qint64> here = zoneOffset(ms);
+        if (!here || *here != offset)
+            return false;
+        valid = true;
+        this->offset = offset;
+        from = to = ms;
+    }
+    while (to < ms + kMargin) {
+        const std::optional<qint64> next = zoneOffset(to + kStep);
+        if (!next || *next != offset)
+            return false;
+        to += kStep;
+    }
+    while (from > ms - kMargin) {
+        const std::optional<qint64> next = zoneOffset(from - kStep);
+        if (!next || *next != offset)
+            return false;
+        from -= kStep;
+    }
+    return true;
+}
+
+const QString &DocumentReading::TextCache::text(const char *bytes)
+{
+    // Texts of one to eight bytes are their own key; the rest are made anew.
+    std::uint64_t key = 0;
+    std::size_t n = 0;
+    for (; n < 8 && bytes[n]; ++n)
+        key |= std::uint64_t(static_cast<unsigned char>(bytes[n])) << (8 * n);
+    if (n == 0 || bytes[n]) {
+        m_long = QString::fromUtf8(bytes);
+        return m_long;
+    }
+    const std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 53) % kSlots;
+    if (m_keys[slot] != key) {
+        m_keys[slot] = key;
+        m_texts[slot] = QString::fromUtf8(bytes, qsizetype(n));
+    }
+    return m_texts[slot];
+}
 
 bool DocumentReading::reject(const QString &reason)
 {
     m_error = reason;
+    // Nothing of a document that is turned away is kept.
+    d = {};
+    m_temperatures.clear();
+    m_winds.clear();
     qCDebug(lcForecast) << "Forecast document rejected:" << reason;
     return false;
 }
 
 bool DocumentReading::locateProduct(const QByteArray &document)
 {
+    tzset(); // the zone that the quick stamps read is the one that full readings see
     const pugi::xml_parse_result parsed =
         m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
@@ -68,33 +190,54 @@ bool DocumentReading::locateProduct(const QByteArray &document)
 
 const DocumentReading::Read *DocumentReading::stampOf(const char *text)
 {
-    const std::string_view key(text);
-    auto it = m_stamps.find(key);
-    if (it != m_stamps.end())
-        return &it->second;
-    const auto fields = findStamp(text, qsizetype(key.size()));
+    const auto fields = findStamp(text, qsizetype(std::strlen(text)));
     if (!fields)
         return nullptr;
-    Read r;
-    r.impossible = impossibleStamp(*fields);
+    const auto &f = *fields;
+    // Year, month, day, hour, minute: at most 9999, 99, 99, 99, 99.
+    const std::uint64_t key = ((((std::uint64_t(f[0]) * 100 + std::uint64_t(f[1])) * 100 + std::uint64_t(f[2])) * 100
+                                + std::uint64_t(f[3]))
+                               * 100)
+                              + std::uint64_t(f[4]);
+    const auto [it, made] = m_stamps.try_emplace(key);
+    if (!made)
+        return &it->second;
+    Read &r = it->second;
+    r.impossible = impossibleStamp(f);
     Stamp &s = r.stamp;
-    if (r.impossible.isEmpty()) {
-        s.time = localClock(*fields);
-        s.ms = s.time.toMSecsSinceEpoch();
-        if (s.time.time().hour() == (*fields)[3] && s.time.time().minute() == (*fields)[4]) {
-            s.day = (*fields)[2];
-            s.month0 = (*fields)[1] - 1;
-            s.hour = (*fields)[3];
-        } else { // moved out of a daylight-saving gap, or 24:00
-            s.day = s.time.date().day();
-            s.month0 = s.time.date().month() - 1;
-            s.hour = s.time.time().hour();
-        }
+    if (!r.impossible.isEmpty())
+        return &r;
+    const qint64 naive = naiveMs(f);
+    if (f[3] < 24 && m_offset && m_span.covers(naive - *m_offset, *m_offset)) {
+        // The zone's offset holds here and for hours on either side: the
+        // reading is neither skipped nor repeated, and is that instant.
+        s.ms = naive - *m_offset;
+        s.time = QDateTime::fromMSecsSinceEpoch(s.ms, Qt::LocalTime);
+        s.day = f[2];
+        s.month0 = f[1] - 1;
+        s.hour = f[3];
+        return &r;
     }
-    return &m_stamps.emplace(key, std::move(r)).first->second;
+    s.time = localClock(f);
+    s.ms = s.time.toMSecsSinceEpoch();
+    if (s.time.time().hour() == f[3] && s.time.time().minute() == f[4]) {
+        s.day = f[2];
+        s.month0 = f[1] - 1;
+        s.hour = f[3];
+        if (s.time.date() == QDate(f[0], f[1], f[2]))
+            m_offset = naive - s.ms;
+    } else { // moved out of a daylight-saving gap, or 24:00
+        s.day = s.time.date().day();
+        s.month0 = s.time.date().month() - 1;
+        s.hour = s.time.time().hour();
+    }
+    return &r;
 }
 
-// Checks every entry once and reads its stamps.
+// Checks every entry once and reads its stamps. The same walk does pass 1
+// and takes the point values, which depend on no other entry; periods (and
+// the rare point entry with precipitation, whose values interleave with
+// the periods' amounts) are kept for pass 2.
 bool DocumentReading::readEntries()
 {
     QString firstDropped;
@@ -104,10 +247,12 @@ bool DocumentReading::readEntries()
         const pugi::xml_attribute to = node.attribute("to");
         if (!from || !to)
             return reject(QStringLiteral("entry %1 has no from or to").arg(index + 1));
-        if (!node.child("location"))
+        const pugi::xml_node location = node.child("location");
+        if (!location)
             return reject(QStringLiteral("entry %1 has no location").arg(index + 1));
+        const bool point = std::strcmp(from.value(), to.value()) == 0;
         const Read *readFrom = stampOf(from.value());
-        const Read *readTo = stampOf(to.value());
+        const Read *readTo = point ? readFrom : stampOf(to.value());
         if (!readFrom || !readTo)
             return reject(QStringLiteral("entry %1 has a time stamp without the date pattern").arg(index + 1));
         const Read *bad = !readFrom->impossible.isEmpty() ? readFrom : !readTo->impossible.isEmpty() ? readTo : nullptr;
@@ -121,57 +266,123 @@ bool DocumentReading::readEntries()
                 firstDropped = why;
             continue;
         }
+        ++m_entryCount;
         Entry e;
         e.node = node;
+        e.location = location;
         e.from = &readFrom->stamp;
         e.to = &readTo->stamp;
-        e.point = std::strcmp(from.value(), to.value()) == 0;
-        m_entries.push_back(e);
+        e.point = point;
+        const int precipitations = point ? readPoint(e) : countPrecipitations(e);
+        if (precipitations > 0)
+            countDuration(e, precipitations);
+        if (!point || precipitations > 0)
+            m_later.push_back(e);
+        if (point) {
+            d.dates.append(e.from->time);
+            if (e.from->hour >= 12 && d.dayForecastPositions.size() < 5 && e.from->day != m_lastPositionDay) {
+                d.dayForecastPositions.append(int(d.dates.size()));
+                m_lastPositionDay = e.from->day;
+            }
+        }
     }
-    if (m_entries.empty() && !firstDropped.isEmpty())
+    if (m_entryCount == 0 && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
     return true;
 }
 
-// Pass 1: durations of precipitation elements, point times, day positions.
-void DocumentReading::readDurations()
+// The entry's values are the children of all its location children, in
+// document order.
+template <typename F>
+void DocumentReading::forEachValue(const Entry &e, F &&f)
 {
-    QList<double> durations;
-    int lastPositionDay = -1;
-    for (const Entry &e : m_entries) {
-        const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
-        forEachValue(e.node, [&](const pugi::xml_node &value) {
-            if (named(value, "precipitation")) {
-                durations.append(hours);
-                d.forecastGaps[hours] += 1;
-            }
-        });
-        if (!e.point)
-            continue;
-        d.dates.append(e.from->time);
-        if (e.from->hour >= 12 && d.dayForecastPositions.size() < 5 && e.from->day != lastPositionDay) {
-            d.dayForecastPositions.append(int(d.dates.size()));
-            lastPositionDay = e.from->day;
+    for (pugi::xml_node location = e.location; location; location = location.next_sibling("location")) {
+        for (pugi::xml_node value = location.first_child(); value; value = value.next_sibling()) {
+            if (value.type() == pugi::node_element)
+                f(value);
         }
     }
-    d.gapNo = ForecastReader::removeDuplicates(durations);
 }
 
-void DocumentReading::save(const Stamp &at, const QString &text, PointElement element)
+int DocumentReading::countPrecipitations(const Entry &e)
+{
+    int n = 0;
+    forEachValue(e, [&n](const pugi::xml_node &value) { n += elementNamed(value.name()) == kPrecipitation; });
+    return n;
+}
+
+// Pass 1's count of precipitation elements by the duration of their entry.
+void DocumentReading::countDuration(const Entry &e, int precipitations)
+{
+    const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
+    for (int k = 0; k < precipitations; ++k)
+        m_durations.append(hours);
+    if (!m_lastGap || hours != m_lastHours) {
+        m_lastGap = &d.forecastGaps[hours];
+        m_lastHours = hours;
+    }
+    *m_lastGap += precipitations;
+}
+
+// Pass 2 for a point entry, but for its precipitation values: those wait
+// for pass 2 proper. Returns the number of its precipitation elements.
+int DocumentReading::readPoint(const Entry &e)
+{
+    int precipitations = 0;
+    forEachValue(e, [&](const pugi::xml_node &value) {
+        const std::size_t element = elementNamed(value.name());
+        if (element == kNoElement)
+            return;
+        if (element == kPrecipitation) {
+            ++precipitations;
+            return;
+        }
+        const char *only = onlyAttribute(element);
+        for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
+            const char *text = a.value();
+            if (!hasDigitC(text) || (only && std::strcmp(a.name(), only) != 0))
+                continue;
+            const QString &value = m_texts.text(text);
+            d.list(PointElement(element)).append(value);
+            save(*e.from, value, element);
+            if (element == kTemperature)
+                m_temperatures.append(attributeNumber(text));
+            else if (element == kWindSpeed)
+                m_winds.append(attributeNumber(text));
+        }
+    });
+    return precipitations;
+}
+
+// The end of pass 1: the distinct durations in order.
+void DocumentReading::readDurations()
+{
+    d.gapNo = ForecastReader::removeDuplicates(m_durations);
+}
+
+void DocumentReading::save(const Stamp &at, const QString &text, std::size_t element)
 {
     if (at.day != m_cachedDay || at.month0 != m_cachedMonth) {
+        // A day's lists start as large as the last day's were.
+        for (std::size_t i = 0; i < m_dayLists.size(); ++i) {
+            if (m_dayLists[i])
+                m_lastDaySizes[i] = m_dayLists[i]->size();
+        }
         m_cachedDay = at.day;
         m_cachedMonth = at.month0;
         m_dayValues = &d.valuesPerDate[ForecastReader::textDayKey(at.day, at.month0)];
         m_dayLists.fill(nullptr);
     }
-    QStringList *&list = m_dayLists[size_t(element)];
-    if (!list)
-        list = &(*m_dayValues)[elementKey(element)];
+    QStringList *&list = m_dayLists[element];
+    if (!list) {
+        list = &(*m_dayValues)[elementKey(PointElement(element))];
+        if (list->isEmpty())
+            list->reserve(m_lastDaySizes[element]);
+    }
     list->append(text);
 }
 
-// Pass 2: values.
+// Pass 2: the periods, and the precipitation values of point entries.
 void DocumentReading::readValues()
 {
     std::optional<double> matchedGap;
@@ -180,9 +391,9 @@ void DocumentReading::readValues()
     for (double gap : std::as_const(d.gapNo))
         gapCounts.push_back(d.forecastGaps.value(gap));
     size_t nextGap = 0;
-    for (const Entry &e : m_entries) {
+    for (const Entry &e : m_later) {
         if (e.point) {
-            readPointValues(e);
+            readPointPrecipitation(e);
             continue;
         }
         const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
@@ -200,51 +411,50 @@ void DocumentReading::readValues()
     }
 }
 
-void DocumentReading::readPointValues(const Entry &e)
+void DocumentReading::readPointPrecipitation(const Entry &e)
 {
-    forEachValue(e.node, [&](const pugi::xml_node &value) {
-        const std::optional<PointElement> element = pointElementNamed(value.name());
-        if (!element)
+    forEachValue(e, [&](const pugi::xml_node &value) {
+        if (elementNamed(value.name()) != kPrecipitation)
             return;
-        QStringList &list = d.list(*element);
         for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
-            if (!hasDigitC(a.value()) || (element == PointElement::WindSpeed && std::strcmp(a.name(), "beaufort") != 0))
+            if (!hasDigitC(a.value()))
                 continue;
-            const QString text = QString::fromUtf8(a.value());
-            list.append(text);
-            save(*e.from, text, *element);
-            if (element == PointElement::Temperature)
-                m_temperatures.append(attributeNumber(a.value()));
-            else if (element == PointElement::WindSpeed)
-                m_winds.append(attributeNumber(a.value()));
+            const QString &text = m_texts.text(a.value());
+            d.precipitation.append(text);
+            save(*e.from, text, kPrecipitation);
         }
     });
 }
 
 void DocumentReading::readPeriodValues(const Entry &e)
 {
-    forEachValue(e.node, [&](const pugi::xml_node &value) {
-        const bool symbol = named(value, "symbol");
-        const bool precipitation = named(value, "precipitation");
+    forEachValue(e, [&](const pugi::xml_node &value) {
+        const char *name = value.name();
+        const bool precipitation = elementNamed(name) == kPrecipitation;
+        const bool symbol = !precipitation && std::strcmp(name, "symbol") == 0;
         if (symbol) {
             for (pugi::xml_attribute a = value.attribute("number"); a; a = a.next_attribute()) {
                 if (std::strcmp(a.name(), "number") != 0)
                     continue;
-                const QString number = QString::fromUtf8(a.value());
+                const QString &number = m_texts.text(a.value());
                 d.forecastSymbols.append(number);
-                d.forecastSymbolsByDate.insert(e.from->ms, number);
+                auto &bySymbol = d.forecastSymbolsByDate;
+                if (bySymbol.isEmpty() || bySymbol.lastKey() < e.from->ms)
+                    bySymbol.insert(bySymbol.cend(), e.from->ms, number); // starts mostly rise
+                else
+                    bySymbol.insert(e.from->ms, number);
             }
         }
         if (!(m_previousFromTime < e.from->ms) || !(symbol || precipitation))
             return;
         for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
             if (symbol && std::strcmp(a.name(), "number") == 0) {
-                d.forecastSymbols.append(QString::fromUtf8(a.value()));
+                d.forecastSymbols.append(m_texts.text(a.value()));
             } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
                 d.datesPositions[ForecastReader::numericDayKey(e.from->day, e.from->month0)].append(m_count);
-                const QString amount = QString::fromUtf8(a.value());
+                const QString &amount = m_texts.text(a.value());
                 d.precipitation.append(amount);
-                save(*e.from, amount, PointElement::Precipitation);
+                save(*e.from, amount, kPrecipitation);
                 d.precipDates.append(e.from->time);
                 m_previousFromTime = e.from->ms;
                 ++m_count;

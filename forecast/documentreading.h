@@ -5,14 +5,16 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <string_view>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace teesky {
 
-// One reading of one document, step by step: find the product, check its
-// entries and read their stamps, then the two passes over the entries.
+// One reading of one document, step by step: find the product; walk its
+// entries once, reading their stamps, doing pass 1 and taking the point
+// values; choose the durations; then pass 2 over the periods.
 class DocumentReading
 {
 public:
@@ -36,13 +38,6 @@ private:
         int month0 = 0;
         int hour = 0;
     };
-    struct Entry
-    {
-        pugi::xml_node node;
-        const Stamp *from = nullptr;
-        const Stamp *to = nullptr;
-        bool point = false;
-    };
     // A stamp that fits the pattern but names no real clock reading (31
     // April, hour 25) is kept with what is wrong with it.
     struct Read
@@ -50,11 +45,39 @@ private:
         Stamp stamp;
         QString impossible;
     };
+    struct Entry
+    {
+        pugi::xml_node node;
+        pugi::xml_node location; // the first
+        const Stamp *from = nullptr;
+        const Stamp *to = nullptr;
+        bool point = false;
+    };
+    // Value texts repeat a great deal (0.0, Beaufort numbers, symbols): a
+    // short text is made into a QString once and shared after that.
+    class TextCache
+    {
+    public:
+        // Valid until the next call.
+        const QString &text(const char *bytes);
+
+    private:
+        QString m_long;
+        static constexpr std::size_t kSlots = 1024;
+        std::array<std::uint64_t, kSlots> m_keys{};
+        std::array<QString, kSlots> m_texts;
+    };
+
     const Read *stampOf(const char *text);
     bool reject(const QString &reason);
-    void readPointValues(const Entry &e);
+    template <typename F>
+    static void forEachValue(const Entry &e, F &&f);
+    int readPoint(const Entry &e);
+    static int countPrecipitations(const Entry &e);
+    void countDuration(const Entry &e, int precipitations);
+    void readPointPrecipitation(const Entry &e);
     void readPeriodValues(const Entry &e);
-    void save(const Stamp &at, const QString &text, PointElement element);
+    void save(const Stamp &at, const QString &text, std::size_t element);
 
     ForecastData &d;
     QList<double> &m_temperatures;
@@ -62,15 +85,36 @@ private:
     QString m_error;
     pugi::xml_document m_doc;
     pugi::xml_node m_product;
-    // Many entries share a stamp: each text is read once.
-    std::unordered_map<std::string_view, Read> m_stamps;
-    std::vector<Entry> m_entries;
+    // Many entries share a stamp: each reading is made once. Keyed by the
+    // stamp's digits.
+    std::unordered_map<std::uint64_t, Read> m_stamps;
+    std::optional<qint64> m_offset; // the zone's offset at the last stamp read in full
+    // Instants around the stamps where the zone's offset is known to be one.
+    struct OffsetSpan
+    {
+        bool valid = false;
+        qint64 offset = 0;
+        qint64 from = 0, to = 0;
+        // Whether the offset is that at ms and within hours of it.
+        bool covers(qint64 ms, qint64 offset);
+    };
+    OffsetSpan m_span;
+    qsizetype m_entryCount = 0; // entries with real stamps
+    std::vector<Entry> m_later; // for pass 2
+    TextCache m_texts;
+
+    // Pass 1's state.
+    QList<double> m_durations;
+    double m_lastHours = 0;
+    int *m_lastGap = nullptr;
+    int m_lastPositionDay = -1;
 
     // The day maps are looked up once per day, and each element's list of a
     // day once, not once per value.
     int m_cachedDay = -1, m_cachedMonth = -1;
     QMap<QString, QStringList> *m_dayValues = nullptr;
     std::array<QStringList *, kPointElementNames.size()> m_dayLists{};
+    std::array<qsizetype, kPointElementNames.size()> m_lastDaySizes{};
 
     // Pass 2's place among the periods.
     int m_count = 1;

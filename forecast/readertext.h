@@ -28,6 +28,14 @@ std::optional<std::array<int, 5>> findStamp(const Ch *s, qsizetype n)
 {
     static constexpr char shape[] = "dddd-dd-ddTdd:dd:ddZ";
     constexpr qsizetype len = sizeof(shape) - 1;
+    // Nearly every stamp is the whole text: that case first, in one go.
+    if (n >= len && digit(s[0]) && digit(s[1]) && digit(s[2]) && digit(s[3]) && s[4] == Ch('-') && digit(s[5])
+        && digit(s[6]) && s[7] == Ch('-') && digit(s[8]) && digit(s[9]) && s[10] == Ch('T') && digit(s[11])
+        && digit(s[12]) && s[13] == Ch(':') && digit(s[14]) && digit(s[15]) && s[16] == Ch(':') && digit(s[17])
+        && digit(s[18]) && s[19] == Ch('Z')) {
+        auto two = [s](int at) { return int(s[at] - Ch('0')) * 10 + int(s[at + 1] - Ch('0')); };
+        return std::array<int, 5>{two(0) * 100 + two(2), two(5), two(8), two(11), two(14)};
+    }
     for (qsizetype i = 0; i + len <= n; ++i) {
         bool ok = true;
         for (qsizetype k = 0; k < len && ok; ++k)
