@@ -7,9 +7,11 @@
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecasticons.h"
+#include "forecastaccessible.h"
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
+#include "spokentext.h"
 #include <QAbstractButton>
 #include "service/loaderkit.h"
 #include "stripblocks.h"
@@ -33,7 +35,14 @@ courseForecast::courseForecast(const QByteArray &document, const CourseDetail &c
     : forecast(document), courseObj(course), uvObj(uv), m_root(root)
 {
     setObjectName(QStringLiteral("courseForecast"));
+    installForecastAccessibility();
     _header = new header(courseObj, root);
+}
+
+void courseForecast::takeFocus()
+{
+    if (_header && _header->_search_btn)
+        _header->_search_btn->setFocus(Qt::OtherFocusReason);
 }
 
 courseForecast::~courseForecast()
@@ -135,6 +144,7 @@ void courseForecast::createWeekForecast()
     Root *r = m_root;
     // 1-2. Viewport, backing panel, label column.
     horizontalViewport = new KineticViewport(this);
+    horizontalViewport->setAccessibleName(tr("Forecast periods"));
     layoutViewport();
     const int vy = horizontalViewport->y();
     m_backing = QRect(r->stagePercentage(Axis::X, 1), vy, r->stagePercentage(Axis::X, 100) - 2 * r->stagePercentage(Axis::X, 1),
@@ -177,6 +187,7 @@ void courseForecast::createWeekForecast()
         horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
                                         m_viewportHeight);
     horizontalViewport->refresh();
+    horizontalViewport->setItems(m_blockWidth, int(m_blocks.size()));
 
     // 9. Panels.
     createSessions();
@@ -370,6 +381,13 @@ void courseForecast::createSessions()
         const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
         m_sessions[k]->move(r->stagePercentage(Axis::X, percent * k) + (k + 1) * one - take, y);
     }
+    // Tab: the header's controls, the days from left to right, the strip.
+    QWidget *previous = _header->_favorite_btn;
+    for (const QPointer<dayForecast> &panel : std::as_const(m_sessions)) {
+        setTabOrder(previous, panel);
+        previous = panel;
+    }
+    setTabOrder(previous, horizontalViewport);
 }
 
 void courseForecast::splitBitmap()

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 namespace teesky {
 
@@ -70,6 +71,8 @@ void searchCourse::build()
     r->alignObjectHor(m_resultsList, QStringLiteral("center"));
     m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1));
     m_resultsList->hide();
+    m_resultsList->setAccessibleTexts(tr("Courses found"), tr("The courses that match the search, or those near you"),
+                                      tr("Opens this course's forecast"));
     connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
 
     // 5. The matcher on the field.
@@ -99,6 +102,23 @@ void searchCourse::build()
     // 7. and 8. The search button and Enter.
     connect(m_searchField->parsesearch_btn(), &QAbstractButton::released, this, &searchCourse::onSearchButton);
     connect(input(), &QLineEdit::returnPressed, this, &searchCourse::pressedEnter);
+    orderTabs();
+}
+
+void searchCourse::orderTabs()
+{
+    // Field, its two buttons, the courses found, the favourites.
+    QList<QWidget *> chain{input(), m_searchField->parsesearch_btn(), m_searchField->sugg_btn(), m_resultsList->view()};
+    if (m_favoritesList)
+        chain.append(m_favoritesList->view());
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void searchCourse::takeFocus()
+{
+    if (input())
+        input()->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit *searchCourse::input() const
@@ -239,6 +259,8 @@ void searchCourse::procesFavList()
     r->alignObjectHor(m_favoritesList, QStringLiteral("center"));
     m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(Axis::Y, 49));
     m_favoritesList->setRows(rows);
+    m_favoritesList->setAccessibleTexts(tr("Favorites"), tr("The courses marked as favorites"),
+                                        tr("Opens this course's forecast"));
     connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
     m_favoritesList->show();
 
@@ -253,6 +275,8 @@ void searchCourse::procesFavList()
     if (height() < m_favoritesList->geometry().bottom() + 1)
         resize(width(), m_favoritesList->geometry().bottom() + 1);
     m_courseSugg->raise();
+    if (m_searchField)
+        orderTabs();
 }
 
 void searchCourse::typeSearch(const QString &text)
