@@ -187,7 +187,8 @@ void courseForecast::createWeekForecast()
         horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
                                         m_viewportHeight);
     horizontalViewport->refresh();
-    horizontalViewport->setItems(m_blockWidth, int(m_blocks.size()));
+    // A block's ring ends with the backing panel.
+    horizontalViewport->setItems(m_blockWidth, int(m_blocks.size()), m_backing.bottom() + 1 - vy);
 
     // 9. Panels.
     createSessions();

@@ -33,9 +33,10 @@ KineticViewport::KineticViewport(QWidget *parent) : QScrollArea(parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &KineticViewport::showCurrent);
 }
 
-void KineticViewport::setItems(double itemWidth, int count)
+void KineticViewport::setItems(double itemWidth, int count, int itemHeight)
 {
     m_itemWidth = itemWidth;
+    m_itemHeight = itemHeight;
     m_itemCount = std::max(0, count);
     m_current = 0;
     showCurrent();
@@ -47,7 +48,8 @@ QRect KineticViewport::itemRect(int item) const
         return {};
     const int left = int(std::lround(item * m_itemWidth)) - horizontalScrollBar()->value();
     const int right = int(std::lround((item + 1) * m_itemWidth)) - horizontalScrollBar()->value();
-    return QRect(viewport()->x() + left, viewport()->y(), right - left, viewport()->height());
+    const int height = m_itemHeight > 0 ? std::min(viewport()->height(), m_itemHeight) : viewport()->height();
+    return QRect(viewport()->x() + left, viewport()->y(), right - left, height);
 }
 
 void KineticViewport::setCurrentItem(int item)

@@ -21,8 +21,8 @@ public:
 
     // The content is a row of count items itemWidth wide: the arrow keys
     // move among them (Home and End to the ends), scrolling the one they are
-    // on into view.
-    void setItems(double itemWidth, int count);
+    // on into view. Items are itemHeight high (0: the viewport's height).
+    void setItems(double itemWidth, int count, int itemHeight = 0);
     int itemCount() const { return m_itemCount; }
     int currentItem() const { return m_current; }
     void setCurrentItem(int item);
@@ -38,6 +38,7 @@ private:
 
     double m_itemWidth = 0;
     int m_itemCount = 0;
+    int m_itemHeight = 0;
     int m_current = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "service/loaderkit.h"
 #include "touchlist.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -94,7 +95,11 @@ void searchCourse::build()
     connect(m_searchField->sugg_btn(), &QAbstractButton::released, this, [this] {
         m_courseSugg->show();
         m_courseSugg->raise();
+        // Opened from the keyboard (a tap takes no focus): go on in the form.
+        if (m_searchField->sugg_btn()->hasFocus())
+            m_courseSugg->field(QStringLiteral("courssename_txt"))->setFocus(Qt::TabFocusReason);
     });
+    m_courseSugg->installEventFilter(this);
 
     // 6. Favourites.
     procesFavList();
@@ -103,6 +108,17 @@ void searchCourse::build()
     connect(m_searchField->parsesearch_btn(), &QAbstractButton::released, this, &searchCourse::onSearchButton);
     connect(input(), &QLineEdit::returnPressed, this, &searchCourse::pressedEnter);
     orderTabs();
+}
+
+bool searchCourse::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form closes with the focus in it: back to the button that opened it.
+    if (watched == m_courseSugg && event->type() == QEvent::Hide) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && m_courseSugg->isAncestorOf(focus))
+            m_searchField->sugg_btn()->setFocus(Qt::OtherFocusReason);
+    }
+    return SearchScreenBase::eventFilter(watched, event);
 }
 
 void searchCourse::orderTabs()

@@ -63,6 +63,7 @@ private slots:
     void initTestCase();
     void init();
     void searchScreenByKeyboard();
+    void suggestionFormByKeyboard();
     void forecastHeaderAndPanels();
     void stripByArrowKeys();
     void ringOnlyWhileTheKeyboardIsUsed();
@@ -182,6 +183,36 @@ void TestAccessibility::searchScreenByKeyboard()
     QCOMPARE(of(close)->text(QAccessible::Name), QStringLiteral("Close"));
     QTest::keyClick(close, Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), input);
+}
+
+void TestAccessibility::suggestionFormByKeyboard()
+{
+    auto root = makeRoot();
+    auto *search = qobject_cast<searchCourse *>(root->searchScreen());
+    QAbstractButton *suggest = search->searchField()->sugg_btn();
+    suggest->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(suggest, Qt::Key_Return);
+    QVERIFY(search->courseSugg()->isVisible());
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && search->courseSugg()->isAncestorOf(first));
+    QCOMPARE(of(first)->text(QAccessible::Name), QStringLiteral("Course Name"));
+    QList<QAccessibleInterface *> all;
+    collect(of(search->courseSugg()), all);
+    QStringList names;
+    for (QAccessibleInterface *iface : std::as_const(all)) {
+        if (iface->role() == QAccessible::Button || iface->role() == QAccessible::EditableText)
+            names << iface->text(QAccessible::Name);
+    }
+    QCOMPARE(names, (QStringList{"Course Name", "Country", "Your name", "Your e-mailaddress", "Send", "Close"}));
+    // Escape closes it and the focus goes back to the button.
+    QTest::keyClick(first, Qt::Key_Escape);
+    QVERIFY(!search->courseSugg()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), suggest);
+    // A tap opens it without moving the focus.
+    search->input()->setFocus();
+    QTest::mouseClick(suggest, Qt::LeftButton);
+    QVERIFY(search->courseSugg()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), search->input());
 }
 
 void TestAccessibility::forecastHeaderAndPanels()
