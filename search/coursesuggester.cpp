@@ -96,6 +96,7 @@ courseSuggester::courseSuggester(Root *root, QWidget *parent)
         QLineEdit *edit = field(name);
         edit->setText(placeholders().value(name));
         edit->setAccessibleName(placeholders().value(name));
+        edit->setAccessibleDescription(tr("Part of the suggestion; Enter goes on to the next field"));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, [this, name] {
             // Enter moves on to the next field; in the last one it ends editing.

@@ -73,7 +73,8 @@ void searchCourse::build()
     m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1));
     m_resultsList->hide();
     m_resultsList->setAccessibleTexts(tr("Courses found"), tr("The courses that match the search, or those near you"),
-                                      tr("Opens this course's forecast"));
+                                      tr("Opens this course's forecast"),
+                                      tr("Try another part of the name, the town or a keyword"));
     connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
 
     // 5. The matcher on the field.

@@ -30,6 +30,7 @@ public:
     QList<ListRow> rows;
     int selected = -1;
     QString rowDescription;
+    QString emptyDescription;
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(rows.size()); }
     QVariant data(const QModelIndex &index, int role) const override
@@ -39,7 +40,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return rows[index.row()].label;
         if (role == Qt::AccessibleDescriptionRole)
-            return rows[index.row()].data.isEmpty() ? QString() : rowDescription;
+            return rows[index.row()].data.isEmpty() ? emptyDescription : rowDescription;
         if (role == Qt::UserRole)
             return rows[index.row()].data;
         return {};
@@ -130,11 +131,13 @@ void TouchList::setRows(const QList<ListRow> &rows)
     showCurrent();
 }
 
-void TouchList::setAccessibleTexts(const QString &name, const QString &description, const QString &rowDescription)
+void TouchList::setAccessibleTexts(const QString &name, const QString &description, const QString &rowDescription,
+                                   const QString &emptyDescription)
 {
     m_view->setAccessibleName(name);
     m_view->setAccessibleDescription(description);
     m_model->rowDescription = rowDescription;
+    m_model->emptyDescription = emptyDescription;
 }
 
 void TouchList::selectRow(int row)

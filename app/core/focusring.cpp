@@ -12,6 +12,25 @@ namespace {
 
 const QEvent::Type kItemChangedEvent = QEvent::Type(QEvent::registerEventType());
 
+bool movesAbout(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A focus frame, so that the accessible tree leaves it out.
 class RingFrame : public QFocusFrame
 {
@@ -90,7 +109,9 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (!m_keyboard) {
+        // Only keys that move about: a phone's back key, or Enter and letters
+        // from its on-screen keyboard, come with touch.
+        if (!m_keyboard && movesAbout(static_cast<QKeyEvent *>(event)->key())) {
             m_keyboard = true;
             later();
         }

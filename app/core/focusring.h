@@ -12,8 +12,9 @@ namespace teesky {
 // The one focus ring of the app: a white line with a dark halo, drawn just
 // inside the focused control, so it shows on light and dark backgrounds and
 // never reaches past the control's place. It shows only while the keyboard
-// is in use (from a key press until the next press of a finger or the
-// mouse), so a screen used by touch looks exactly as it does without it.
+// is in use (from a key that moves about, Tab or an arrow, until the next
+// press of a finger or the mouse), so a screen used by touch looks exactly
+// as it does without it.
 //
 // A control may ask for the ring on another widget (the search field's pill
 // around its input) with the property kTarget, or around one of its items

@@ -30,8 +30,42 @@ using namespace teesky::test;
 
 namespace {
 
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth = 0);
+
+// Controls, rows, panels and blocks that can be seen: each needs a name and
+// a description. Gives how many there are.
+int checkNamed(QAccessibleInterface *top)
+{
+    QList<QAccessibleInterface *> all;
+    collect(top, all);
+    int controls = 0;
+    for (QAccessibleInterface *iface : std::as_const(all)) {
+        switch (iface->role()) {
+        case QAccessible::Button:
+        case QAccessible::EditableText:
+        case QAccessible::List:
+        case QAccessible::ListItem:
+        case QAccessible::Grouping: {
+            // Hidden controls are passed over; rows and blocks scrolled out of view count.
+            if (iface->state().invisible && iface->role() != QAccessible::ListItem)
+                break;
+            ++controls;
+            const QString what = iface->object() ? iface->object()->objectName() : iface->text(QAccessible::Name);
+            if (iface->text(QAccessible::Name).isEmpty() || iface->text(QAccessible::Description).isEmpty()) {
+                qWarning().noquote() << "unnamed or undescribed:" << what << iface->role();
+                return -1;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return controls;
+}
+
 // Every interface under iface, depth first.
-void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth = 0)
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &out, int depth)
 {
     if (!iface || depth > 40)
         return;
@@ -125,21 +159,8 @@ void TestAccessibility::searchScreenByKeyboard()
     QTRY_VERIFY(search->resultsList()->isVisible() && search->resultsList()->rows().size() >= 2);
     const QList<ListRow> rows = search->resultsList()->rows();
 
-    // Every control on the screen has a name.
-    QList<QAccessibleInterface *> all;
-    collect(of(root.get()), all);
-    int controls = 0;
-    for (QAccessibleInterface *iface : std::as_const(all)) {
-        const QAccessible::Role role = iface->role();
-        if (role == QAccessible::Button || role == QAccessible::EditableText || role == QAccessible::List) {
-            if (iface->state().invisible)
-                continue;
-            ++controls;
-            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(iface->object()->objectName()));
-            QVERIFY2(!iface->text(QAccessible::Description).isEmpty(), qPrintable(iface->object()->objectName()));
-        }
-    }
-    QVERIFY(controls >= 4); // field, search, suggest, courses found
+    // Every control and row on the screen has a name and a description.
+    QVERIFY(checkNamed(of(root.get())) >= 4 + int(rows.size())); // field, two buttons, the list and its rows
 
     QAccessibleInterface *field = of(input);
     QCOMPARE(field->role(), QAccessible::EditableText);
@@ -224,6 +245,8 @@ void TestAccessibility::forecastHeaderAndPanels()
     QVERIFY(bar->_phone_btn && bar->_www_btn);
     const QList<QPointer<dayForecast>> panels = screen->sessions();
     QCOMPARE(panels.size(), 3);
+    // Five controls, three panels, the strip and its blocks.
+    QVERIFY(checkNamed(of(root.get())) >= 5 + 3 + 1 + screen->blockCount());
 
     // Tab from the back button along the bar, the days and the strip.
     QCOMPARE(QApplication::focusWidget(), bar->_search_btn);
@@ -334,8 +357,11 @@ void TestAccessibility::ringOnlyWhileTheKeyboardIsUsed()
     auto *search = qobject_cast<searchCourse *>(root->searchScreen());
     FocusRing *ring = root->focusRing();
     QVERIFY(ring);
-    // Focus given by the program (as when typing from the screenshot driver) draws nothing.
+    // Focus given by the program (as when typing from the screenshot driver)
+    // draws nothing, nor do the keys of a phone used by touch.
     search->input()->setFocus();
+    for (Qt::Key key : {Qt::Key_Back, Qt::Key_Return, Qt::Key_A, Qt::Key_Space})
+        QTest::keyClick(search->input(), key);
     QTest::qWait(0);
     QVERIFY(!ring->target());
     // A key shows it round the whole field; a press of a finger hides it.
