@@ -18,6 +18,7 @@
 #include "stripdrawing.h"
 #include "webimage.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
@@ -398,6 +399,13 @@ void courseForecast::splitBitmap()
     horizontalViewport->setContent(new TileContainer(m_tiler.cut(blockContainer.get())));
     emit allDone();
     horizontalViewport->refresh();
+    // Every render follows a unit pass: the panels' sentences name the unit.
+    for (const QPointer<dayForecast> &panel : std::as_const(m_sessions)) {
+        if (panel && QAccessible::isActive()) {
+            QAccessibleEvent changed(panel.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void courseForecast::paintEvent(QPaintEvent *)

@@ -256,6 +256,11 @@ void TestAccessibility::forecastHeaderAndPanels()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    // and round again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar->_search_btn);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), screen->horizontalViewport);
 
     // The header's controls say what they do.
     const QList<std::pair<QAbstractButton *, QString>> named{
