@@ -51,7 +51,7 @@ protected:
         QPainterPath path;
         path.addRoundedRect(box, r, r);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 0, 0, 150), halo));
+        p.setPen(QPen(QColor(0, 0, 0, 170), halo));
         p.drawPath(path);
         p.setPen(QPen(QColor(255, 255, 255, 245), line));
         p.drawPath(path);
@@ -63,7 +63,7 @@ private:
 
 } // namespace
 
-FocusRing::FocusRing(int thickness, QObject *parent) : QObject(parent), m_thickness(std::max(2, thickness))
+FocusRing::FocusRing(int thickness, QObject *parent) : QObject(parent), m_thickness(std::max(3, thickness))
 {
     qApp->installEventFilter(this);
 }

@@ -28,7 +28,7 @@ public:
     static constexpr const char *kItemRect = "teeskyFocusItem";
     static constexpr const char *kRadius = "teeskyFocusRadius";
 
-    // thickness: the white line in pixels; the halo adds half of it each side.
+    // thickness: the white line in pixels (3 at least); the halo adds half of it each side.
     explicit FocusRing(int thickness, QObject *parent = nullptr);
     ~FocusRing() override;
 
