@@ -58,6 +58,12 @@ void TestSpokenText::panelName_data()
                                 << QString("Wednesday 23-12: golf 7 of 10, highest 30.7 °F, wind 3 Beaufort from the "
                                            "north-east, UV 1.2 low");
 
+    DaySummary tee = plain;
+    tee.bestTeeTime = QTime(10, 0);
+    QTest::newRow("best tee time") << tee << int(TemperatureScale::Celsius)
+                                   << "Wednesday 23-12: golf 7 of 10, highest " + kMinus
+            + "0.7 °C, wind 3 Beaufort from the north-east, UV 1.2 low, best tee time 10:00";
+
     DaySummary teeAndGust = plain;
     teeAndGust.bestTeeTime = QTime(10, 0);
     teeAndGust.gust = 12.345;
