@@ -2,6 +2,7 @@
 // tree of the real search and forecast screens, and keys sent to them.
 #include "app/core/focusring.h"
 #include "app/core/localstore.h"
+#include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
@@ -101,9 +102,10 @@ private slots:
     void forecastHeaderAndPanels();
     void stripByArrowKeys();
     void ringOnlyWhileTheKeyboardIsUsed();
+    void failureBoxByKeyboard();
 
 private:
-    std::unique_ptr<main> makeRoot();
+    std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
     courseForecast *open(main *root, const QString &id);
 
     ServiceProcess m_service;
@@ -121,10 +123,10 @@ void TestAccessibility::init()
     m_store = std::make_unique<QTemporaryDir>();
 }
 
-std::unique_ptr<main> TestAccessibility::makeRoot()
+std::unique_ptr<main> TestAccessibility::makeRoot(const QString &service, bool searchComes)
 {
     AppSettings settings = AppSettings::fromBuild();
-    settings.serviceBase = m_service.baseUrl();
+    settings.serviceBase = service.isEmpty() ? m_service.baseUrl() : service;
     settings.storeDir = m_store->path();
     settings.osText = QStringLiteral("LNX 6.1");
     settings.detailsDemoDelayMs = 600000;
@@ -134,7 +136,7 @@ std::unique_ptr<main> TestAccessibility::makeRoot()
     QSignalSpy searchShown(root.get(), &main::searchShown);
     root->show();
     root->activateWindow();
-    if (!QTest::qWaitForWindowActive(root.get()) || !searchShown.wait(10000))
+    if (!QTest::qWaitForWindowActive(root.get()) || (searchComes && !searchShown.wait(10000)))
         qWarning("search screen did not come");
     return root;
 }
@@ -381,6 +383,23 @@ void TestAccessibility::ringOnlyWhileTheKeyboardIsUsed()
     QTest::mousePress(search->title(), Qt::LeftButton);
     QTRY_VERIFY(!ring->target());
     QVERIFY(ring->frame()->isHidden());
+}
+
+void TestAccessibility::failureBoxByKeyboard()
+{
+    // The box that says the course list could not be had: its button gives
+    // the reason with its name, and Tab reaches it.
+    ServiceProcess broken;
+    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("courseList=500")}));
+    auto root = makeRoot(broken.baseUrl(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(root->_loadbar->isShowingMessage(), 10000);
+    auto *retry = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("retry_btn"));
+    QVERIFY(retry && retry->isVisible());
+    QCOMPARE(of(retry)->text(QAccessible::Name), retry->text());
+    QCOMPARE(of(retry)->text(QAccessible::Description), root->_loadbar->messageText());
+    QVERIFY(checkNamed(of(root.get())) >= 2);
+    QTest::keyClick(root.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), retry);
 }
 
 QTEST_MAIN(TestAccessibility)
