@@ -43,6 +43,10 @@ void LifeCycle::backKey()
             connect(m_ads.ad(), &advertisement_admob::closedInterstitial, this, [this] {
                 m_listeningDeactivate = true;
                 m_keysHandled = true;
+                // The keyboard goes on where the user came back to.
+                SearchScreenBase *search = m_root.searchScreen();
+                if (search && search->isVisible() && !m_root.forecastUp())
+                    search->takeFocus();
             }, Qt::SingleShotConnection);
             m_ads.showInterstitial(false);
         }

@@ -68,6 +68,9 @@ void Loadbar::showMessage(const QString &message, const QString &retryText)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_text->setText(message);
     m_retry->setText(retryText);
+    // Said with the button, so a screen reader gives the reason with it.
+    m_retry->setAccessibleDescription(message);
+    m_close->setAccessibleDescription(tr("Closes this message"));
     m_fontSize = 0;
     m_text->show();
     m_retry->show();

@@ -4,6 +4,7 @@
 #include "app/core/backgroundart.h"
 #include "app/core/backgroundlayer.h"
 #include "app/core/deeptrace.h"
+#include "app/core/focusring.h"
 #include "app/core/tracker.h"
 #include "courseflow.h"
 #include "device/keepawake.h"
@@ -13,6 +14,7 @@
 #include "loadbar.h"
 #include "search/searchcourse.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
@@ -55,6 +57,8 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_viewport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_viewport->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_viewport->viewport()->setAutoFillBackground(false);
+    // Its controls take the focus; it follows them (not a stop of its own).
+    m_viewport->setFocusPolicy(Qt::NoFocus);
     QScroller::grabGesture(m_viewport->viewport(), QScroller::LeftMouseButtonGesture);
     m_container = new QWidget;
     m_container->setObjectName(QStringLiteral("container"));
@@ -121,6 +125,8 @@ void main::init()
     m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString()
                       ? temperatureScaleFromText(storedScale.toString())
                       : TemperatureScale::Celsius;
+
+    m_focusRing = new FocusRing(int(std::lround(dpToPixels(1.5))), this);
 
     m_lightScheme = ColorScheme::light(m_metrics);
     m_darkScheme = ColorScheme::dark(m_lightScheme);
@@ -198,7 +204,8 @@ SearchScreenBase *main::makeSearchScreen()
 void main::initSearchScreen()
 {
     hideLoadbar();
-    if (forecastUp()) {
+    const bool fromForecast = forecastUp();
+    if (fromForecast) {
         dropForecastScreen();
         m_ads->searchShown();
     }
@@ -223,6 +230,9 @@ void main::initSearchScreen()
     m_searchCourse->procesFavList();
     m_viewport->verticalScrollBar()->setValue(0);
     m_viewport->show();
+    // The focus left with the forecast: the field takes it.
+    if (fromForecast && (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()))
+        m_searchCourse->takeFocus();
     m_tracker->trackPageview(QStringLiteral("Search"));
     emit searchShown();
 }
@@ -294,6 +304,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
             return; // later renders change no visibility
         screen->show();
         hideLoadbar();
+        screen->takeFocus();
         // A forecast that could be shown is kept for a later offline view.
         if (fresh)
             m_courseFlow->keepForecast(id, document, uvText);

@@ -30,6 +30,7 @@ class CourseFlow;
 class LifeCycle;
 class locationFetcher;
 class BackgroundLayer;
+class FocusRing;
 class KeepAwake;
 class Loadbar;
 
@@ -94,6 +95,7 @@ public:
     void storeTemperatureField(QLabel *field, double celsius) override;
     void procesTemperatures(QWidget *button = nullptr) override;
     void toggleTempScale() override;
+    TemperatureScale temperatureScale() const override { return m_tempScale; }
     const TemperatureRegistry &temperaturesAndField() const { return m_registry; }
 
     // Services.
@@ -123,6 +125,7 @@ public:
     bool isExitPending() const;
     bool isInitialized() const { return m_initialized; }
     bool keysHandled() const;
+    FocusRing *focusRing() const { return m_focusRing; }
     QString store() const { return QStringLiteral("PlayStore"); }
 
 signals:
@@ -179,6 +182,7 @@ private:
 
     QPointer<SearchScreenBase> m_searchCourse;
     QPointer<ForecastScreenBase> m_courseForecast;
+    FocusRing *m_focusRing = nullptr;
     std::function<void()> m_retry;
     SearchFactory m_searchFactory;
     ForecastFactory m_forecastFactory;

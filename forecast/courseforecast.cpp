@@ -9,15 +9,18 @@
 #include "daysummary.h"
 #include "forecasticons.h"
 #include "gradeband.h"
+#include "forecastaccessible.h"
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
+#include "spokentext.h"
 #include <QAbstractButton>
 #include "service/loaderkit.h"
 #include "stripblocks.h"
 #include "stripdrawing.h"
 #include "webimage.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
@@ -36,7 +39,14 @@ courseForecast::courseForecast(const QByteArray &document, const CourseDetail &c
     : forecast(document), courseObj(course), uvObj(uv), m_root(root)
 {
     setObjectName(QStringLiteral("courseForecast"));
+    installForecastAccessibility();
     _header = new header(courseObj, root);
+}
+
+void courseForecast::takeFocus()
+{
+    if (_header && _header->_search_btn)
+        _header->_search_btn->setFocus(Qt::OtherFocusReason);
 }
 
 courseForecast::~courseForecast()
@@ -141,6 +151,7 @@ void courseForecast::createWeekForecast()
     Root *r = m_root;
     // 1-2. Viewport, backing panel, label column.
     horizontalViewport = new KineticViewport(this);
+    horizontalViewport->setAccessibleName(tr("Forecast periods"));
     layoutViewport();
     const int vy = horizontalViewport->y();
     m_backing = QRect(r->stagePercentage(Axis::X, 1), vy, r->stagePercentage(Axis::X, 100) - 2 * r->stagePercentage(Axis::X, 1),
@@ -193,6 +204,8 @@ void courseForecast::createWeekForecast()
         horizontalViewport->setGeometry(horizontalViewport->x() + shift, vy, horizontalViewport->width() - shift,
                                         m_viewportHeight);
     horizontalViewport->refresh();
+    // A block's ring ends with the backing panel.
+    horizontalViewport->setItems(m_blockWidth, int(m_blocks.size()), m_backing.bottom() + 1 - vy);
 
     // 9. Panels.
     createSessions();
@@ -386,6 +399,13 @@ void courseForecast::createSessions()
         const int take = count > 1 ? int(std::lround(double(overrun) * k / (count - 1))) : overrun;
         m_sessions[k]->move(r->stagePercentage(Axis::X, percent * k) + (k + 1) * one - take, y);
     }
+    // Tab: the header's controls, the days from left to right, the strip.
+    QWidget *previous = _header->_favorite_btn;
+    for (const QPointer<dayForecast> &panel : std::as_const(m_sessions)) {
+        setTabOrder(previous, panel);
+        previous = panel;
+    }
+    setTabOrder(previous, horizontalViewport);
 }
 
 void courseForecast::splitBitmap()
@@ -395,6 +415,13 @@ void courseForecast::splitBitmap()
     horizontalViewport->setContent(new TileContainer(m_tiler.cut(blockContainer.get())));
     emit allDone();
     horizontalViewport->refresh();
+    // Every render follows a unit pass: the panels' sentences name the unit.
+    for (const QPointer<dayForecast> &panel : std::as_const(m_sessions)) {
+        if (panel && QAccessible::isActive()) {
+            QAccessibleEvent changed(panel.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void courseForecast::paintEvent(QPaintEvent *)

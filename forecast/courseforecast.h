@@ -44,6 +44,7 @@ public:
 
     void splitBitmap() override;
     void setOfflineSince(const QDateTime &savedAt) override { m_offlineSince = savedAt; }
+    void takeFocus() override;
     // "Offline: forecast from Wednesday 23-12, 09:14"
     static QString offlineText(const QDateTime &savedAt);
     // An icon request has ended; the loader is named "entry<block>".
@@ -65,6 +66,7 @@ public:
     bool isBuilt() const { return m_built.done(); }
     bool isReady() const { return m_readySent; }
     int blockCount() const { return int(m_blocks.size()); }
+    const QList<StripBlock> &blocks() const { return m_blocks; }
     // Icon requests made: one per symbol the service is asked for.
     int iconRequestCount() const;
     double blockWidth() const { return m_blockWidth; }

@@ -1,5 +1,6 @@
 #include "dayforecast.h"
 
+#include "app/core/focusring.h"
 #include "app/core/root.h"
 #include "app/core/temperatureregistry.h"
 #include "courseforecast.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +61,10 @@ dayForecast::dayForecast(int pos, courseForecast *screen, int, int panelWidth, c
 {
     setObjectName(QStringLiteral("dayForecast"));
     resize(m_panelWidth + 4, m_panelHeight + 2);
+    // Tab reaches it and Enter turns its details as a tap does; the ring
+    // follows its outline.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::setItem(this, QRect(2, 2, m_panelWidth, m_panelHeight), 20);
     // The tweens: the strip's slide and the band's tint.
     m_slide = new QVariantAnimation(this);
     m_slide->setDuration(kSlideMs);
@@ -134,10 +140,7 @@ void dayForecast::go()
     image->setOpacity(0.8);
 
     // 7. A tap on the art moves the strip.
-    connect(m_art, &UpperSessionArt::released, this, [this] {
-        QMouseEvent tap(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        toggleWeatherDetails(&tap);
-    });
+    connect(m_art, &UpperSessionArt::released, this, &dayForecast::pressDetails);
     connect(m_slide, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &x) { m_art->weatherdetails()->setArtX(x.toDouble()); });
     connect(m_tint, &QVariantAnimation::valueChanged, this,
@@ -205,6 +208,23 @@ void dayForecast::showDaylight()
         m_art->label("sunriseCaption")->setText(tr("no sunrise"));
     if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)
         m_art->label("sunsetCaption")->setText(tr("no sunset"));
+}
+
+void dayForecast::pressDetails()
+{
+    QMouseEvent tap(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    toggleWeatherDetails(&tap);
+}
+
+void dayForecast::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        pressDetails();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void dayForecast::startDemonstration()

@@ -45,9 +45,12 @@ public:
     void toggleWeatherDetails(QMouseEvent *event = nullptr);
     // "07:16", or a dash when the time is missing.
     static QString sunTimeText(const QDateTime &time);
+    // What a tap on the art does (the details found are kept).
+    void pressDetails();
 
     bool isBuilt() const { return m_built.done(); }
     const DaySummary &summary() const { return m_summary; }
+    courseForecast *screen() const { return m_screen; }
     UpperSessionArt *upperSession() const { return m_art; }
     double artScale() const { return m_artScale; }
     int bandHeight() const { return m_bandHeight; }
@@ -61,6 +64,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void go();

@@ -5,6 +5,7 @@
 #include "forecastlog.h"
 #include "headerart.h"
 #include "search/favourites.h"
+#include "spokentext.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -108,6 +109,25 @@ void header::init()
     connect(_tempScale_btn, &QAbstractButton::released, this, &header::pressTempScale);
 
     _starlight->setVisible(isFavorite());
+    // Tab goes left to right along the bar.
+    QList<QWidget *> chain{_search_btn, _phone_btn, _www_btn, _tempScale_btn, _favorite_btn};
+    chain.removeAll(nullptr);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    describeControls();
+}
+
+void header::describeControls()
+{
+    const bool favourite = _starlight && !_starlight->isHidden();
+    const TemperatureScale scale = m_root ? m_root->temperatureScale() : TemperatureScale::Celsius;
+    for (QAbstractButton *button : {_search_btn, _phone_btn, _www_btn, _tempScale_btn, _favorite_btn}) {
+        if (auto *control = qobject_cast<HeaderButton *>(button)) {
+            const SpokenText::Control texts = SpokenText::headerControl(control->kind(), m_course, favourite, scale);
+            control->setAccessibleName(texts.name);
+            control->setAccessibleDescription(texts.description);
+        }
+    }
 }
 
 bool header::isFavorite()
@@ -129,6 +149,7 @@ void header::pressFavorite()
     if (!kept)
         qCDebug(lcForecast) << "Could not keep the favourite change of course" << m_course.id.left(40);
     _starlight->setVisible(isFavorite());
+    describeControls();
 }
 
 void header::pressSearch()
@@ -186,6 +207,7 @@ void header::pressTempScale()
 {
     trackButton(QStringLiteral("Toggle tempscale"));
     m_root->toggleTempScale();
+    describeControls();
 }
 
 void header::paintEvent(QPaintEvent *)

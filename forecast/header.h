@@ -53,6 +53,7 @@ private:
     void pressWeb();
     void pressTempScale();
     void trackButton(const QString &label);
+    void describeControls();
 
     CourseDetail m_course;
     QPointer<Root> m_root;

@@ -1,5 +1,9 @@
 #include "headerart.h"
 
+#include "app/core/focusring.h"
+
+#include <QKeyEvent>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,8 +30,19 @@ HeaderButton::HeaderButton(Kind kind, QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(QLatin1String(artName(kind)));
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a tap leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     resize(kNatural, kNatural);
+}
+
+void HeaderButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses it as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void HeaderButton::placeArt(const QRect &art, int minSide, const QRect &bounds)
@@ -52,6 +67,10 @@ void HeaderButton::placeArt(const QRect &art, int minSide, const QRect &bounds)
     }
     setGeometry(press);
     m_art = art.translated(-press.topLeft());
+    // The ring round the drawing, a little outside it where the press area allows.
+    const int room = std::max(0, std::min({m_art.left(), m_art.top(), width() - m_art.right() - 1, height() - m_art.bottom() - 1}));
+    const int grow = std::min(room, std::max(2, m_art.width() / 8));
+    FocusRing::setItem(this, m_art.adjusted(-grow, -grow, grow, grow), FocusRing::kRound);
     update();
 }
 

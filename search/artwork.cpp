@@ -1,7 +1,9 @@
 #include "artwork.h"
 
 #include "app/core/colorscheme.h"
+#include "app/core/focusring.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +14,25 @@ IconButton::IconButton(Icon icon, const QString &name, QWidget *parent) : QAbstr
 {
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a tap leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void IconButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses it as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void IconButton::resizeEvent(QResizeEvent *)
+{
+    const QRect round = rect().adjusted(2, 2, -2, -2);
+    const int side = std::min(round.width(), round.height());
+    FocusRing::setItem(this, QRect(round.center() - QPoint(side / 2, side / 2), QSize(side, side)), FocusRing::kRound);
 }
 
 void IconButton::paintEvent(QPaintEvent *)
@@ -54,6 +74,14 @@ SearchFieldArt::SearchFieldArt(QWidget *parent)
     m_input->setPlaceholderText(tr("Course or town"));
     m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #333333; }"));
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The ring goes round the whole field.
+    m_input->setProperty(FocusRing::kTarget, QVariant::fromValue<QWidget *>(this));
+    m_input->setAccessibleName(tr("Search courses"));
+    m_input->setAccessibleDescription(tr("Type part of a course's name, its town or a keyword; Enter opens the first course found"));
+    m_search->setAccessibleName(tr("Search"));
+    m_search->setAccessibleDescription(tr("Shows the courses that match the text typed at once"));
+    m_suggest->setAccessibleName(tr("Suggest a course"));
+    m_suggest->setAccessibleDescription(tr("Opens a form to tell us about a course that is missing"));
     resize(kWidth, kHeight);
 }
 
@@ -80,6 +108,7 @@ void SearchFieldArt::resizeEvent(QResizeEvent *)
     QFont f(Faces::light);
     f.setPixelSize(std::max(10, int(26 * s)));
     m_input->setFont(f);
+    m_input->setProperty(FocusRing::kRadius, height() / 2.0);
 }
 
 } // namespace teesky

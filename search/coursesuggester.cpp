@@ -95,6 +95,8 @@ courseSuggester::courseSuggester(Root *root, QWidget *parent)
     for (const QString &name : kFieldOrder) {
         QLineEdit *edit = field(name);
         edit->setText(placeholders().value(name));
+        edit->setAccessibleName(placeholders().value(name));
+        edit->setAccessibleDescription(tr("Part of the suggestion; Enter goes on to the next field"));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::returnPressed, this, [this, name] {
             // Enter moves on to the next field; in the last one it ends editing.
@@ -106,6 +108,9 @@ courseSuggester::courseSuggester(Root *root, QWidget *parent)
         });
     }
     connect(button(QStringLiteral("send_btn")), &QAbstractButton::clicked, this, &courseSuggester::f_submit);
+    button(QStringLiteral("send_btn"))->setAccessibleDescription(tr("Sends the suggestion"));
+    button(QStringLiteral("close_btn"))->setAccessibleName(tr("Close"));
+    button(QStringLiteral("close_btn"))->setAccessibleDescription(tr("Closes the form; what was typed stays"));
 }
 
 const QMap<QString, QString> &courseSuggester::placeholders()

@@ -11,8 +11,10 @@
 #include "service/loaderkit.h"
 #include "touchlist.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 namespace teesky {
 
@@ -70,6 +72,9 @@ void searchCourse::build()
     r->alignObjectHor(m_resultsList, QStringLiteral("center"));
     m_resultsList->move(m_resultsList->x(), m_searchField->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1));
     m_resultsList->hide();
+    m_resultsList->setAccessibleTexts(tr("Courses found"), tr("The courses that match the search, or those near you"),
+                                      tr("Opens this course's forecast"),
+                                      tr("Try another part of the name, the town or a keyword"));
     connect(m_resultsList, &TouchList::selectionChanged, this, [this] { selectItem(m_resultsList); });
 
     // 5. The matcher on the field.
@@ -91,7 +96,11 @@ void searchCourse::build()
     connect(m_searchField->sugg_btn(), &QAbstractButton::released, this, [this] {
         m_courseSugg->show();
         m_courseSugg->raise();
+        // Opened from the keyboard (a tap takes no focus): go on in the form.
+        if (m_searchField->sugg_btn()->hasFocus())
+            m_courseSugg->field(QStringLiteral("courssename_txt"))->setFocus(Qt::TabFocusReason);
     });
+    m_courseSugg->installEventFilter(this);
 
     // 6. Favourites.
     procesFavList();
@@ -99,6 +108,34 @@ void searchCourse::build()
     // 7. and 8. The search button and Enter.
     connect(m_searchField->parsesearch_btn(), &QAbstractButton::released, this, &searchCourse::onSearchButton);
     connect(input(), &QLineEdit::returnPressed, this, &searchCourse::pressedEnter);
+    orderTabs();
+}
+
+bool searchCourse::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form closes with the focus in it: back to the button that opened it.
+    if (watched == m_courseSugg && event->type() == QEvent::Hide) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && m_courseSugg->isAncestorOf(focus))
+            m_searchField->sugg_btn()->setFocus(Qt::OtherFocusReason);
+    }
+    return SearchScreenBase::eventFilter(watched, event);
+}
+
+void searchCourse::orderTabs()
+{
+    // Field, its two buttons, the courses found, the favourites.
+    QList<QWidget *> chain{input(), m_searchField->parsesearch_btn(), m_searchField->sugg_btn(), m_resultsList->view()};
+    if (m_favoritesList)
+        chain.append(m_favoritesList->view());
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void searchCourse::takeFocus()
+{
+    if (input())
+        input()->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit *searchCourse::input() const
@@ -239,6 +276,8 @@ void searchCourse::procesFavList()
     r->alignObjectHor(m_favoritesList, QStringLiteral("center"));
     m_favoritesList->move(m_favoritesList->x(), m_resultsList->y() + r->stagePercentage(Axis::Y, 49));
     m_favoritesList->setRows(rows);
+    m_favoritesList->setAccessibleTexts(tr("Favorites"), tr("The courses marked as favorites"),
+                                        tr("Opens this course's forecast"));
     connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
     m_favoritesList->show();
 
@@ -253,6 +292,8 @@ void searchCourse::procesFavList()
     if (height() < m_favoritesList->geometry().bottom() + 1)
         resize(width(), m_favoritesList->geometry().bottom() + 1);
     m_courseSugg->raise();
+    if (m_searchField)
+        orderTabs();
 }
 
 void searchCourse::typeSearch(const QString &text)

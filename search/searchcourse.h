@@ -31,6 +31,7 @@ public:
     QWidget *courseSugg() const override;
     void typeSearch(const QString &text) override;
     bool pickRow(int row) override;
+    void takeFocus() override;
 
     bool isBuilt() const { return m_built; }
     const QList<ListRow> &resultsArr() const { return m_resultsArr; }
@@ -48,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -57,6 +59,7 @@ private:
     void selectItem(TouchList *list);
     void pick(const QString &id);
     void onSearchButton();
+    void orderTabs();
 
     Root *m_root;
     QList<CourseEntry> m_dictionary;

@@ -1,9 +1,13 @@
 #include "touchlist.h"
 
+#include "app/core/focusring.h"
+
 #include <QAbstractListModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QStyledItemDelegate>
@@ -25,14 +29,18 @@ public:
     using QAbstractListModel::QAbstractListModel;
     QList<ListRow> rows;
     int selected = -1;
+    QString rowDescription;
+    QString emptyDescription;
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(rows.size()); }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (!index.isValid() || index.row() >= rows.size())
             return {};
-        if (role == Qt::DisplayRole)
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return rows[index.row()].label;
+        if (role == Qt::AccessibleDescriptionRole)
+            return rows[index.row()].data.isEmpty() ? emptyDescription : rowDescription;
         if (role == Qt::UserRole)
             return rows[index.row()].data;
         return {};
@@ -99,7 +107,12 @@ TouchList::TouchList(int rowHeight, QWidget *parent)
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setUniformItemSizes(true);
-    m_view->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, not by a tap: up and down move among the rows, Enter
+    // picks one as a tap does.
+    m_view->setFocusPolicy(Qt::TabFocus);
+    m_view->installEventFilter(this);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &TouchList::showCurrent);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &TouchList::showCurrent);
     m_view->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_view->viewport()->setAutoFillBackground(false);
     m_view->viewport()->installEventFilter(this);
@@ -115,6 +128,37 @@ void TouchList::setRows(const QList<ListRow> &rows)
 {
     m_model->reset(rows);
     m_view->scrollToTop();
+    showCurrent();
+}
+
+void TouchList::setAccessibleTexts(const QString &name, const QString &description, const QString &rowDescription,
+                                   const QString &emptyDescription)
+{
+    m_view->setAccessibleName(name);
+    m_view->setAccessibleDescription(description);
+    m_model->rowDescription = rowDescription;
+    m_model->emptyDescription = emptyDescription;
+}
+
+void TouchList::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rows.size() || row == m_model->selected)
+        return;
+    m_model->selected = row;
+    m_view->viewport()->update();
+    emit selectionChanged();
+}
+
+void TouchList::showCurrent()
+{
+    // The ring marks the row the keys are on, or the whole list before one.
+    const QModelIndex current = m_view->currentIndex();
+    QRect row;
+    if (current.isValid()) {
+        const QRect cell = m_view->visualRect(current);
+        row = QRect(m_view->viewport()->mapTo(m_view, cell.topLeft()), QSize(cell.width(), m_rowHeight));
+    }
+    FocusRing::setItem(m_view, row, row.isNull() ? 0 : 4);
 }
 
 const QList<ListRow> &TouchList::rows() const
@@ -167,6 +211,14 @@ QString TouchList::elide(const QString &label, const QFont &font, int width)
 
 bool TouchList::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            selectRow(m_view->currentIndex().row());
+            return true;
+        }
+        return false;
+    }
     if (watched != m_view->viewport())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
@@ -185,11 +237,8 @@ bool TouchList::eventFilter(QObject *watched, QEvent *event)
         if (tap) {
             const QModelIndex index = m_view->indexAt(at);
             // A tap in the gap under a row belongs to that row.
-            if (index.isValid() && index.row() != m_model->selected) {
-                m_model->selected = index.row();
-                m_view->viewport()->update();
-                emit selectionChanged();
-            }
+            if (index.isValid())
+                selectRow(index.row());
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -28,6 +28,11 @@ public:
     std::optional<ListRow> selectedRow() const;
     int rowHeight() const { return m_rowHeight; }
     QListView *view() const { return m_view; }
+    // The list's name and description for a screen reader; each row is named
+    // by its label and described by rowDescription, or emptyDescription for
+    // a row that picks nothing.
+    void setAccessibleTexts(const QString &name, const QString &description, const QString &rowDescription,
+                            const QString &emptyDescription = QString());
 
     // Elides a label with "..." to fit width pixels in font.
     static QString elide(const QString &label, const QFont &font, int width);
@@ -50,6 +55,9 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    void selectRow(int row);
+    void showCurrent();
+
     int m_rowHeight;
     QListView *m_view;
     RowModel *m_model;

@@ -4,6 +4,7 @@
 #include "colorscheme.h"
 #include "localstore.h"
 #include "screenmetrics.h"
+#include "temperatureregistry.h"
 #include "service/serviceendpoints.h"
 
 #include <QJsonValue>
@@ -64,6 +65,7 @@ public:
     virtual void storeTemperatureField(QLabel *field, double celsius) = 0;
     virtual void procesTemperatures(QWidget *button = nullptr) = 0;
     virtual void toggleTempScale() = 0;
+    virtual TemperatureScale temperatureScale() const = 0;
 
     // Services.
     virtual AnalyticsTracker *tracker() const = 0;

@@ -22,6 +22,8 @@ public:
     // For the scripted screenshot mode: type a text, pick a row (1-based).
     virtual void typeSearch(const QString &) {}
     virtual bool pickRow(int) { return false; }
+    // Gives the keyboard focus to the screen's first control.
+    virtual void takeFocus() {}
 };
 
 // What the controller drives on a forecast screen.
@@ -35,6 +37,8 @@ public:
     virtual void splitBitmap() = 0;
     // The forecast shown is a kept one from this time: the network failed.
     virtual void setOfflineSince(const QDateTime &) {}
+    // Gives the keyboard focus to the screen's first control.
+    virtual void takeFocus() {}
 
 signals:
     void allDone();
