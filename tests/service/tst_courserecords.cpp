@@ -229,13 +229,42 @@ void TestCourseRecords::fastReaderAgreesWithTheDocument_data()
     QTest::newRow("bad number") << QByteArray(R"([{"ID":01}])");
     QTest::newRow("empty") << QByteArray("[ ]");
     QTest::newRow("white space") << QByteArray(" \n[ {\r\n\"ID\" : 5 } ]\t");
+    // What a lazy reader might let through or read differently.
+    QTest::newRow("lone low surrogate") << QByteArray(R"([{"ID":1,"town":"\udc00"}])");
+    QTest::newRow("lone high surrogate") << QByteArray(R"([{"ID":1,"town":"\ud800x"}])");
+    QTest::newRow("NUL escape") << QByteArray(R"([{"ID":"a\u0000","town":"a\u0000b"}])");
+    QTest::newRow("escaped key") << QByteArray(R"([{"\u0049D":3,"to\u0077n":"x"}])");
+    QTest::newRow("bad number elsewhere") << QByteArray(R"([{"ID":1,"x":01}])");
+    QTest::newRow("bad literal elsewhere") << QByteArray(R"([{"ID":1,"x":tru}])");
+    QTest::newRow("bad null elsewhere") << QByteArray(R"([{"ID":1,"x":nul}])");
+    QTest::newRow("control character elsewhere") << QByteArray("[{\"ID\":1,\"x\":\"a\tb\"}]");
+    QTest::newRow("bad escape elsewhere") << QByteArray(R"([{"ID":1,"x":"\q"}])");
+    QTest::newRow("closing twice") << QByteArray(R"([{"ID":1}]])");
+    QTest::newRow("trailing object") << QByteArray(R"([{"ID":1}] {)");
+    QTest::newRow("trailing array") << QByteArray(R"([{"ID":1}][])");
+    QTest::newRow("trailing string") << QByteArray(R"([{"ID":1}] "x")");
+    QTest::newRow("trailing number") << QByteArray(R"([{"ID":1}] 5)");
+    QTest::newRow("unclosed array") << QByteArray(R"([{"ID":1})");
+    QTest::newRow("unclosed object") << QByteArray(R"([{"ID":1)");
+    QTest::newRow("missing colon") << QByteArray(R"([{"ID" 1}])");
+    QTest::newRow("missing comma") << QByteArray(R"([{"ID":1 "town":"a"}])");
+    QTest::newRow("spaces around numbers") << QByteArray("[{\"ID\" : 12 \n, \"town\":\"a\"}, {\"ID\":-3.5e+2\t}]");
+    QTest::newRow("number out of range") << QByteArray(R"([{"ID":1e400}])");
+    QTest::newRow("keywords not text") << QByteArray(R"([{"ID":1,"keywords":5,"town":["a"]}])");
+    QTest::newRow("not an array") << QByteArray(R"({"ID":1})");
+    QTest::newRow("a number") << QByteArray("5");
+    QTest::newRow("nothing") << QByteArray("");
+    QTest::newRow("Latin-1 and wider") << QByteArray("[{\"ID\":1,\"coursename\":\"\xc3\x86r\xc3\xb8sk\xc3\xb8" "bing\","
+                                                     "\"town\":\"\xe6\x9d\xb1\xe4\xba\xac\",\"keywords\":\"\xc4\xb0stanbul\"}]");
 }
 
 void TestCourseRecords::fastReaderAgreesWithTheDocument()
 {
     QFETCH(QByteArray, json);
     for (bool keywords : {true, false}) {
-        const auto fast = keywords ? parseCourseList(json) : parseNearbyCourses(json);
+        const auto list = parseCourseList(json);
+        const Parsed<QList<CourseEntry>> fast
+            = keywords ? Parsed<QList<CourseEntry>>{list.value.toList(), list.error} : parseNearbyCourses(json);
         const auto generic = parseEntriesGeneric(json, keywords ? "Course list" : "Nearby list", keywords);
         QCOMPARE(fast.ok(), generic.ok());
         QCOMPARE(fast.error, generic.error);
