@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <cmath>
@@ -32,6 +33,9 @@ private slots:
     void uvList();
     void longShownTextsAreCut_data();
     void longShownTextsAreCut();
+    void listKeepsEveryText_data();
+    void listKeepsEveryText();
+    void listReadsInPlaceOrFromACopy();
 };
 
 void TestCourseRecords::courseListQuirks()
@@ -330,3 +334,84 @@ void TestCourseRecords::longShownTextsAreCut()
 
 QTEST_GUILESS_MAIN(TestCourseRecords)
 #include "tst_courserecords.moc"
+
+void TestCourseRecords::listKeepsEveryText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("ASCII") << "Troon" << false;
+    QTest::newRow("Latin-1") << QStringLiteral("Ærøskøbing ÿ") << false;
+    QTest::newRow("wider than Latin-1") << QStringLiteral("İstanbul") << true;
+    QTest::newRow("other script") << QStringLiteral("東京ゴルフ倶楽部") << true;
+    QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F3CC Golf \U0001F3CC") << true;
+    QTest::newRow("NUL and noncharacter") << QStringLiteral("a\u0000b\uFFFF") << true;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// Every text comes back from the list's arena as it went in, next to texts
+// of other widths, and a copy of the list outlives the original.
+void TestCourseRecords::listKeepsEveryText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wide);
+    QList<CourseEntry> entries;
+    for (int i = 0; i < 3; ++i) {
+        CourseEntry e;
+        e.id = QString::number(i) + text;
+        e.coursename = i == 1 ? text : QStringLiteral("Köln");
+        e.town = text;
+        if (i != 2)
+            e.keywords = text + QStringLiteral("東");
+        entries << e;
+    }
+    std::optional<CourseList> original(entries);
+    const CourseList list = *original;
+    original.reset();
+    QCOMPARE(list.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CourseEntry e = list.at(i);
+        QCOMPARE(e.id, entries[i].id);
+        QCOMPARE(e.coursename, entries[i].coursename);
+        QCOMPARE(e.town, entries[i].town);
+        QCOMPARE(e.keywords, entries[i].keywords);
+        QCOMPARE(list.stored(i, CourseField::Town).wide, wide);
+        QVERIFY(list.stored(i, CourseField::Town).present());
+    }
+    QVERIFY(!list.stored(2, CourseField::Keywords).present());
+    QCOMPARE(list.text(2, CourseField::Keywords), std::nullopt);
+
+    // The same texts through the reader, as the service would send them.
+    QJsonArray array;
+    for (const CourseEntry &e : entries) {
+        QJsonObject o{{"ID", e.id}, {"coursename", *e.coursename}, {"town", *e.town}};
+        if (e.keywords)
+            o.insert("keywords", *e.keywords);
+        array.append(o);
+    }
+    const auto parsed = parseCourseList(QJsonDocument(array).toJson());
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(parsed.value.at(i).id, entries[i].id);
+        QCOMPARE(parsed.value.at(i).coursename, entries[i].coursename);
+        QCOMPARE(parsed.value.at(i).town, entries[i].town);
+        QCOMPARE(parsed.value.at(i).keywords, entries[i].keywords);
+    }
+}
+
+// The reader reads an answer with spare room behind it in place and copies
+// one without; both give the same list.
+void TestCourseRecords::listReadsInPlaceOrFromACopy()
+{
+    const QByteArray json = R"([{"ID":1,"coursename":"A","town":"B","keywords":"k"},{"ID":"x2","town":"T\u00f6"}])";
+    QByteArray roomy = json;
+    roomy.reserve(json.size() + 64);
+    for (const QByteArray &bytes : {QByteArray::fromRawData(json.constData(), json.size()), roomy}) {
+        const auto parsed = parseCourseList(bytes);
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        QCOMPARE(parsed.value.size(), 2);
+        QCOMPARE(parsed.value.at(1).id, QStringLiteral("x2"));
+        QCOMPARE(parsed.value.at(1).town, QStringLiteral("Tö"));
+        QCOMPARE(parsed.value.at(1).keywords, std::nullopt);
+    }
+}
