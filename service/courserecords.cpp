@@ -85,6 +85,16 @@ bool isJsonNumber(std::string_view token)
     return p == end;
 }
 
+// An integer that jsonScalarText writes exactly as the token stands: no
+// sign on zero, no fraction or exponent, well below 1e15.
+bool isPlainInteger(std::string_view token)
+{
+    const size_t digits = token.size() - (token.starts_with('-') ? 1 : 0);
+    if (digits == 0 || digits > 15 || token == "-0")
+        return false;
+    return std::all_of(token.end() - qsizetype(digits), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The lists through simdjson's On-Demand reader: an array of flat objects
 // read straight into a course list. Anything it does not fully understand
 // (nested values, repeated keys, a course without ID, any error) gives
@@ -114,13 +124,24 @@ std::optional<CourseList> readFlatList(const QByteArray &bytes, bool withKeyword
             return std::nullopt;
         // Unescaped texts stay in the parser's buffer until the next document.
         std::array<std::optional<std::string_view>, 4> texts;
-        QString id;
+        QString id; // a number's text where it differs from the token
         int seen = 0;
         for (auto member : object) {
-            std::string_view key;
-            od::value value;
+            od::field f;
+            if (std::move(member).get(f))
+                return std::nullopt;
+            // A key without escapes is read where it stands (the reader has
+            // found its closing quote), not copied into the parser's buffer.
+            const char *raw = f.key().raw();
+            const char *stop = raw;
+            while (*stop != '"' && *stop != '\\')
+                ++stop;
+            std::string_view key(raw, size_t(stop - raw));
+            if (*stop == '\\' && f.unescaped_key().get(key))
+                return std::nullopt;
+            od::value value = f.value();
             od::json_type type;
-            if (member.unescaped_key().get(key) || member.value().get(value) || value.type().get(type))
+            if (value.type().get(type))
                 return std::nullopt;
             int field = -1;
             if (key == "ID")
@@ -141,9 +162,7 @@ std::optional<CourseList> readFlatList(const QByteArray &bytes, bool withKeyword
                 std::string_view text;
                 if (value.get_string().get(text))
                     return std::nullopt;
-                if (field == int(CourseField::Id))
-                    id = QString::fromUtf8(text.data(), qsizetype(text.size()));
-                else if (field > 0)
+                if (field >= 0)
                     texts[size_t(field)] = text;
                 break;
             }
@@ -154,12 +173,15 @@ std::optional<CourseList> readFlatList(const QByteArray &bytes, bool withKeyword
                     token.remove_suffix(1);
                 if (!isJsonNumber(token))
                     return std::nullopt;
-                if (field == int(CourseField::Id)) {
+                if (field == int(CourseField::Id) && isPlainInteger(token)) {
+                    texts[0] = token; // its shortest decimal form as it stands
+                } else if (field == int(CourseField::Id)) {
                     bool ok = false;
                     const double n = QByteArray::fromRawData(token.data(), qsizetype(token.size())).toDouble(&ok);
                     if (!ok || !std::isfinite(n))
                         return std::nullopt;
                     id = jsonScalarText(QJsonValue(n));
+                    texts[0] = std::string_view();
                 }
                 break;
             }
@@ -179,10 +201,11 @@ std::optional<CourseList> readFlatList(const QByteArray &bytes, bool withKeyword
                 return std::nullopt; // nested values
             }
         }
-        if (id.isEmpty())
-            return std::nullopt; // the generic reader counts and logs these
-        builder.add(CourseField::Id, id);
-        for (size_t f = 1; f < texts.size(); ++f) {
+        if (!texts[0] || (texts[0]->empty() && id.isEmpty()))
+            return std::nullopt; // no ID: the generic reader counts and logs these
+        if (texts[0]->empty())
+            builder.add(CourseField::Id, id);
+        for (size_t f = texts[0]->empty() ? 1 : 0; f < texts.size(); ++f) {
             if (texts[f])
                 builder.addUtf8(CourseField(f), *texts[f], isAscii(*texts[f]));
         }
@@ -360,10 +383,19 @@ CourseList::Builder::Builder(qsizetype expectedCourses, qsizetype expectedBytes)
 {
     m_data->starts.reserve(size_t(expectedCourses) * 4 + 1);
     m_data->flags.reserve(size_t(expectedCourses));
-    m_data->text.reserve(expectedBytes);
+    m_data->text.resize(std::max<qsizetype>(expectedBytes, 64));
 }
 
 CourseList::Builder::~Builder() = default;
+
+char *CourseList::Builder::grow(qsizetype bytes)
+{
+    if (m_used + bytes > m_data->text.size())
+        m_data->text.resize(std::max(m_data->text.size() * 2, m_used + bytes));
+    char *at = m_data->text.data() + m_used;
+    m_used += bytes;
+    return at;
+}
 
 void CourseList::Builder::start(CourseField field)
 {
@@ -373,9 +405,9 @@ void CourseList::Builder::start(CourseField field)
         m_data->flags.push_back(0);
     for (; m_next < f; ++m_next) {
         m_data->flags.back() |= quint8(1 << m_next);
-        m_data->starts.push_back(quint32(m_data->text.size()));
+        m_data->starts.push_back(quint32(m_used));
     }
-    m_data->starts.push_back(quint32(m_data->text.size()));
+    m_data->starts.push_back(quint32(m_used));
     ++m_next;
 }
 
@@ -383,14 +415,12 @@ void CourseList::Builder::putUtf16(QStringView text)
 {
     const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
     if (latin1) {
-        const qsizetype at = m_data->text.size();
-        m_data->text.resize(at + text.size());
-        char *out = m_data->text.data() + at;
+        char *out = grow(text.size());
         for (const QChar c : text)
             *out++ = char(c.unicode());
     } else {
         m_data->flags.back() |= quint8(16 << (m_next - 1));
-        m_data->text.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        std::memcpy(grow(text.size() * 2), text.utf16(), size_t(text.size()) * 2);
     }
 }
 
@@ -408,10 +438,11 @@ void CourseList::Builder::addUtf8(CourseField field, std::string_view utf8, bool
     const bool shown = field == CourseField::CourseName || field == CourseField::Town;
     if (ascii) {
         if (shown && qsizetype(utf8.size()) > kShownTextLimit) {
-            m_data->text.append(utf8.data(), kShownTextLimit);
-            m_data->text.append("...");
+            char *out = grow(kShownTextLimit + 3);
+            std::memcpy(out, utf8.data(), kShownTextLimit);
+            std::memcpy(out + kShownTextLimit, "...", 3);
         } else {
-            m_data->text.append(utf8.data(), qsizetype(utf8.size()));
+            std::memcpy(grow(qsizetype(utf8.size())), utf8.data(), utf8.size());
         }
         return;
     }
@@ -425,7 +456,7 @@ void CourseList::Builder::endCourse()
         m_data->flags.push_back(0);
     for (; m_next < 4; ++m_next) {
         m_data->flags.back() |= quint8(1 << m_next);
-        m_data->starts.push_back(quint32(m_data->text.size()));
+        m_data->starts.push_back(quint32(m_used));
     }
     m_next = 0;
     ++m_data->count;
@@ -434,13 +465,15 @@ void CourseList::Builder::endCourse()
 CourseList CourseList::Builder::finish()
 {
     Q_ASSERT(m_next == 0);
-    m_data->starts.push_back(quint32(m_data->text.size()));
+    m_data->starts.push_back(quint32(m_used));
+    m_data->text.resize(m_used);
     m_data->text.squeeze();
     m_data->starts.shrink_to_fit();
     m_data->flags.shrink_to_fit();
     CourseList list;
     list.m_data = std::move(m_data);
     m_data = std::make_shared<Data>();
+    m_used = 0;
     return list;
 }
 

@@ -124,8 +124,10 @@ public:
 
     private:
         void putUtf16(QStringView text);
+        char *grow(qsizetype bytes); // room for bytes more in the arena
         void start(CourseField field);
         std::shared_ptr<Data> m_data;
+        qsizetype m_used = 0;
         int m_next = 0;
     };
 
