@@ -22,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const CourseEntry &e : list.value)
         (void)e.label();
+    // Read in place (spare room behind the bytes) as from a copy.
+    QByteArray roomy = bytes;
+    roomy.reserve(roomy.size() + 64);
+    const auto inPlace = parseCourseList(roomy);
+    if (inPlace.error != list.error || inPlace.value.size() != list.value.size())
+        __builtin_trap();
     (void)parseNearbyCourses(bytes);
     const auto course = parseCourseDetail(bytes);
     if (course.ok() && course.value.array.isEmpty())
