@@ -30,7 +30,7 @@ public:
     // it gives no courses.
     bool takeCourseList();
     bool coursesParsed() const { return m_coursesParsed; }
-    const QList<CourseEntry> &courses() const { return m_courses; }
+    const CourseList &courses() const { return m_courses; }
 
     void requestNearby(double latitude, double longitude);
     void processNearby();
@@ -60,7 +60,7 @@ private:
     QPointer<Loader> m_nearbyCoursesLoader;
     bool m_waitingForSearchPanel = false;
 
-    QList<CourseEntry> m_courses;
+    CourseList m_courses;
     bool m_coursesParsed = false;
     CourseDetail m_courseObj;
     QString m_lastCourseData;

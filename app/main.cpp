@@ -369,7 +369,7 @@ advertisement_admob *main::ad() const
     return m_ads->ad();
 }
 
-const QList<CourseEntry> &main::courses() const
+const CourseList &main::courses() const
 {
     return m_courseFlow->courses();
 }

@@ -45,7 +45,7 @@ class main : public Root
 {
     Q_OBJECT
 public:
-    using SearchFactory = std::function<SearchScreenBase *(const QList<CourseEntry> &courses, main *root)>;
+    using SearchFactory = std::function<SearchScreenBase *(const CourseList &courses, main *root)>;
     using ForecastFactory = std::function<ForecastScreenBase *(const QByteArray &document, const CourseDetail &course,
                                                                const QList<UvEntry> &uv, main *root)>;
 
@@ -118,7 +118,7 @@ public:
     ForecastScreenBase *forecastScreen() const { return m_courseForecast; }
     QScrollArea *viewport() const { return m_viewport; }
     QWidget *container() const { return m_container; }
-    const QList<CourseEntry> &courses() const;
+    const CourseList &courses() const;
     const CourseDetail &courseObj() const;
     // A forecast screen is a child of the controller (also while it builds).
     bool forecastUp() const;

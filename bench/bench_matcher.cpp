@@ -90,12 +90,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const auto parsed = parseCourseList(forecastservice::CourseData::synthetic(40000).courseListJson());
-    const QList<CourseEntry> &entries = parsed.value;
+    const QList<CourseEntry> entries = parsed.value.toList();
     CourseMatcher matcher;
     const double prepare = bench::medianMs(5, [&] {
         matcher.setDictionary({});
         matcher.waitUntilPrepared();
-        matcher.setDictionary(entries);
+        matcher.setDictionary(parsed.value);
         matcher.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
         matcher.prepareInBackground();
         matcher.waitUntilPrepared();
@@ -123,5 +123,21 @@ int main(int argc, char *argv[])
             bench::report(name.constData(), ours, "SQLite FTS5 trigram", indexed);
         }
     }
+    std::printf("matcher held, 40000 courses: list %.1f kB, index %.1f kB\n", double(parsed.value.heldBytes()) / 1024,
+                double(matcher.preparedBytes()) / 1024);
+
+    // How the cost grows with the list: a 3-letter search (the common case)
+    // at four times and sixteen times the courses.
+    std::printf("growth, matcher parse \"oak\" (3 letters): courses | hits | ms | ns per course\n");
+    for (const int courses : {10000, 40000, 160000}) {
+        CourseMatcher grown;
+        grown.setDictionary(parseCourseList(forecastservice::CourseData::synthetic(courses).courseListJson()).value);
+        grown.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
+        qsizetype found = 0;
+        const double ms = bench::medianMs(kRuns, [&] { found = grown.search(QStringLiteral("oak")).size(); });
+        std::printf("growth, matcher parse \"oak\": %d | %lld | %.3f | %.1f\n", courses, qlonglong(found), ms,
+                    ms * 1e6 / courses);
+    }
+    std::fflush(stdout);
     return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace teesky {
 
-AutoComplete::AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, const MatchFields &fields,
+AutoComplete::AutoComplete(QLineEdit *input, const CourseList &dictionary, const MatchFields &fields,
                            QObject *parent)
     : QObject(parent), m_input(input), m_inputObject(input), m_timer(new QTimer(this))
 {
@@ -42,10 +42,10 @@ void AutoComplete::setMatchFields(const MatchFields &fields)
     m_matcher.prepareInBackground();
 }
 
-void AutoComplete::setDictionary(const QList<CourseEntry> &dictionary)
+void AutoComplete::setDictionary(const CourseList &dictionary)
 {
     m_matcher.setDictionary(dictionary);
-    m_completions.clear(); // they pointed into the old list
+    m_completions.clear(); // they were positions in the old list
 }
 
 bool AutoComplete::isPending() const
@@ -86,9 +86,8 @@ void AutoComplete::parseInput(bool force)
     const QList<CourseMatcher::Hit> hits = m_matcher.search(text);
     m_completions.clear();
     m_completions.reserve(hits.size());
-    const QList<CourseEntry> &entries = m_matcher.dictionary();
     for (const CourseMatcher::Hit &hit : hits)
-        m_completions.append(&entries[hit.i]);
+        m_completions.append(hit.i);
     m_parsed = true;
     if (m_timer)
         m_timer->stop();

@@ -18,7 +18,7 @@ class AutoComplete : public QObject
     Q_OBJECT
 public:
     // The fields searched, in order; the search is prepared from here on.
-    AutoComplete(QLineEdit *input, const QList<CourseEntry> &dictionary, const MatchFields &fields,
+    AutoComplete(QLineEdit *input, const CourseList &dictionary, const MatchFields &fields,
                  QObject *parent = nullptr);
     ~AutoComplete() override;
 
@@ -33,11 +33,11 @@ public:
     void setParseDelay(int ms);
     int charBuffer() const { return m_charBuffer; }
     void setCharBuffer(int characters) { m_charBuffer = characters; }
-    const QList<CourseEntry> &dictionary() const { return m_matcher.dictionary(); }
-    void setDictionary(const QList<CourseEntry> &dictionary);
+    const CourseList &dictionary() const { return m_matcher.dictionary(); }
+    void setDictionary(const CourseList &dictionary);
 
-    // The entries of the last parse, ranked; each points into dictionary().
-    const QList<const CourseEntry *> &completions() const { return m_completions; }
+    // The entries of the last parse, ranked, as positions in dictionary().
+    const QList<qsizetype> &completions() const { return m_completions; }
     bool hasParsed() const { return m_parsed; }
     bool isPending() const;
     bool isListening() const { return m_listening; }
@@ -62,7 +62,7 @@ private:
     int m_parseDelay = 300;
     int m_charBuffer = 3;
     CourseMatcher m_matcher;
-    QList<const CourseEntry *> m_completions;
+    QList<qsizetype> m_completions;
     QMetaObject::Connection m_textConnection;
     bool m_listening = false;
     bool m_parsed = false;

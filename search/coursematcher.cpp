@@ -6,12 +6,6 @@
 
 namespace teesky {
 
-namespace {
-// A noncharacter: never part of typed text or of course data, so no
-// occurrence can reach across two fields.
-constexpr char16_t kSeparator = u'\uFFFF';
-}
-
 QString matchFieldName(MatchField field)
 {
     switch (field) {
@@ -26,6 +20,202 @@ QString matchFieldName(MatchField field)
     }
     return QString();
 }
+
+namespace {
+
+std::optional<CourseField> courseField(MatchField field)
+{
+    switch (field) {
+    case MatchField::Town:
+        return CourseField::Town;
+    case MatchField::CourseName:
+        return CourseField::CourseName;
+    case MatchField::Keywords:
+        return CourseField::Keywords;
+    case MatchField::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Latin-1 letters lowered as QString::toLower lowers them; a letter that
+// does not lower to one Latin-1 letter is not simple, and a field holding it
+// keeps a lowered copy.
+struct LowerTable
+{
+    char16_t lower[256];
+    bool simple[256];
+    LowerTable()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const QString l = QString(QChar(char16_t(c))).toLower();
+            simple[c] = l.size() == 1 && l.at(0).unicode() < 0x100;
+            lower[c] = simple[c] ? l.at(0).unicode() : 0;
+        }
+    }
+    char16_t operator[](uchar c) const { return lower[c]; }
+    bool isSimple(uchar c) const { return simple[c]; }
+};
+
+const LowerTable &lowerTable()
+{
+    static const LowerTable table;
+    return table;
+}
+
+// Non-overlapping occurrences of needle (lowered) in a lowered field.
+int countIn(const CourseMatcher::Lowered &field, const char16_t *needle, qsizetype n)
+{
+    int count = 0;
+    const char16_t first = needle[0];
+    if (field.utf16) {
+        const char16_t *u = field.utf16;
+        for (qsizetype at = 0; at + n <= field.size;) {
+            if (u[at] == first && std::equal(needle + 1, needle + n, u + at + 1)) {
+                ++count;
+                at += n;
+            } else {
+                ++at;
+            }
+        }
+        return count;
+    }
+    const LowerTable &lower = lowerTable();
+    const uchar *b = field.latin1;
+    for (qsizetype at = 0; at + n <= field.size;) {
+        if (lower[b[at]] == first) {
+            qsizetype k = 1;
+            while (k < n && lower[b[at + k]] == needle[k])
+                ++k;
+            if (k == n) {
+                ++count;
+                at += n;
+                continue;
+            }
+        }
+        ++at;
+    }
+    return count;
+}
+
+char16_t unitAt(const CourseMatcher::Lowered &field, qsizetype at)
+{
+    return field.utf16 ? field.utf16[at] : lowerTable()[field.latin1[at]];
+}
+
+quint64 gramAt(const CourseMatcher::Lowered &field, qsizetype at)
+{
+    return (quint64(unitAt(field, at)) << 32) | (quint64(unitAt(field, at + 1)) << 16) | quint64(unitAt(field, at + 2));
+}
+
+quint64 gramAt(const char16_t *u)
+{
+    return (quint64(u[0]) << 32) | (quint64(u[1]) << 16) | quint64(u[2]);
+}
+
+// Open addressing from a gram to its slot, slots numbered as first seen.
+class GramSlots
+{
+public:
+    GramSlots() { m_table.assign(1 << 14, kEmpty); }
+    quint32 insert(quint64 gram)
+    {
+        if ((m_keys.size() + 1) * 2 > m_table.size())
+            grow();
+        size_t at = index(gram);
+        while (m_table[at] != kEmpty) {
+            if (m_keys[m_table[at]] == gram)
+                return m_table[at];
+            at = (at + 1) & (m_table.size() - 1);
+        }
+        m_table[at] = quint32(m_keys.size());
+        m_keys.push_back(gram);
+        return m_table[at];
+    }
+    quint32 find(quint64 gram) const
+    {
+        for (size_t at = index(gram);; at = (at + 1) & (m_table.size() - 1)) {
+            if (m_keys[m_table[at]] == gram) // only grams inserted before are looked for
+                return m_table[at];
+        }
+    }
+    const std::vector<quint64> &keys() const { return m_keys; }
+
+private:
+    static constexpr quint32 kEmpty = 0xFFFFFFFF;
+    size_t index(quint64 gram) const { return size_t((gram * 0x9E3779B97F4A7C15ull) >> 20) & (m_table.size() - 1); }
+    void grow()
+    {
+        m_table.assign(m_table.size() * 2, kEmpty);
+        for (quint32 slot = 0; slot < m_keys.size(); ++slot) {
+            size_t at = index(m_keys[slot]);
+            while (m_table[at] != kEmpty)
+                at = (at + 1) & (m_table.size() - 1);
+            m_table[at] = slot;
+        }
+    }
+    std::vector<quint32> m_table;
+    std::vector<quint64> m_keys;
+};
+
+int varintSize(quint32 v)
+{
+    int n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+quint8 *putVarint(quint8 *out, quint32 v)
+{
+    while (v >= 0x80) {
+        *out++ = quint8(v | 0x80);
+        v >>= 7;
+    }
+    *out++ = quint8(v);
+    return out;
+}
+
+quint32 getVarint(const quint8 *&in)
+{
+    quint32 v = 0;
+    for (int shift = 0;; shift += 7) {
+        const quint8 b = *in++;
+        v |= quint32(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            return v;
+    }
+}
+
+// The distinct grams of one field with their non-overlapping counts.
+void fieldGrams(const CourseMatcher::Lowered &field, std::vector<quint64> &grams,
+                std::vector<std::pair<quint64, int>> &out)
+{
+    grams.clear();
+    out.clear();
+    for (qsizetype at = 0; at + 3 <= field.size; ++at)
+        grams.push_back(gramAt(field, at));
+    std::sort(grams.begin(), grams.end());
+    for (size_t i = 0; i < grams.size();) {
+        size_t run = i + 1;
+        while (run < grams.size() && grams[run] == grams[i])
+            ++run;
+        const quint64 g = grams[i];
+        int count = int(run - i);
+        // Only a gram whose first and last letters are equal can overlap
+        // itself ("aba" in "ababa").
+        if (count > 1 && (g >> 32) == (g & 0xFFFF)) {
+            const char16_t gram[3] = {char16_t(g >> 32), char16_t((g >> 16) & 0xFFFF), char16_t(g & 0xFFFF)};
+            count = countIn(field, gram, 3);
+        }
+        out.emplace_back(g, count);
+        i = run;
+    }
+}
+
+} // namespace
 
 std::optional<QString> CourseMatcher::field(const CourseEntry &entry, MatchField field)
 {
@@ -42,6 +232,12 @@ std::optional<QString> CourseMatcher::field(const CourseEntry &entry, MatchField
     return std::nullopt;
 }
 
+std::optional<QString> CourseMatcher::field(const CourseList &list, qsizetype i, MatchField field)
+{
+    const std::optional<CourseField> f = courseField(field);
+    return f ? list.text(i, *f) : std::nullopt;
+}
+
 bool CourseMatcher::countTextLess(int a, int b)
 {
     char x[16], y[16];
@@ -55,7 +251,7 @@ CourseMatcher::~CourseMatcher()
     waitUntilPrepared();
 }
 
-void CourseMatcher::setDictionary(const QList<CourseEntry> &dictionary)
+void CourseMatcher::setDictionary(const CourseList &dictionary)
 {
     invalidate();
     m_dictionary = dictionary;
@@ -87,94 +283,124 @@ void CourseMatcher::prepareInBackground()
         return;
     m_dirty = false;
     m_prepared = Prepared();
-    // The worker reads only its own copies and writes only m_prepared, which
-    // nothing touches until it has been joined.
+    // The worker reads only its own copies (the list's arena is shared and
+    // never changes) and writes only m_prepared, which nothing touches until
+    // it has been joined.
     m_worker = std::thread([dictionary = m_dictionary, keys = m_keys, this] { prepare(dictionary, keys, &m_prepared); });
 }
 
-namespace {
-// Non-overlapping occurrences of needle in a short field.
-int countIn(const char16_t *field, qsizetype length, const char16_t *needle, qsizetype n)
+qsizetype CourseMatcher::preparedBytes()
 {
-    int count = 0;
-    const char16_t first = needle[0];
-    for (qsizetype at = 0; at + n <= length;) {
-        if (field[at] == first && std::equal(needle + 1, needle + n, field + at + 1)) {
-            ++count;
-            at += n;
-        } else {
-            ++at;
-        }
+    prepareInBackground();
+    waitUntilPrepared();
+    const Prepared &p = m_prepared;
+    return p.folded.capacity() * 2
+           + qsizetype((p.foldedFields.capacity() + p.foldedStarts.capacity() + p.gramOffsets.capacity()
+                        + p.gramFields.capacity()) * sizeof(quint32)
+                       + p.gramKeys.capacity() * sizeof(quint64) + p.postings.capacity());
+}
+
+CourseMatcher::Lowered CourseMatcher::lowered(const CourseList &dictionary, const MatchFields &keys, const Prepared &p,
+                                              size_t field)
+{
+    const auto folded = std::lower_bound(p.foldedFields.begin(), p.foldedFields.end(), quint32(field));
+    if (folded != p.foldedFields.end() && *folded == field) {
+        const size_t k = size_t(folded - p.foldedFields.begin());
+        const char16_t *u = reinterpret_cast<const char16_t *>(p.folded.utf16());
+        return {nullptr, u + p.foldedStarts[k], qsizetype(p.foldedStarts[k + 1] - p.foldedStarts[k])};
     }
-    return count;
+    const std::optional<CourseField> f = courseField(keys[field % 3]);
+    if (!f)
+        return {};
+    const CourseList::Stored s = dictionary.stored(qsizetype(field / 3), *f);
+    if (!s.present() || s.wide)
+        return {}; // absent (a wide field is always folded)
+    return {reinterpret_cast<const uchar *>(s.data), nullptr, s.bytes};
 }
 
-quint64 gramAt(const char16_t *u)
-{
-    return (quint64(u[0]) << 32) | (quint64(u[1]) << 16) | quint64(u[2]);
-}
-} // namespace
-
-void CourseMatcher::prepare(const QList<CourseEntry> &dictionary, const MatchFields &keys, Prepared *out)
+void CourseMatcher::prepare(const CourseList &dictionary, const MatchFields &keys, Prepared *out)
 {
     Prepared p;
-    p.fieldStart.reserve(size_t(dictionary.size()) * 3 + 1);
-    qsizetype total = 0;
-    for (const CourseEntry &e : dictionary)
-        total += e.town.value_or(QString()).size() + e.coursename.value_or(QString()).size()
-                 + e.keywords.value_or(QString()).size() + 3;
-    p.haystack.reserve(total + 16);
-    for (const CourseEntry &entry : dictionary) {
-        for (const MatchField key : keys) {
-            p.fieldStart.push_back(p.haystack.size());
-            const std::optional<QString> value = field(entry, key);
-            if (value) {
-                // Lower-casing may change the length ("İ" becomes two code
-                // units); hits are found in the lowered text, as typed text is.
-                QString lowered = value->toLower();
-                lowered.replace(QChar(kSeparator), QChar(u' '));
-                p.haystack += lowered;
-            }
-            p.haystack += QChar(kSeparator);
-        }
-    }
-    p.fieldStart.push_back(p.haystack.size());
+    const size_t fields = size_t(dictionary.size()) * 3;
+    const LowerTable &lower = lowerTable();
 
-    // The trigram index: (gram, field) pairs, sorted, one posting per field.
-    std::vector<std::pair<quint64, int>> grams;
-    grams.reserve(size_t(p.haystack.size()));
-    const char16_t *u = reinterpret_cast<const char16_t *>(p.haystack.utf16());
-    for (size_t f = 0; f + 1 < p.fieldStart.size(); ++f) {
-        const qsizetype end = p.fieldStart[f + 1] - 1; // before the separator
-        for (qsizetype at = p.fieldStart[f]; at + 3 <= end; ++at)
-            grams.emplace_back(gramAt(u + at), int(f));
+    // Lowered copies of the fields that are not plain Latin-1. Lowering may
+    // change the length ("İ" becomes two code units); hits are found in the
+    // lowered text, as typed text is.
+    p.foldedStarts.push_back(0);
+    for (size_t f = 0; f < fields; ++f) {
+        const std::optional<CourseField> key = courseField(keys[f % 3]);
+        if (!key)
+            continue;
+        const CourseList::Stored s = dictionary.stored(qsizetype(f / 3), *key);
+        if (!s.present())
+            continue;
+        const uchar *b = reinterpret_cast<const uchar *>(s.data);
+        if (!s.wide && std::all_of(b, b + s.bytes, [&](uchar c) { return lower.isSimple(c); }))
+            continue;
+        p.folded += dictionary.text(qsizetype(f / 3), *key)->toLower();
+        p.foldedFields.push_back(quint32(f));
+        p.foldedStarts.push_back(quint32(p.folded.size()));
     }
-    std::sort(grams.begin(), grams.end());
-    p.postings.reserve(grams.size());
-    p.postingCounts.reserve(grams.size());
-    for (size_t i = 0; i < grams.size();) {
-        size_t run = i + 1;
-        while (run < grams.size() && grams[run] == grams[i])
-            ++run;
-        if (p.gramKeys.empty() || grams[i].first != p.gramKeys.back()) {
-            p.gramKeys.push_back(grams[i].first);
-            p.gramOffsets.push_back(qsizetype(p.postings.size()));
+    p.folded.squeeze();
+
+    // The trigram index in two passes over the fields, so that no list of
+    // every (gram, field) pair is ever held: first the size of each gram's
+    // postings, then the postings in place. A posting is the field number's
+    // distance from the gram's previous field, doubled, plus one when a count
+    // byte follows (the gram stands more than once in the field).
+    GramSlots gramSlots;
+    std::vector<quint32> slotBytes, slotFields, slotLast;
+    std::vector<quint64> grams;
+    std::vector<std::pair<quint64, int>> distinct;
+    for (size_t f = 0; f < fields; ++f) {
+        fieldGrams(lowered(dictionary, keys, p, f), grams, distinct);
+        for (const auto &[gram, count] : distinct) {
+            const quint32 slot = gramSlots.insert(gram);
+            if (slot == slotBytes.size()) {
+                slotBytes.push_back(0);
+                slotFields.push_back(0);
+                slotLast.push_back(0);
+            }
+            slotBytes[slot] += quint32(varintSize((quint32(f) - slotLast[slot]) * 2 + 1) + (count > 1 ? 1 : 0));
+            slotLast[slot] = quint32(f);
+            ++slotFields[slot];
         }
-        const int f = grams[i].second;
-        // How often the gram stands in the field, without overlaps, so that a
-        // three-letter search needs no scan. Only a gram whose first and last
-        // letters are equal can overlap itself ("aba" in "ababa").
-        const quint64 g = grams[i].first;
-        int count = int(run - i);
-        if ((g >> 32) == (g & 0xFFFF)) {
-            const char16_t gram[3] = {char16_t(g >> 32), char16_t((g >> 16) & 0xFFFF), char16_t(g & 0xFFFF)};
-            count = countIn(u + p.fieldStart[size_t(f)], p.fieldStart[size_t(f) + 1] - 1 - p.fieldStart[size_t(f)], gram, 3);
-        }
-        p.postings.push_back(f);
-        p.postingCounts.push_back(quint8(std::min(count, 255)));
-        i = run;
     }
-    p.gramOffsets.push_back(qsizetype(p.postings.size()));
+    const std::vector<quint64> &slotKeys = gramSlots.keys();
+    std::vector<quint32> order(slotKeys.size());
+    for (quint32 slot = 0; slot < order.size(); ++slot)
+        order[slot] = slot;
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return slotKeys[a] < slotKeys[b]; });
+    std::vector<quint32> cursor(slotKeys.size());
+    p.gramKeys.reserve(order.size());
+    p.gramOffsets.reserve(order.size() + 1);
+    p.gramFields.reserve(order.size());
+    quint32 offset = 0;
+    for (const quint32 slot : order) {
+        p.gramKeys.push_back(slotKeys[slot]);
+        p.gramOffsets.push_back(offset);
+        p.gramFields.push_back(slotFields[slot]);
+        cursor[slot] = offset;
+        offset += slotBytes[slot];
+    }
+    p.gramOffsets.push_back(offset);
+    slotBytes = {};
+    slotFields = {};
+    std::fill(slotLast.begin(), slotLast.end(), 0);
+    p.postings.resize(offset);
+    for (size_t f = 0; f < fields; ++f) {
+        fieldGrams(lowered(dictionary, keys, p, f), grams, distinct);
+        for (const auto &[gram, count] : distinct) {
+            const quint32 slot = gramSlots.find(gram);
+            quint8 *at = p.postings.data() + cursor[slot];
+            at = putVarint(at, (quint32(f) - slotLast[slot]) * 2 + (count > 1 ? 1 : 0));
+            if (count > 1)
+                *at++ = quint8(std::min(count, 255));
+            cursor[slot] = quint32(at - p.postings.data());
+            slotLast[slot] = quint32(f);
+        }
+    }
     *out = std::move(p);
 }
 
@@ -186,8 +412,6 @@ QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text)
     prepareInBackground();
     waitUntilPrepared();
     const QString q = text.toLower();
-    if (q.contains(QChar(kSeparator)))
-        return hits;
     if (q.size() >= 3)
         scanIndexed(q, hits);
     else
@@ -216,27 +440,17 @@ QList<CourseMatcher::Hit> CourseMatcher::search(const QString &text)
 
 void CourseMatcher::scanAll(const QString &q, QList<Hit> &hits) const
 {
-    // One scan over every field; each next search starts behind the end of
-    // the previous occurrence, so occurrences do not overlap.
-    const Prepared &p = m_prepared;
-    const QStringMatcher matcher(q, Qt::CaseSensitive);
-    size_t field = 0; // moves forward only
-    qsizetype current = -1;
-    int count = 0;
-    for (qsizetype at = matcher.indexIn(p.haystack, 0); at >= 0; at = matcher.indexIn(p.haystack, at + q.size())) {
-        while (p.fieldStart[field + 1] <= at)
-            ++field;
-        const qsizetype entry = qsizetype(field / 3);
-        if (entry != current) {
-            if (current >= 0)
-                hits.append({current, count - 1});
-            current = entry;
-            count = 0;
-        }
-        ++count;
+    // Every field in turn; each next search starts behind the end of the
+    // previous occurrence, so occurrences do not overlap.
+    const char16_t *needle = reinterpret_cast<const char16_t *>(q.utf16());
+    const size_t fields = size_t(m_dictionary.size()) * 3;
+    for (size_t entry = 0; entry * 3 < fields; ++entry) {
+        int count = 0;
+        for (size_t k = 0; k < 3; ++k)
+            count += countIn(lowered(m_dictionary, m_keys, m_prepared, entry * 3 + k), needle, q.size());
+        if (count > 0)
+            hits.append({qsizetype(entry), count - 1});
     }
-    if (current >= 0)
-        hits.append({current, count - 1});
 }
 
 void CourseMatcher::scanIndexed(const QString &q, QList<Hit> &hits) const
@@ -245,30 +459,30 @@ void CourseMatcher::scanIndexed(const QString &q, QList<Hit> &hits) const
     // text; they are counted exactly, in dictionary order.
     const Prepared &p = m_prepared;
     const char16_t *u = reinterpret_cast<const char16_t *>(q.utf16());
-    qsizetype best = -1, bestSize = 0;
+    qsizetype best = -1;
+    quint32 bestSize = 0;
     for (qsizetype at = 0; at + 3 <= q.size(); ++at) {
         const auto it = std::lower_bound(p.gramKeys.begin(), p.gramKeys.end(), gramAt(u + at));
         if (it == p.gramKeys.end() || *it != gramAt(u + at))
             return; // a trigram found nowhere: nothing matches
         const qsizetype g = it - p.gramKeys.begin();
-        const qsizetype size = p.gramOffsets[size_t(g) + 1] - p.gramOffsets[size_t(g)];
-        if (best < 0 || size < bestSize) {
+        if (best < 0 || p.gramFields[size_t(g)] < bestSize) {
             best = g;
-            bestSize = size;
+            bestSize = p.gramFields[size_t(g)];
         }
     }
-    hits.reserve(p.gramOffsets[size_t(best) + 1] - p.gramOffsets[size_t(best)]);
-    const char16_t *hay = reinterpret_cast<const char16_t *>(p.haystack.utf16());
-    const char16_t *needle = u;
+    hits.reserve(bestSize);
     const qsizetype n = q.size();
     qsizetype current = -1;
     int count = 0;
-    for (qsizetype k = p.gramOffsets[size_t(best)]; k < p.gramOffsets[size_t(best) + 1]; ++k) {
-        const size_t f = size_t(p.postings[size_t(k)]);
-        const int stored = p.postingCounts[size_t(k)];
-        const int inField = n == 3 && stored < 255
-            ? stored
-            : countIn(hay + p.fieldStart[f], p.fieldStart[f + 1] - 1 - p.fieldStart[f], needle, n);
+    const quint8 *in = p.postings.data() + p.gramOffsets[size_t(best)];
+    const quint8 *end = p.postings.data() + p.gramOffsets[size_t(best) + 1];
+    quint32 f = 0;
+    while (in < end) {
+        const quint32 code = getVarint(in);
+        f += code >> 1;
+        const int stored = code & 1 ? *in++ : 1;
+        const int inField = n == 3 && stored < 255 ? stored : countIn(lowered(m_dictionary, m_keys, p, f), u, n);
         if (inField == 0)
             continue;
         const qsizetype entry = qsizetype(f / 3);
@@ -283,4 +497,5 @@ void CourseMatcher::scanIndexed(const QString &q, QList<Hit> &hits) const
     if (current >= 0)
         hits.append({current, count - 1});
 }
+
 } // namespace teesky

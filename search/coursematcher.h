@@ -25,8 +25,10 @@ QString matchFieldName(MatchField field);
 // The search behind the course matcher: every non-overlapping occurrence of
 // the lower-cased text in three fields of every entry, merged per entry and
 // ranked by how many more hits an entry had (the counts compared as decimal
-// text). The lower-cased fields are prepared once per dictionary and keys, so
-// a search only scans.
+// text). A trigram index is prepared once per dictionary and keys, so a
+// search only scans the fields that can hold the text. Latin-1 fields are
+// lowered letter by letter from the dictionary's own arena; only the others
+// keep a lowered copy.
 class CourseMatcher
 {
 public:
@@ -41,13 +43,13 @@ public:
         int numOccurrences = 0;  // hits beyond the first
     };
 
-    void setDictionary(const QList<CourseEntry> &dictionary);
-    const QList<CourseEntry> &dictionary() const { return m_dictionary; }
+    void setDictionary(const CourseList &dictionary);
+    const CourseList &dictionary() const { return m_dictionary; }
     void setKeys(const MatchFields &keys);
     const MatchFields &keys() const { return m_keys; }
-    // Prepares the lowered fields and their trigram index on the worker
-    // thread, which this matcher owns and joins before any change and on
-    // destruction; a search waits for it (and starts it if nobody did).
+    // Prepares the trigram index on the worker thread, which this matcher
+    // owns and joins before any change and on destruction; a search waits
+    // for it (and starts it if nobody did).
     void prepareInBackground();
     void waitUntilPrepared();
 
@@ -55,28 +57,43 @@ public:
     QList<Hit> search(const QString &text);
 
     static std::optional<QString> field(const CourseEntry &entry, MatchField field);
+    static std::optional<QString> field(const CourseList &list, qsizetype i, MatchField field);
     // Decimal-text order of two counts: 10 before 2.
     static bool countTextLess(int a, int b);
+    // Bytes the prepared index holds, for the benchmarks.
+    qsizetype preparedBytes();
+
+    // A field's lowered text: Latin-1 bytes lowered through a table, or
+    // lowered UTF-16.
+    struct Lowered
+    {
+        const uchar *latin1 = nullptr;
+        const char16_t *utf16 = nullptr;
+        qsizetype size = 0;
+    };
 
 private:
     struct Prepared
     {
-        // All lower-cased fields in one buffer, each followed by a separator
-        // that typed text cannot hold, and where each field starts.
-        QString haystack;
-        std::vector<qsizetype> fieldStart; // one per (entry, key), entry-major
-        // For every three code units: the fields that hold them, in order.
+        // The lowered texts of the fields that are not plain Latin-1, by
+        // field number (entry × 3 + key), ascending.
+        QString folded;
+        std::vector<quint32> foldedFields;
+        std::vector<quint32> foldedStarts; // one more than foldedFields
+        // For every three lowered code units: the fields that hold them, in
+        // order, as variable-length deltas of field numbers.
         std::vector<quint64> gramKeys;
-        std::vector<qsizetype> gramOffsets;
-        std::vector<int> postings;
-        std::vector<quint8> postingCounts; // the gram's occurrences in that field
+        std::vector<quint32> gramOffsets; // into postings, one more than gramKeys
+        std::vector<quint32> gramFields;  // how many fields hold each gram
+        std::vector<quint8> postings;
     };
-    static void prepare(const QList<CourseEntry> &dictionary, const MatchFields &keys, Prepared *out);
+    static void prepare(const CourseList &dictionary, const MatchFields &keys, Prepared *out);
+    static Lowered lowered(const CourseList &dictionary, const MatchFields &keys, const Prepared &p, size_t field);
     void invalidate();
     void scanAll(const QString &q, QList<Hit> &hits) const;
     void scanIndexed(const QString &q, QList<Hit> &hits) const;
 
-    QList<CourseEntry> m_dictionary;
+    CourseList m_dictionary;
     MatchFields m_keys = {MatchField::Town, MatchField::None, MatchField::None};
     Prepared m_prepared;
     std::thread m_worker; // writes m_prepared only; joined before it is read

@@ -30,7 +30,7 @@ QLabel *headingLabel(QWidget *parent, const QString &text, const Root *root, QRg
 
 } // namespace
 
-searchCourse::searchCourse(const QList<CourseEntry> &courses, Root *root) : m_root(root), m_dictionary(courses)
+searchCourse::searchCourse(const CourseList &courses, Root *root) : m_root(root), m_dictionary(courses)
 {
     setObjectName(QStringLiteral("searchCourse"));
 }
@@ -163,10 +163,13 @@ void searchCourse::onSearchButton()
 void searchCourse::onMatch()
 {
     QList<ListRow> rows;
-    for (const CourseEntry *entry : m_ac->completions()) {
-        rows.append({DisplayText::row(entry->coursename.value_or(QString()),
-                                      CourseMatcher::field(*entry, m_ac->matchFields()[0]).value_or(QString())),
-                     entry->id});
+    const CourseList &courses = m_ac->dictionary();
+    const MatchField key = m_ac->matchFields()[0];
+    rows.reserve(m_ac->completions().size());
+    for (const qsizetype i : m_ac->completions()) {
+        rows.append({DisplayText::row(courses.text(i, CourseField::CourseName).value_or(QString()),
+                                      CourseMatcher::field(courses, i, key).value_or(QString())),
+                     courses.text(i, CourseField::Id).value_or(QString())});
     }
     if (rows.isEmpty())
         showRows({}, {{noMatchLabel(), QString()}});

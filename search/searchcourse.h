@@ -24,7 +24,7 @@ class searchCourse : public SearchScreenBase
 {
     Q_OBJECT
 public:
-    searchCourse(const QList<CourseEntry> &courses, Root *root);
+    searchCourse(const CourseList &courses, Root *root);
 
     void procesNearbyCourses(const QList<CourseEntry> &list) override;
     void procesFavList() override;
@@ -62,7 +62,7 @@ private:
     void orderTabs();
 
     Root *m_root;
-    QList<CourseEntry> m_dictionary;
+    CourseList m_dictionary;
     bool m_built = false;
     int m_defaultSearchWidth = 0;
     double m_searchScale = 1;

@@ -9,7 +9,13 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <simdjson.h>
+
+#include <array>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace teesky {
@@ -38,220 +44,178 @@ std::optional<QString> textField(const QJsonObject &object, QLatin1String key)
     return value.toString();
 }
 
-// A direct reader for the common shape of the lists: an array of flat
-// objects. It reads straight into entries, skipping the generic document,
-// and gives up (nullopt) on anything it does not fully understand, so that
-// the generic path decides, with its own errors, exactly as before.
-class FlatListReader
+bool isAscii(std::string_view text)
 {
-public:
-    FlatListReader(const QByteArray &bytes, bool withKeywords)
-        : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_withKeywords(withKeywords)
-    {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
     }
+    return true;
+}
 
-    std::optional<QList<CourseEntry>> read()
-    {
-        QList<CourseEntry> entries;
-        skipSpace();
-        if (!take('['))
-            return std::nullopt;
-        skipSpace();
-        if (take(']'))
-            return atEnd() ? std::optional(entries) : std::nullopt;
-        entries.reserve((m_end - m_p) / 120);
-        for (;;) {
-            skipSpace();
-            std::optional<CourseEntry> entry = object();
-            if (!entry)
-                return std::nullopt;
-            if (!entry->id.isEmpty())
-                entries.append(std::move(*entry));
-            else
-                return std::nullopt; // the generic path counts and logs these
-            skipSpace();
-            if (take(']'))
-                break;
-            if (!take(','))
-                return std::nullopt;
-        }
-        return atEnd() ? std::optional(std::move(entries)) : std::nullopt;
-    }
-
-private:
-    enum class Field { Other, Id, Name, Town, Keywords };
-
-    bool atEnd()
-    {
-        skipSpace();
-        return m_p == m_end;
-    }
-    void skipSpace()
-    {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
-            ++m_p;
-    }
-    bool take(char c)
-    {
-        if (m_p < m_end && *m_p == c) {
-            ++m_p;
-            return true;
-        }
+// A JSON number as the grammar has it, nothing before or after.
+bool isJsonNumber(std::string_view token)
+{
+    const char *p = token.data();
+    const char *end = p + token.size();
+    auto digits = [&] {
+        const char *from = p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        return p > from;
+    };
+    if (p < end && *p == '-')
+        ++p;
+    if (p < end && *p == '0')
+        ++p;
+    else if (!(p < end && *p >= '1' && *p <= '9') || !digits())
         return false;
+    if (p < end && *p == '.') {
+        ++p;
+        if (!digits())
+            return false;
     }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digits())
+            return false;
+    }
+    return p == end;
+}
 
-    std::optional<CourseEntry> object()
-    {
-        if (!take('{'))
+// An integer that jsonScalarText writes exactly as the token stands: no
+// sign on zero, no fraction or exponent, well below 1e15.
+bool isPlainInteger(std::string_view token)
+{
+    const size_t digits = token.size() - (token.starts_with('-') ? 1 : 0);
+    if (digits == 0 || digits > 15 || token == "-0")
+        return false;
+    return std::all_of(token.end() - qsizetype(digits), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The lists through simdjson's On-Demand reader: an array of flat objects
+// read straight into a course list. Anything it does not fully understand
+// (nested values, repeated keys, a course without ID, any error) gives
+// nullopt, and the generic reader decides, with its own errors, exactly as
+// before. On-Demand checks only what is read, so every value is read.
+std::optional<CourseList> readFlatList(const QByteArray &bytes, bool withKeywords)
+{
+    namespace od = simdjson::ondemand;
+    simdjson::padded_string copy;
+    simdjson::padded_string_view view;
+    if (bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING)) {
+        view = simdjson::padded_string_view(bytes.constData(), size_t(bytes.size()), size_t(bytes.capacity()));
+    } else {
+        copy = simdjson::padded_string(bytes.constData(), size_t(bytes.size()));
+        view = copy;
+    }
+    od::parser parser;
+    od::document doc;
+    od::array array;
+    if (parser.iterate(view).get(doc) || doc.get_array().get(array))
+        return std::nullopt;
+    // About 90 bytes a course in the service's lists.
+    CourseList::Builder builder(bytes.size() / 90, bytes.size() / 2);
+    for (auto element : array) {
+        od::object object;
+        if (element.get_object().get(object))
             return std::nullopt;
-        CourseEntry entry;
+        // Unescaped texts stay in the parser's buffer until the next document.
+        std::array<std::optional<std::string_view>, 4> texts;
+        QString id; // a number's text where it differs from the token
         int seen = 0;
-        skipSpace();
-        if (take('}'))
-            return entry;
-        for (;;) {
-            skipSpace();
-            const std::optional<QString> key = string();
-            if (!key)
+        for (auto member : object) {
+            od::field f;
+            if (std::move(member).get(f))
                 return std::nullopt;
-            Field field = Field::Other;
-            if (*key == QLatin1String("ID"))
-                field = Field::Id;
-            else if (*key == QLatin1String("coursename"))
-                field = Field::Name;
-            else if (*key == QLatin1String("town"))
-                field = Field::Town;
-            else if (m_withKeywords && *key == QLatin1String("keywords"))
-                field = Field::Keywords;
-            if (field != Field::Other) {
-                const int bit = 1 << int(field);
-                if (seen & bit)
-                    return std::nullopt; // a repeated key: leave it to the generic reader
-                seen |= bit;
+            // A key without escapes is read where it stands (the reader has
+            // found its closing quote), not copied into the parser's buffer.
+            const char *raw = f.key().raw();
+            const char *stop = raw;
+            while (*stop != '"' && *stop != '\\')
+                ++stop;
+            std::string_view key(raw, size_t(stop - raw));
+            if (*stop == '\\' && f.unescaped_key().get(key))
+                return std::nullopt;
+            od::value value = f.value();
+            od::json_type type;
+            if (value.type().get(type))
+                return std::nullopt;
+            int field = -1;
+            if (key == "ID")
+                field = int(CourseField::Id);
+            else if (key == "coursename")
+                field = int(CourseField::CourseName);
+            else if (key == "town")
+                field = int(CourseField::Town);
+            else if (withKeywords && key == "keywords")
+                field = int(CourseField::Keywords);
+            if (field >= 0) {
+                if (seen & (1 << field))
+                    return std::nullopt; // a repeated key: left to the generic reader
+                seen |= 1 << field;
             }
-            skipSpace();
-            if (!take(':'))
-                return std::nullopt;
-            skipSpace();
-            if (m_p >= m_end)
-                return std::nullopt;
-            if (*m_p == '"') {
-                std::optional<QString> text = string();
-                if (!text)
+            switch (type) {
+            case od::json_type::string: {
+                std::string_view text;
+                if (value.get_string().get(text))
                     return std::nullopt;
-                switch (field) {
-                case Field::Id: entry.id = std::move(*text); break;
-                case Field::Name: entry.coursename = shownText(*text); break;
-                case Field::Town: entry.town = shownText(*text); break;
-                case Field::Keywords: entry.keywords = std::move(*text); break;
-                case Field::Other: break;
+                if (field >= 0)
+                    texts[size_t(field)] = text;
+                break;
+            }
+            case od::json_type::number: {
+                std::string_view token = value.raw_json_token();
+                while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r'
+                                          || token.back() == '\t'))
+                    token.remove_suffix(1);
+                if (!isJsonNumber(token))
+                    return std::nullopt;
+                if (field == int(CourseField::Id) && isPlainInteger(token)) {
+                    texts[0] = token; // its shortest decimal form as it stands
+                } else if (field == int(CourseField::Id)) {
+                    bool ok = false;
+                    const double n = QByteArray::fromRawData(token.data(), qsizetype(token.size())).toDouble(&ok);
+                    if (!ok || !std::isfinite(n))
+                        return std::nullopt;
+                    id = jsonScalarText(QJsonValue(n));
+                    texts[0] = std::string_view();
                 }
-            } else if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) {
-                const std::optional<double> n = number();
-                if (!n)
-                    return std::nullopt;
-                if (field == Field::Id)
-                    entry.id = jsonScalarText(QJsonValue(*n));
-            } else if (!literal("true") && !literal("false") && !literal("null")) {
-                return std::nullopt; // nested values and anything else
+                break;
             }
-            skipSpace();
-            if (take('}'))
-                return entry;
-            if (!take(','))
-                return std::nullopt;
-        }
-    }
-
-    bool literal(const char *word)
-    {
-        const qsizetype n = qsizetype(qstrlen(word));
-        if (m_end - m_p >= n && std::equal(word, word + n, m_p)) {
-            m_p += n;
-            return true;
-        }
-        return false;
-    }
-
-    std::optional<double> number()
-    {
-        const char *start = m_p;
-        take('-');
-        if (take('0')) {
-        } else if (m_p < m_end && *m_p >= '1' && *m_p <= '9') {
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        } else {
-            return std::nullopt;
-        }
-        if (take('.')) {
-            if (!(m_p < m_end && *m_p >= '0' && *m_p <= '9'))
-                return std::nullopt;
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        }
-        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
-            ++m_p;
-            if (!take('+'))
-                take('-');
-            if (!(m_p < m_end && *m_p >= '0' && *m_p <= '9'))
-                return std::nullopt;
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        }
-        bool ok = false;
-        const double value = QByteArray::fromRawData(start, m_p - start).toDouble(&ok);
-        if (!ok || !std::isfinite(value))
-            return std::nullopt;
-        return value;
-    }
-
-    std::optional<QString> string()
-    {
-        if (!take('"'))
-            return std::nullopt;
-        const char *start = m_p;
-        bool plain = true;
-        bool ascii = true;
-        while (m_p < m_end && *m_p != '"') {
-            const auto c = static_cast<unsigned char>(*m_p);
-            if (c < 0x20)
-                return std::nullopt;
-            if (c == '\\') {
-                plain = false;
-                if (++m_p >= m_end)
+            case od::json_type::boolean: {
+                bool b = false;
+                if (value.get_bool().get(b))
                     return std::nullopt;
-            } else if (c >= 0x80) {
-                ascii = false;
+                break;
             }
-            ++m_p;
+            case od::json_type::null: {
+                bool isNull = false;
+                if (value.is_null().get(isNull) || !isNull)
+                    return std::nullopt;
+                break;
+            }
+            default:
+                return std::nullopt; // nested values
+            }
         }
-        if (m_p >= m_end)
-            return std::nullopt;
-        const QByteArrayView raw(start, m_p - start);
-        ++m_p;
-        if (!plain)
-            return std::nullopt; // escapes: the generic reader decodes them
-        if (ascii)
-            return QString::fromLatin1(raw);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(raw);
-        if (utf8.hasError())
-            return std::nullopt;
-        return text;
+        if (!texts[0] || (texts[0]->empty() && id.isEmpty()))
+            return std::nullopt; // no ID: the generic reader counts and logs these
+        if (texts[0]->empty())
+            builder.add(CourseField::Id, id);
+        for (size_t f = texts[0]->empty() ? 1 : 0; f < texts.size(); ++f) {
+            if (texts[f])
+                builder.addUtf8(CourseField(f), *texts[f], isAscii(*texts[f]));
+        }
+        builder.endCourse();
     }
-
-    const char *m_p;
-    const char *m_end;
-    bool m_withKeywords;
-};
-
-Parsed<QList<CourseEntry>> parseEntries(const QByteArray &answer, const char *what,
-                                        bool withKeywords)
-{
-    if (std::optional<QList<CourseEntry>> fast = FlatListReader(answer, withKeywords).read())
-        return {std::move(*fast), {}};
-    return parseEntriesGeneric(answer, what, withKeywords);
+    // Past the array there is no location left, unless something trails.
+    const char *trailing = nullptr;
+    if (!doc.current_location().get(trailing))
+        return std::nullopt;
+    return builder.finish();
 }
 
 } // namespace
@@ -336,14 +300,196 @@ bool sameCourseId(const QJsonValue &a, const QJsonValue &b)
     return !left.isNull() && left == jsonScalarText(b);
 }
 
-Parsed<QList<CourseEntry>> parseCourseList(const QByteArray &answer)
+struct CourseList::Data
 {
-    return parseEntries(answer, "Course list", true);
+    QByteArray text;
+    // Where each text starts in the arena, four per course, then the end:
+    // a text runs to the next one's start.
+    std::vector<quint32> starts;
+    // Per course: bit f marks text f absent, bit 4 + f stored as UTF-16.
+    std::vector<quint8> flags;
+    qsizetype count = 0;
+};
+
+CourseList::CourseList(const QList<CourseEntry> &entries)
+{
+    Builder builder(entries.size());
+    for (const CourseEntry &e : entries) {
+        builder.add(CourseField::Id, e.id);
+        builder.add(CourseField::CourseName, e.coursename);
+        builder.add(CourseField::Town, e.town);
+        builder.add(CourseField::Keywords, e.keywords);
+        builder.endCourse();
+    }
+    *this = builder.finish();
+}
+
+qsizetype CourseList::size() const
+{
+    return m_data ? m_data->count : 0;
+}
+
+CourseList::Stored CourseList::stored(qsizetype i, CourseField field) const
+{
+    Q_ASSERT(i >= 0 && i < size());
+    const int f = int(field);
+    const quint8 flags = m_data->flags[size_t(i)];
+    if (flags & (1 << f))
+        return {};
+    const size_t k = size_t(i) * 4 + size_t(f);
+    const quint32 start = m_data->starts[k];
+    return {m_data->text.constData() + start, qsizetype(m_data->starts[k + 1] - start), bool(flags & (16 << f))};
+}
+
+std::optional<QString> CourseList::text(qsizetype i, CourseField field) const
+{
+    const Stored s = stored(i, field);
+    if (!s.present())
+        return std::nullopt;
+    if (!s.wide)
+        return QString::fromLatin1(s.data, s.bytes);
+    QString text(s.bytes / 2, Qt::Uninitialized);
+    std::memcpy(text.data(), s.data, size_t(s.bytes));
+    return text;
+}
+
+CourseEntry CourseList::at(qsizetype i) const
+{
+    CourseEntry e;
+    e.id = text(i, CourseField::Id).value_or(QString());
+    e.coursename = text(i, CourseField::CourseName);
+    e.town = text(i, CourseField::Town);
+    e.keywords = text(i, CourseField::Keywords);
+    return e;
+}
+
+QList<CourseEntry> CourseList::toList() const
+{
+    QList<CourseEntry> entries;
+    entries.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        entries.append(at(i));
+    return entries;
+}
+
+qsizetype CourseList::heldBytes() const
+{
+    if (!m_data)
+        return 0;
+    return m_data->text.capacity() + qsizetype(m_data->starts.capacity() * sizeof(quint32) + m_data->flags.capacity());
+}
+
+CourseList::Builder::Builder(qsizetype expectedCourses, qsizetype expectedBytes) : m_data(std::make_shared<Data>())
+{
+    m_data->starts.reserve(size_t(expectedCourses) * 4 + 1);
+    m_data->flags.reserve(size_t(expectedCourses));
+    m_data->text.resize(std::max<qsizetype>(expectedBytes, 64));
+}
+
+CourseList::Builder::~Builder() = default;
+
+char *CourseList::Builder::grow(qsizetype bytes)
+{
+    if (m_used + bytes > m_data->text.size())
+        m_data->text.resize(std::max(m_data->text.size() * 2, m_used + bytes));
+    char *at = m_data->text.data() + m_used;
+    m_used += bytes;
+    return at;
+}
+
+void CourseList::Builder::start(CourseField field)
+{
+    const int f = int(field);
+    Q_ASSERT(f >= m_next);
+    if (m_next == 0)
+        m_data->flags.push_back(0);
+    for (; m_next < f; ++m_next) {
+        m_data->flags.back() |= quint8(1 << m_next);
+        m_data->starts.push_back(quint32(m_used));
+    }
+    m_data->starts.push_back(quint32(m_used));
+    ++m_next;
+}
+
+void CourseList::Builder::putUtf16(QStringView text)
+{
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1) {
+        char *out = grow(text.size());
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+    } else {
+        m_data->flags.back() |= quint8(16 << (m_next - 1));
+        std::memcpy(grow(text.size() * 2), text.utf16(), size_t(text.size()) * 2);
+    }
+}
+
+void CourseList::Builder::add(CourseField field, const std::optional<QString> &text)
+{
+    if (!text)
+        return;
+    start(field);
+    putUtf16(*text);
+}
+
+void CourseList::Builder::addUtf8(CourseField field, std::string_view utf8, bool ascii)
+{
+    start(field);
+    const bool shown = field == CourseField::CourseName || field == CourseField::Town;
+    if (ascii) {
+        if (shown && qsizetype(utf8.size()) > kShownTextLimit) {
+            char *out = grow(kShownTextLimit + 3);
+            std::memcpy(out, utf8.data(), kShownTextLimit);
+            std::memcpy(out + kShownTextLimit, "...", 3);
+        } else {
+            std::memcpy(grow(qsizetype(utf8.size())), utf8.data(), utf8.size());
+        }
+        return;
+    }
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    putUtf16(shown ? shownText(text) : text);
+}
+
+void CourseList::Builder::endCourse()
+{
+    if (m_next == 0)
+        m_data->flags.push_back(0);
+    for (; m_next < 4; ++m_next) {
+        m_data->flags.back() |= quint8(1 << m_next);
+        m_data->starts.push_back(quint32(m_used));
+    }
+    m_next = 0;
+    ++m_data->count;
+}
+
+CourseList CourseList::Builder::finish()
+{
+    Q_ASSERT(m_next == 0);
+    m_data->starts.push_back(quint32(m_used));
+    m_data->text.resize(m_used);
+    m_data->text.squeeze();
+    m_data->starts.shrink_to_fit();
+    m_data->flags.shrink_to_fit();
+    CourseList list;
+    list.m_data = std::move(m_data);
+    m_data = std::make_shared<Data>();
+    m_used = 0;
+    return list;
+}
+
+Parsed<CourseList> parseCourseList(const QByteArray &answer)
+{
+    if (std::optional<CourseList> fast = readFlatList(answer, true))
+        return {std::move(*fast), {}};
+    Parsed<QList<CourseEntry>> generic = parseEntriesGeneric(answer, "Course list", true);
+    return {CourseList(generic.value), generic.error};
 }
 
 Parsed<QList<CourseEntry>> parseNearbyCourses(const QByteArray &answer)
 {
-    return parseEntries(answer, "Nearby list", false);
+    if (std::optional<CourseList> fast = readFlatList(answer, false))
+        return {fast->toList(), {}};
+    return parseEntriesGeneric(answer, "Nearby list", false);
 }
 
 Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array)

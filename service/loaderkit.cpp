@@ -150,6 +150,11 @@ void Loader::onFinished()
         fail(LoadError::Network, reply->errorString());
         return;
     }
+    // Spare room behind the answer, so that the course list reader (which
+    // reads ahead in blocks) needs no padded copy; large blocks grow in place.
+    constexpr qsizetype kReadAhead = 64;
+    if (m_data.capacity() - m_data.size() < kReadAhead)
+        m_data.reserve(m_data.size() + kReadAhead);
     complete();
 }
 

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto list = parseCourseList(bytes);
     // The fast list reader must agree with the generic document, always.
     for (bool keywords : {true, false}) {
-        const auto fast = keywords ? list : parseNearbyCourses(bytes);
+        const Parsed<QList<CourseEntry>> fast
+            = keywords ? Parsed<QList<CourseEntry>>{list.value.toList(), list.error} : parseNearbyCourses(bytes);
         const auto generic = parseEntriesGeneric(bytes, "x", keywords);
         if (fast.ok() != generic.ok() || fast.value.size() != generic.value.size())
             __builtin_trap();
@@ -21,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const CourseEntry &e : list.value)
         (void)e.label();
+    // Read in place (spare room behind the bytes) as from a copy.
+    QByteArray roomy = bytes;
+    roomy.reserve(roomy.size() + 64);
+    const auto inPlace = parseCourseList(roomy);
+    if (inPlace.error != list.error || inPlace.value.size() != list.value.size())
+        __builtin_trap();
     (void)parseNearbyCourses(bytes);
     const auto course = parseCourseDetail(bytes);
     if (course.ok() && course.value.array.isEmpty())

@@ -35,7 +35,7 @@ private slots:
     void parseDelayWriteRestartsTheWait();
     void dueParseSurvivesFocusOut();
     void withoutFocusNothingListens();
-    void completionsAreTheDictionaryEntries();
+    void completionsAreDictionaryPositions();
     void trashStopsEverything();
     void oneWaitThenIdle_data();
     void oneWaitThenIdle();
@@ -80,7 +80,7 @@ void TestAutoComplete::typingPausesBeforeOneParse()
     QTest::qWait(250);
     QCOMPARE(changed.count(), 1); // one parse for the quick keys, not one per key
     QCOMPARE(m_ac->completions().size(), 1);
-    QCOMPARE(m_ac->completions().first()->id, QStringLiteral("3"));
+    QCOMPARE(m_ac->dictionary().at(m_ac->completions().first()).id, QStringLiteral("3"));
     QVERIFY(!m_ac->isPending());
 }
 
@@ -138,7 +138,7 @@ void TestAutoComplete::dueParseSurvivesFocusOut()
     m_other->setFocus();
     QTRY_VERIFY(!m_ac->isListening());
     QVERIFY(changed.wait(1000));
-    QCOMPARE(m_ac->completions().first()->id, QStringLiteral("3")); // Oakland ties St Andrews and comes first
+    QCOMPARE(m_ac->dictionary().at(m_ac->completions().first()).id, QStringLiteral("3")); // Oakland ties St Andrews and comes first
     // Text changes without the focus start nothing.
     m_input->setText(QStringLiteral("troon"));
     QTest::qWait(300);
@@ -155,16 +155,13 @@ void TestAutoComplete::withoutFocusNothingListens()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestAutoComplete::completionsAreTheDictionaryEntries()
+void TestAutoComplete::completionsAreDictionaryPositions()
 {
     QTest::keyClicks(m_input, QStringLiteral("golf club"));
     QSignalSpy changed(m_ac, &AutoComplete::changed);
     QVERIFY(changed.wait(1000));
-    QCOMPARE(m_ac->completions().size(), 4);
-    for (const CourseEntry *entry : m_ac->completions()) {
-        const auto &d = m_ac->dictionary();
-        QVERIFY(entry >= d.constData() && entry < d.constData() + d.size());
-    }
+    // Positions in the dictionary, each course once.
+    QCOMPARE(m_ac->completions(), (QList<qsizetype>{0, 1, 2, 3}));
 }
 
 void TestAutoComplete::trashStopsEverything()

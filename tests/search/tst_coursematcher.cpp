@@ -57,6 +57,8 @@ private slots:
     void countsCompareAsText();
     void sameAsReferenceOnRandomData();
     void keysChoseTheFields();
+    void largeListAsReference_data();
+    void largeListAsReference();
 };
 
 void TestCourseMatcher::search_data()
@@ -136,6 +138,60 @@ void TestCourseMatcher::keysChoseTheFields()
     QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{}); // town only by default
     m.setKeys({MatchField::Keywords, MatchField::None, MatchField::None});
     QCOMPARE(ids(d, m.search(QStringLiteral("sandhill"))), QStringList{QStringLiteral("c")});
+}
+
+
+void TestCourseMatcher::largeListAsReference_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("common trigram") << "oak";
+    QTest::newRow("longer text") << "glenmor";
+    QTest::newRow("rare, far apart") << "zqx";
+    QTest::newRow("more than 255 times in one field") << "ab ";
+    QTest::newRow("two characters") << "zq";
+    QTest::newRow("wide text") << "köln";
+    QTest::newRow("text wider than Latin-1") << "σαλ";
+}
+
+// 160,000 courses: field numbers far apart (long posting deltas), a field
+// holding a trigram more often than a count byte holds, Latin-1 and wider
+// fields side by side; the answers must be the plain search's.
+void TestCourseMatcher::largeListAsReference()
+{
+    QFETCH(QString, text);
+    static const QList<CourseEntry> d = [] {
+        QRandomGenerator rng(11);
+        const QStringList syllables = {QStringLiteral("oak"), QStringLiteral("glen"), QStringLiteral("mor"), QStringLiteral("ash"),
+                                       QStringLiteral("Köln"), QStringLiteral("ΣΑΛ"), QStringLiteral("bel"), QStringLiteral("tor")};
+        auto word = [&](int parts) {
+            QString w;
+            for (int i = 0; i < parts; ++i)
+                w += syllables[rng.bounded(int(syllables.size()))];
+            return w;
+        };
+        QList<CourseEntry> list;
+        list.reserve(160000);
+        for (int i = 0; i < 160000; ++i) {
+            QString keywords = word(rng.bounded(3));
+            if (i % 53000 == 7)
+                keywords += QStringLiteral(" zqx");
+            if (i == 99999)
+                keywords = QStringLiteral("ab ").repeated(300);
+            list << course(QString::number(i), word(2), word(3) + QStringLiteral(" Golf Club"), keywords);
+        }
+        return list;
+    }();
+    CourseMatcher m;
+    m.setDictionary(d);
+    m.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
+    const auto got = m.search(text);
+    const auto want = referenceSearch(d, text);
+    QCOMPARE(got.size(), want.size());
+    QVERIFY(!got.isEmpty());
+    for (qsizetype k = 0; k < got.size(); ++k) {
+        QCOMPARE(got[k].i, want[k].i);
+        QCOMPARE(got[k].numOccurrences, want[k].numOccurrences);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCourseMatcher)

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <cmath>
@@ -34,6 +35,9 @@ private slots:
     void uvList();
     void longShownTextsAreCut_data();
     void longShownTextsAreCut();
+    void listKeepsEveryText_data();
+    void listKeepsEveryText();
+    void listReadsInPlaceOrFromACopy();
 };
 
 void TestCourseRecords::courseListQuirks()
@@ -255,13 +259,42 @@ void TestCourseRecords::fastReaderAgreesWithTheDocument_data()
     QTest::newRow("bad number") << QByteArray(R"([{"ID":01}])");
     QTest::newRow("empty") << QByteArray("[ ]");
     QTest::newRow("white space") << QByteArray(" \n[ {\r\n\"ID\" : 5 } ]\t");
+    // What a lazy reader might let through or read differently.
+    QTest::newRow("lone low surrogate") << QByteArray(R"([{"ID":1,"town":"\udc00"}])");
+    QTest::newRow("lone high surrogate") << QByteArray(R"([{"ID":1,"town":"\ud800x"}])");
+    QTest::newRow("NUL escape") << QByteArray(R"([{"ID":"a\u0000","town":"a\u0000b"}])");
+    QTest::newRow("escaped key") << QByteArray(R"([{"\u0049D":3,"to\u0077n":"x"}])");
+    QTest::newRow("bad number elsewhere") << QByteArray(R"([{"ID":1,"x":01}])");
+    QTest::newRow("bad literal elsewhere") << QByteArray(R"([{"ID":1,"x":tru}])");
+    QTest::newRow("bad null elsewhere") << QByteArray(R"([{"ID":1,"x":nul}])");
+    QTest::newRow("control character elsewhere") << QByteArray("[{\"ID\":1,\"x\":\"a\tb\"}]");
+    QTest::newRow("bad escape elsewhere") << QByteArray(R"([{"ID":1,"x":"\q"}])");
+    QTest::newRow("closing twice") << QByteArray(R"([{"ID":1}]])");
+    QTest::newRow("trailing object") << QByteArray(R"([{"ID":1}] {)");
+    QTest::newRow("trailing array") << QByteArray(R"([{"ID":1}][])");
+    QTest::newRow("trailing string") << QByteArray(R"([{"ID":1}] "x")");
+    QTest::newRow("trailing number") << QByteArray(R"([{"ID":1}] 5)");
+    QTest::newRow("unclosed array") << QByteArray(R"([{"ID":1})");
+    QTest::newRow("unclosed object") << QByteArray(R"([{"ID":1)");
+    QTest::newRow("missing colon") << QByteArray(R"([{"ID" 1}])");
+    QTest::newRow("missing comma") << QByteArray(R"([{"ID":1 "town":"a"}])");
+    QTest::newRow("spaces around numbers") << QByteArray("[{\"ID\" : 12 \n, \"town\":\"a\"}, {\"ID\":-3.5e+2\t}]");
+    QTest::newRow("number out of range") << QByteArray(R"([{"ID":1e400}])");
+    QTest::newRow("keywords not text") << QByteArray(R"([{"ID":1,"keywords":5,"town":["a"]}])");
+    QTest::newRow("not an array") << QByteArray(R"({"ID":1})");
+    QTest::newRow("a number") << QByteArray("5");
+    QTest::newRow("nothing") << QByteArray("");
+    QTest::newRow("Latin-1 and wider") << QByteArray("[{\"ID\":1,\"coursename\":\"\xc3\x86r\xc3\xb8sk\xc3\xb8" "bing\","
+                                                     "\"town\":\"\xe6\x9d\xb1\xe4\xba\xac\",\"keywords\":\"\xc4\xb0stanbul\"}]");
 }
 
 void TestCourseRecords::fastReaderAgreesWithTheDocument()
 {
     QFETCH(QByteArray, json);
     for (bool keywords : {true, false}) {
-        const auto fast = keywords ? parseCourseList(json) : parseNearbyCourses(json);
+        const auto list = parseCourseList(json);
+        const Parsed<QList<CourseEntry>> fast
+            = keywords ? Parsed<QList<CourseEntry>>{list.value.toList(), list.error} : parseNearbyCourses(json);
         const auto generic = parseEntriesGeneric(json, keywords ? "Course list" : "Nearby list", keywords);
         QCOMPARE(fast.ok(), generic.ok());
         QCOMPARE(fast.error, generic.error);
@@ -327,3 +360,84 @@ void TestCourseRecords::longShownTextsAreCut()
 
 QTEST_GUILESS_MAIN(TestCourseRecords)
 #include "tst_courserecords.moc"
+
+void TestCourseRecords::listKeepsEveryText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("ASCII") << "Troon" << false;
+    QTest::newRow("Latin-1") << QStringLiteral("Ærøskøbing ÿ") << false;
+    QTest::newRow("wider than Latin-1") << QStringLiteral("İstanbul") << true;
+    QTest::newRow("other script") << QStringLiteral("東京ゴルフ倶楽部") << true;
+    QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F3CC Golf \U0001F3CC") << true;
+    QTest::newRow("NUL and noncharacter") << QStringLiteral("a\u0000b\uFFFF") << true;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// Every text comes back from the list's arena as it went in, next to texts
+// of other widths, and a copy of the list outlives the original.
+void TestCourseRecords::listKeepsEveryText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wide);
+    QList<CourseEntry> entries;
+    for (int i = 0; i < 3; ++i) {
+        CourseEntry e;
+        e.id = QString::number(i) + text;
+        e.coursename = i == 1 ? text : QStringLiteral("Köln");
+        e.town = text;
+        if (i != 2)
+            e.keywords = text + QStringLiteral("東");
+        entries << e;
+    }
+    std::optional<CourseList> original(entries);
+    const CourseList list = *original;
+    original.reset();
+    QCOMPARE(list.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CourseEntry e = list.at(i);
+        QCOMPARE(e.id, entries[i].id);
+        QCOMPARE(e.coursename, entries[i].coursename);
+        QCOMPARE(e.town, entries[i].town);
+        QCOMPARE(e.keywords, entries[i].keywords);
+        QCOMPARE(list.stored(i, CourseField::Town).wide, wide);
+        QVERIFY(list.stored(i, CourseField::Town).present());
+    }
+    QVERIFY(!list.stored(2, CourseField::Keywords).present());
+    QCOMPARE(list.text(2, CourseField::Keywords), std::nullopt);
+
+    // The same texts through the reader, as the service would send them.
+    QJsonArray array;
+    for (const CourseEntry &e : entries) {
+        QJsonObject o{{"ID", e.id}, {"coursename", *e.coursename}, {"town", *e.town}};
+        if (e.keywords)
+            o.insert("keywords", *e.keywords);
+        array.append(o);
+    }
+    const auto parsed = parseCourseList(QJsonDocument(array).toJson());
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(parsed.value.at(i).id, entries[i].id);
+        QCOMPARE(parsed.value.at(i).coursename, entries[i].coursename);
+        QCOMPARE(parsed.value.at(i).town, entries[i].town);
+        QCOMPARE(parsed.value.at(i).keywords, entries[i].keywords);
+    }
+}
+
+// The reader reads an answer with spare room behind it in place and copies
+// one without; both give the same list.
+void TestCourseRecords::listReadsInPlaceOrFromACopy()
+{
+    const QByteArray json = R"([{"ID":1,"coursename":"A","town":"B","keywords":"k"},{"ID":"x2","town":"T\u00f6"}])";
+    QByteArray roomy = json;
+    roomy.reserve(json.size() + 64);
+    for (const QByteArray &bytes : {QByteArray::fromRawData(json.constData(), json.size()), roomy}) {
+        const auto parsed = parseCourseList(bytes);
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        QCOMPARE(parsed.value.size(), 2);
+        QCOMPARE(parsed.value.at(1).id, QStringLiteral("x2"));
+        QCOMPARE(parsed.value.at(1).town, QStringLiteral("Tö"));
+        QCOMPARE(parsed.value.at(1).keywords, std::nullopt);
+    }
+}
