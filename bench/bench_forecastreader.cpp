@@ -51,13 +51,16 @@ QByteArray stamp(const QDateTime &t)
 // About 8 MB (under the app's 8 MiB answer limit) of periods that all start
 // at one hour and each last a minute longer than the one before: 30,000
 // distinct durations.
-QByteArray manyDurations()
+QByteArray manyDurations(const QDateTime &start)
 {
     QByteArray doc = "<?xml version=\"1.0\"?>\n<weatherdata><meta/><product class=\"pointData\">\n";
-    const QDateTime start(QDate(2026, 6, 1), QTime(6, 0), Qt::LocalTime);
     doc += "<time datatype=\"forecast\" from=\"" + stamp(start) + "\" to=\"" + stamp(start)
            + "\"><location altitude=\"12\" latitude=\"52.1000\" longitude=\"4.4000\">"
              "<temperature id=\"TTT\" unit=\"celsius\" value=\"14.2\"/></location></time>\n";
+    // A second point, so that the screen has a forecast to show.
+    doc += "<time datatype=\"forecast\" from=\"" + stamp(start.addSecs(3600)) + "\" to=\"" + stamp(start.addSecs(3600))
+           + "\"><location altitude=\"12\" latitude=\"52.1000\" longitude=\"4.4000\">"
+             "<temperature id=\"TTT\" unit=\"celsius\" value=\"14.8\"/></location></time>\n";
     for (int k = 1; k <= 30000; ++k) {
         doc += "<time datatype=\"forecast\" from=\"" + stamp(start) + "\" to=\"" + stamp(start.addSecs(60LL * k))
                + "\"><location altitude=\"12\" latitude=\"52.1000\" longitude=\"4.4000\">"
@@ -70,12 +73,12 @@ QByteArray manyDurations()
 
 // An ordinary document, only long: the service's nine-day documents for
 // start days nine days apart, one after the other, to about 7 MB.
-QByteArray ordinaryLong()
+QByteArray ordinaryLong(const QDateTime &start)
 {
     const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
     QByteArray doc;
     QByteArray tail;
-    for (QDateTime now(QDate(2026, 1, 1), QTime(6, 0), Qt::UTC); doc.size() < 7 * 1000 * 1000; now = now.addDays(9)) {
+    for (QDateTime now = start; doc.size() < 7 * 1000 * 1000; now = now.addDays(9)) {
         const QByteArray nineDays = generator.forecastDocument(now);
         const qsizetype first = nineDays.indexOf("<time", nineDays.indexOf("<product"));
         const qsizetype end = nineDays.lastIndexOf("</product>");
@@ -185,8 +188,8 @@ int main(int argc, char *argv[])
         generator.forecastDocument(QDateTime(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC)));
     run("forecast reader, 1000 entries", thousandEntries());
     growth();
-    const QByteArray durations = manyDurations();
-    const QByteArray ordinary = ordinaryLong();
+    const QByteArray durations = manyDurations(QDateTime(QDate(2026, 6, 1), QTime(6, 0), Qt::LocalTime));
+    const QByteArray ordinary = ordinaryLong(QDateTime(QDate(2026, 1, 1), QTime(6, 0), Qt::UTC));
     run(qPrintable(QStringLiteral("forecast reader, %1 MB with 30000 distinct durations (goal: under 1000 ms)")
                        .arg(double(durations.size()) / 1e6, 0, 'f', 1)),
         durations, 5);
@@ -197,7 +200,13 @@ int main(int argc, char *argv[])
     const qsizetype write = app.arguments().indexOf(QStringLiteral("--write"));
     if (write > 0 && write + 1 < app.arguments().size()) {
         const QDir dir(app.arguments().at(write + 1));
-        for (const auto &[file, bytes] : {std::pair{"durations.xml", &durations}, std::pair{"ordinary.xml", &ordinary}}) {
+        // The screen leaves out what lies before now: these start this hour.
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        now.setTime(QTime(now.time().hour(), 0));
+        const QByteArray shownDurations = manyDurations(now.toLocalTime());
+        const QByteArray shownOrdinary = ordinaryLong(now);
+        for (const auto &[file, bytes] :
+             {std::pair{"durations.xml", &shownDurations}, std::pair{"ordinary.xml", &shownOrdinary}}) {
             QSaveFile out(dir.filePath(QLatin1String(file)));
             if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
                 return 1;
