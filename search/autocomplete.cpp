@@ -48,6 +48,15 @@ void AutoComplete::setDictionary(const QList<CourseEntry> &dictionary)
     m_completions.clear(); // they pointed into the old list
 }
 
+void AutoComplete::replaceDictionary(const QList<CourseEntry> &dictionary, bool rematch)
+{
+    m_matcher.setDictionary(dictionary);
+    m_completions.clear(); // they pointed into the old list
+    m_matcher.prepareInBackground();
+    if (rematch && m_parsed && !m_parsedText.isEmpty())
+        search(m_parsedText);
+}
+
 bool AutoComplete::isPending() const
 {
     return m_timer && m_timer->isActive();
@@ -83,6 +92,13 @@ void AutoComplete::parseInput(bool force)
     const QString text = m_input->text();
     if ((text.size() < m_charBuffer && !force) || text.isEmpty())
         return;
+    if (m_timer)
+        m_timer->stop();
+    search(text);
+}
+
+void AutoComplete::search(const QString &text)
+{
     const QList<CourseMatcher::Hit> hits = m_matcher.search(text);
     m_completions.clear();
     m_completions.reserve(hits.size());
@@ -90,8 +106,7 @@ void AutoComplete::parseInput(bool force)
     for (const CourseMatcher::Hit &hit : hits)
         m_completions.append(&entries[hit.i]);
     m_parsed = true;
-    if (m_timer)
-        m_timer->stop();
+    m_parsedText = text;
     emit changed();
 }
 
