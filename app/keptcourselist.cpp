@@ -43,7 +43,7 @@ QByteArray KeptCourseList::encode(const List &list)
     return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + list.bytes;
 }
 
-std::optional<KeptCourseList::List> KeptCourseList::decode(const QByteArray &file, QString *why)
+std::optional<KeptCourseList::List> KeptCourseList::decode(QByteArray file, QString *why)
 {
     const qsizetype end = file.indexOf('\n');
     if (end < 0 || end > kLongestHeader) {
@@ -67,7 +67,8 @@ std::optional<KeptCourseList::List> KeptCourseList::decode(const QByteArray &fil
         *why = QStringLiteral("%1 bytes of list where the header says %2").arg(length).arg(bytes.toDouble());
         return std::nullopt;
     }
-    return List{file.mid(end + 1), etag.toString().toLatin1(), lastModified.toString().toLatin1()};
+    file.remove(0, end + 1); // in place: the list is some MB
+    return List{std::move(file), etag.toString().toLatin1(), lastModified.toString().toLatin1()};
 }
 
 std::optional<KeptCourseList::List> KeptCourseList::load()

@@ -44,7 +44,7 @@ public:
     QString path() const { return m_path; }
 
     static QByteArray encode(const List &list);
-    static std::optional<List> decode(const QByteArray &file, QString *why);
+    static std::optional<List> decode(QByteArray file, QString *why);
 
 private:
     QString m_path;
