@@ -46,6 +46,8 @@ private slots:
     void firstStartKeepsTheList();
     void revalidatedStart();
     void changedList();
+    void revalidationFails_data();
+    void revalidationFails();
     void offlineStart();
     void damagedKeptList_data();
     void damagedKeptList();
@@ -268,6 +270,47 @@ void TestKeptCourseList::changedList()
     QCOMPARE(root->courses().size(), m_bundledCount + 1);
     QTRY_VERIFY_WITH_TIMEOUT(g_log.contains(QStringLiteral("Kept course list is current")), kWaitMs);
     QCOMPARE(courseListAnswers().value(QLatin1String("304")).toInt(), 1);
+}
+
+void TestKeptCourseList::revalidationFails_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("500") << QStringLiteral("500") << QStringLiteral("Course list not revalidated, searching the kept one");
+    QTest::newRow("dropped") << QStringLiteral("drop") << QStringLiteral("Course list not revalidated, searching the kept one");
+    QTest::newRow("invalid") << QStringLiteral("invalid") << QStringLiteral("New course list unusable, searching the kept one");
+    QTest::newRow("truncated") << QStringLiteral("truncate") << QStringLiteral("New course list unusable, searching the kept one");
+    QTest::newRow("empty") << QStringLiteral("empty") << QStringLiteral("New course list unusable, searching the kept one");
+}
+
+// A failed or unusable answer to the question whether the list changed
+// leaves the kept list in use and on disk, and the golfer sees no message.
+void TestKeptCourseList::revalidationFails()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, logged);
+    QVERIFY(startService(false));
+    QVERIFY(startApp());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keptPath()), kWaitMs);
+    const QByteArray keptBefore = [this] { QFile f(keptPath()); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+
+    QVERIFY(startService(true, {QStringLiteral("--fault"), QStringLiteral("courseList=") + mode}));
+    g_log.clear();
+    auto root = makeRoot();
+    QSignalSpy failure(root.get(), &main::failureShown);
+    QSignalSpy shown(root.get(), &main::searchShown);
+    root->show();
+    QVERIFY(shown.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(g_log.filter(logged).size() == 1, kWaitMs);
+    QCOMPARE(root->courses().size(), m_bundledCount);
+    QVERIFY(type(search(root.get()), QStringLiteral("old course")));
+    QVERIFY(labels(search(root.get())).contains(DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews"))));
+    QVERIFY(failure.isEmpty());
+    QVERIFY(!root->_loadbar->isVisible());
+    root.reset();
+    QFile after(keptPath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), keptBefore);
 }
 
 // No service at all: the kept list searches, a course whose forecast is kept
