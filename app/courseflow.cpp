@@ -5,6 +5,7 @@
 #include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
 #include "forecastcache.h"
+#include "keptcourselist.h"
 #include "main.h"
 #include "service/loaderkit.h"
 
@@ -33,18 +34,62 @@ QString messageName(const QString &name)
 CourseFlow::CourseFlow(main &root, const QString &storageFolder)
     : QObject(&root), m_root(root),
       m_forecastCache(std::make_unique<ForecastCache>(QDir(storageFolder).filePath(QStringLiteral("forecasts")))),
+      m_keptList(std::make_unique<KeptCourseList>(storageFolder)),
       m_queue(new LoaderQueue(root.network(), 10, this)), m_courseQueue(new LoaderQueue(root.network(), 10, this))
 {
     connect(m_courseQueue, &LoaderQueue::complete, this, &CourseFlow::initForecast);
+    // Only the file and the parser: nothing here touches this object.
+    m_keptStart = std::async(std::launch::async, [kept = m_keptList.get()] {
+        KeptStart start;
+        auto list = kept->load();
+        if (!list)
+            return start;
+        auto parsed = parseCourseList(list->bytes);
+        if (!parsed.ok() || parsed.value.isEmpty()) {
+            kept->moveAside(parsed.ok() ? QStringLiteral("no courses") : parsed.error);
+            return start;
+        }
+        return KeptStart{std::move(parsed.value), list->etag, list->lastModified};
+    });
 }
 
-CourseFlow::~CourseFlow() = default;
+CourseFlow::~CourseFlow()
+{
+    if (m_keptStart.valid())
+        m_keptStart.wait(); // it reads through m_keptList
+}
+
+bool CourseFlow::startFromKeptList()
+{
+    if (!m_keptStart.valid())
+        return false; // asked once, at start
+    KeptStart kept = m_keptStart.get();
+    if (kept.courses.isEmpty())
+        return false;
+    m_courses = std::move(kept.courses);
+    m_coursesParsed = true;
+    m_fromKeptList = true;
+    m_keptEtag = kept.etag;
+    m_keptLastModified = kept.lastModified;
+    qCDebug(lcApp) << "Search from the kept course list:" << m_courses.size() << "courses";
+    return true;
+}
 
 void CourseFlow::requestCourseList()
 {
     m_queue->empty();
     Loader *courseList = m_queue->append(QStringLiteral("courseList"), m_root.endpoints().courseList(), AnswerLimit::kText);
+    if (m_fromKeptList) {
+        if (!m_keptEtag.isEmpty())
+            courseList->setRequestHeader("If-None-Match", m_keptEtag);
+        if (!m_keptLastModified.isEmpty())
+            courseList->setRequestHeader("If-Modified-Since", m_keptLastModified);
+    }
     connect(courseList, &Loader::finished, this, [this, courseList] {
+        if (m_fromKeptList) {
+            revalidated(courseList);
+            return;
+        }
         if (!courseList->succeeded()) {
             courseListFailure(tr("The course list could not be loaded. Check your connection and try again."));
             return;
@@ -79,7 +124,39 @@ bool CourseFlow::takeCourseList()
     }
     m_courses = parsed.value;
     m_coursesParsed = true;
+    keepCourseList(courseList);
     return true;
+}
+
+void CourseFlow::revalidated(Loader *courseList)
+{
+    if (!courseList->succeeded()) {
+        // Offline: the kept list serves, and the kept forecasts with it.
+        qCDebug(lcApp) << "Course list not revalidated, searching the kept one:" << courseList->error().message;
+        return;
+    }
+    if (courseList->notModified()) {
+        qCDebug(lcApp) << "Kept course list is current";
+        return;
+    }
+    const auto parsed = parseCourseList(courseList->data());
+    if (!parsed.ok() || parsed.value.isEmpty()) {
+        qCDebug(lcApp) << "New course list unusable, searching the kept one:"
+                       << (parsed.ok() ? QStringLiteral("no courses") : parsed.error);
+        return;
+    }
+    m_courses = parsed.value;
+    keepCourseList(courseList);
+    qCDebug(lcApp) << "Course list replaced:" << m_courses.size() << "courses";
+    if (SearchScreenBase *search = m_root.searchScreen())
+        search->replaceCourses(m_courses);
+}
+
+void CourseFlow::keepCourseList(const Loader *courseList)
+{
+    m_keptEtag = courseList->answerHeader("ETag");
+    m_keptLastModified = courseList->answerHeader("Last-Modified");
+    m_keptList->save({courseList->data(), m_keptEtag, m_keptLastModified});
 }
 
 void CourseFlow::requestNearby(double latitude, double longitude)
@@ -198,9 +275,16 @@ void CourseFlow::showForecastFailure(const QString &message)
     m_root.showFailure(message, [this, data = m_lastCourseData] { m_root.loadCourseForecast(data); });
 }
 
-void CourseFlow::keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText)
+void CourseFlow::keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText,
+                              const QString &courseData)
 {
-    m_forecastCache->save(courseId, document, uvText);
+    m_forecastCache->save(courseId, document, uvText, QDateTime::currentDateTime(), courseData.toUtf8());
+}
+
+QString CourseFlow::keptCourseDetail(const QString &courseId) const
+{
+    const auto kept = m_forecastCache->load(courseId);
+    return kept ? QString::fromUtf8(kept->course) : QString();
 }
 
 } // namespace teesky

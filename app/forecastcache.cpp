@@ -37,7 +37,7 @@ QString ForecastCache::keyFor(const QString &courseId)
 }
 
 bool ForecastCache::save(const QString &courseId, const QByteArray &document, const QByteArray &uv,
-                         const QDateTime &savedAt)
+                         const QDateTime &savedAt, const QByteArray &course)
 {
     if (courseId.isEmpty() || !QDir().mkpath(m_directory))
         return false;
@@ -48,10 +48,12 @@ bool ForecastCache::save(const QString &courseId, const QByteArray &document, co
     // last: an entry counts only while it is there.
     const QString stamp = dir.filePath(key + QStringLiteral(".saved"));
     QString error;
-    const bool ok = saveFilesWhole({{dir.filePath(key + QStringLiteral(".xml")), document},
-                                    {dir.filePath(key + QStringLiteral(".uv.json")), uv},
-                                    {stamp, savedAt.toString(Qt::ISODateWithMs).toLatin1()}},
-                                   &error, [&stamp] { QFile::remove(stamp); });
+    QList<FileContent> files{{dir.filePath(key + QStringLiteral(".xml")), document},
+                             {dir.filePath(key + QStringLiteral(".uv.json")), uv}};
+    if (!course.isEmpty())
+        files.append({dir.filePath(key + QStringLiteral(".course.json")), course});
+    files.append({stamp, savedAt.toString(Qt::ISODateWithMs).toLatin1()});
+    const bool ok = saveFilesWhole(files, &error, [&stamp] { QFile::remove(stamp); });
     if (!ok)
         qCDebug(lcApp) << "Could not keep the forecast of course" << courseId.left(40) << ":" << error;
     prune();
@@ -70,7 +72,8 @@ std::optional<ForecastCache::Entry> ForecastCache::load(const QString &courseId)
     const QDateTime savedAt = QDateTime::fromString(QString::fromLatin1(*stamp), Qt::ISODateWithMs);
     if (!document || !uv || !savedAt.isValid())
         return std::nullopt;
-    return Entry{*document, *uv, savedAt};
+    const auto course = readFile(dir.filePath(key + QStringLiteral(".course.json")), kMaxUv);
+    return Entry{*document, *uv, savedAt, course.value_or(QByteArray())};
 }
 
 void ForecastCache::prune() const
@@ -99,7 +102,7 @@ void ForecastCache::prune() const
         return a.key < b.key;
     });
     for (qsizetype i = m_maxCourses; i < stamps.size(); ++i) {
-        for (const char *suffix : {".saved", ".xml", ".uv.json"})
+        for (const char *suffix : {".saved", ".xml", ".uv.json", ".course.json"})
             dir.remove(stamps[i].key + QLatin1String(suffix));
     }
 }

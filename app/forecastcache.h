@@ -20,12 +20,15 @@ public:
         QByteArray document;
         QByteArray uv;
         QDateTime savedAt;
+        QByteArray course; // the course's detail answer; empty when it was not kept
     };
 
     explicit ForecastCache(const QString &directory, int maxCourses = kDefaultCourses);
 
+    // course: the detail answer that opened it, so that the course opens
+    // without the network too.
     bool save(const QString &courseId, const QByteArray &document, const QByteArray &uv,
-              const QDateTime &savedAt = QDateTime::currentDateTime());
+              const QDateTime &savedAt = QDateTime::currentDateTime(), const QByteArray &course = {});
     std::optional<Entry> load(const QString &courseId) const;
     const QString &directory() const { return m_directory; }
 

@@ -148,9 +148,14 @@ void main::init()
     layoutLoadbar(false);
     showLoadbar();
 
-    m_courseFlow->requestCourseList();
     m_viewport->setWidget(m_container);
     m_viewport->setWidgetResizable(false);
+    // With a kept course list the search comes at once (from the event
+    // loop, after this first show), and the request only asks whether the
+    // list changed.
+    if (m_courseFlow->startFromKeptList())
+        QMetaObject::invokeMethod(this, &main::initSearchScreen, Qt::QueuedConnection);
+    m_courseFlow->requestCourseList();
 }
 
 void main::layoutLoadbar(bool message)
@@ -194,6 +199,11 @@ void main::showFailure(const QString &message, std::function<void()> retry)
     emit failureShown(message);
 }
 
+QString main::keptCourseDetail(const QString &courseId) const
+{
+    return m_courseFlow->keptCourseDetail(courseId);
+}
+
 SearchScreenBase *main::makeSearchScreen()
 {
     if (m_searchFactory)
@@ -211,11 +221,10 @@ void main::initSearchScreen()
     }
     setBackground(false, m_currentBackground);
 
-    if (!m_courseFlow->coursesParsed()) {
-        if (!m_courseFlow->takeCourseList())
-            return;
+    if (!m_courseFlow->coursesParsed() && !m_courseFlow->takeCourseList())
+        return;
+    if (!m_searchCourse)
         m_searchCourse = makeSearchScreen();
-    }
     if (!m_searchCourse)
         return;
     if (m_gpsLocator->GPSActive())
@@ -299,7 +308,8 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
     m_courseForecast = screen;
     screen->hide();
     const bool fresh = !offlineSince.isValid();
-    connect(screen, &ForecastScreenBase::allDone, this, [this, screen, fresh, document, uvText, id = courseObj().id] {
+    connect(screen, &ForecastScreenBase::allDone, this,
+            [this, screen, fresh, document, uvText, id = courseObj().id, course = m_courseFlow->lastCourseData()] {
         if (screen->isVisible())
             return; // later renders change no visibility
         screen->show();
@@ -307,7 +317,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
         screen->takeFocus();
         // A forecast that could be shown is kept for a later offline view.
         if (fresh)
-            m_courseFlow->keepForecast(id, document, uvText);
+            m_courseFlow->keepForecast(id, document, uvText, course);
         emit forecastShown();
     });
     connect(screen, &ForecastScreenBase::failed, this, [this, screen, fresh](const QString &message) {

@@ -111,6 +111,7 @@ public:
     void hideLoadbar() override;
     // The loading indicator turns into a message with "Try again".
     void showFailure(const QString &message, std::function<void()> retry) override;
+    QString keptCourseDetail(const QString &courseId) const override;
     LocalStore &localStore() override { return *m_store; }
 
     // State, for the screens and for tests.

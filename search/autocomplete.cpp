@@ -48,6 +48,15 @@ void AutoComplete::setDictionary(const CourseList &dictionary)
     m_completions.clear(); // they were positions in the old list
 }
 
+void AutoComplete::replaceDictionary(const CourseList &dictionary, bool rematch)
+{
+    m_matcher.setDictionary(dictionary);
+    m_completions.clear(); // positions in the old list
+    m_matcher.prepareInBackground();
+    if (rematch && m_parsed && !m_parsedText.isEmpty())
+        search(m_parsedText);
+}
+
 bool AutoComplete::isPending() const
 {
     return m_timer && m_timer->isActive();
@@ -83,14 +92,20 @@ void AutoComplete::parseInput(bool force)
     const QString text = m_input->text();
     if ((text.size() < m_charBuffer && !force) || text.isEmpty())
         return;
+    if (m_timer)
+        m_timer->stop();
+    search(text);
+}
+
+void AutoComplete::search(const QString &text)
+{
     const QList<CourseMatcher::Hit> hits = m_matcher.search(text);
     m_completions.clear();
     m_completions.reserve(hits.size());
     for (const CourseMatcher::Hit &hit : hits)
         m_completions.append(hit.i);
     m_parsed = true;
-    if (m_timer)
-        m_timer->stop();
+    m_parsedText = text;
     emit changed();
 }
 

@@ -35,6 +35,11 @@ public:
     void setCharBuffer(int characters) { m_charBuffer = characters; }
     const CourseList &dictionary() const { return m_matcher.dictionary(); }
     void setDictionary(const CourseList &dictionary);
+    // A newer list in place of the one in use, prepared in the background.
+    // With rematch, the text of the last parse is matched again in it and
+    // changed() follows; otherwise the old completions are dropped. A parse
+    // still due comes as it would have.
+    void replaceDictionary(const CourseList &dictionary, bool rematch);
 
     // The entries of the last parse, ranked, as positions in dictionary().
     const QList<qsizetype> &completions() const { return m_completions; }
@@ -55,6 +60,7 @@ protected:
 
 private:
     void onTextChanged();
+    void search(const QString &text);
 
     QPointer<QLineEdit> m_input;
     const QObject *m_inputObject; // identity only, never dereferenced
@@ -63,6 +69,7 @@ private:
     int m_charBuffer = 3;
     CourseMatcher m_matcher;
     QList<qsizetype> m_completions;
+    QString m_parsedText; // the text of the last parse
     QMetaObject::Connection m_textConnection;
     bool m_listening = false;
     bool m_parsed = false;

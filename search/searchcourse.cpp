@@ -175,6 +175,19 @@ void searchCourse::onMatch()
         showRows({}, {{noMatchLabel(), QString()}});
     else
         showRows(rows, rows);
+    m_rowsFromMatch = true;
+}
+
+void searchCourse::replaceCourses(const CourseList &courses)
+{
+    m_dictionary = courses;
+    if (!m_built)
+        return;
+    // Matches on screen are matched again in the new list; nearby rows, and
+    // a list a pick emptied, stay as they are.
+    const bool rematch = m_rowsFromMatch && !m_resultsList->isHidden();
+    qCDebug(lcSearch) << "Course list replaced:" << courses.size() << "courses," << (rematch ? "results matched again" : "results kept");
+    m_ac->replaceDictionary(m_dictionary, rematch);
 }
 
 void searchCourse::showRows(const QList<ListRow> &rows, const QList<ListRow> &shown)
@@ -192,6 +205,7 @@ void searchCourse::procesNearbyCourses(const QList<CourseEntry> &list)
     for (const CourseEntry &entry : list)
         rows.append({DisplayText::row(entry.coursename.value_or(QString()), entry.town.value_or(QString())), entry.id});
     showRows(rows, rows);
+    m_rowsFromMatch = false;
 }
 
 void searchCourse::pressedEnter()
@@ -228,8 +242,13 @@ void searchCourse::pick(const QString &id)
         const QString answer = request->text();
         const bool usable = request->succeeded() && answer.size() >= kShortestCourseAnswer
             && parseCourseDetail(request->data()).ok();
+        const QString kept = request->succeeded() ? QString() : m_root->keptCourseDetail(id);
         if (usable) {
             m_root->loadCourseForecast(answer);
+        } else if (!kept.isEmpty()) {
+            // No network: the course's kept record leads to its kept forecast.
+            qCDebug(lcSearch) << "Course request failed, opening the kept course:" << request->error().message;
+            m_root->loadCourseForecast(kept);
         } else if (!request->succeeded() || answer.size() >= kShortestCourseAnswer) {
             qCDebug(lcSearch) << "Course answer unusable:" << request->error().message << answer.left(40);
             m_root->showFailure(tr("This course could not be loaded. Check your connection and try again."),
@@ -254,6 +273,7 @@ void searchCourse::pick(const QString &id)
     request->start();
     m_resultsList->setRows({});
     m_resultsList->hide();
+    m_rowsFromMatch = false;
 }
 
 void searchCourse::procesFavList()

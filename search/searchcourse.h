@@ -28,6 +28,7 @@ public:
 
     void procesNearbyCourses(const QList<CourseEntry> &list) override;
     void procesFavList() override;
+    void replaceCourses(const CourseList &courses) override;
     QWidget *courseSugg() const override;
     void typeSearch(const QString &text) override;
     bool pickRow(int row) override;
@@ -67,6 +68,7 @@ private:
     int m_defaultSearchWidth = 0;
     double m_searchScale = 1;
     QList<ListRow> m_resultsArr;
+    bool m_rowsFromMatch = false; // the results list shows the matcher's rows
     SearchFieldArt *m_searchField = nullptr;
     QLabel *m_title = nullptr;
     TouchList *m_resultsList = nullptr;

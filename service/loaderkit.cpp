@@ -38,6 +38,20 @@ Loader::~Loader()
     }
 }
 
+void Loader::setRequestHeader(const QByteArray &name, const QByteArray &value)
+{
+    m_requestHeaders.append({name, value});
+}
+
+QByteArray Loader::answerHeader(const QByteArray &name) const
+{
+    for (const auto &[key, value] : m_answerHeaders) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
 void Loader::start()
 {
     if (m_reply)
@@ -46,6 +60,7 @@ void Loader::start()
     m_done = false;
     m_abortedByUs = false;
     m_data.clear();
+    m_answerHeaders.clear();
     m_error = {};
     m_httpStatus = 0;
 
@@ -71,6 +86,12 @@ void Loader::start()
     request.setTransferTimeout(m_timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Accept-Encoding is left to Qt: it asks for gzip and inflates only then.
+    for (const auto &[name, value] : std::as_const(m_requestHeaders))
+        request.setRawHeader(name, value);
+    // Qt refuses a compressed answer that inflates past this (40 times its
+    // size beyond 10 MB by default); the limit on the answer is ours.
+    request.setDecompressedSafetyCheckThreshold(m_maxBytes);
     if (m_queryPrivate && m_url.hasQuery())
         qCDebug(lcService) << "Loading" << m_name << m_url.adjusted(QUrl::RemoveQuery).toDisplayString()
                            << "(query not logged)";
@@ -130,12 +151,20 @@ void Loader::onFinished()
     reply->deleteLater();
 
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_answerHeaders = reply->rawHeaderPairs();
     const auto netError = reply->error();
     if (netError == QNetworkReply::OperationCanceledError) {
         if (m_abortedByUs)
             fail(LoadError::Aborted, QStringLiteral("Aborted"));
         else
             fail(LoadError::Timeout, QStringLiteral("No answer within %1 ms").arg(m_timeoutMs));
+        return;
+    }
+    // 304 answers a condition this loader sent: the caller's copy stands.
+    const bool notModified = m_httpStatus == 304 && !m_requestHeaders.isEmpty();
+    if (notModified && netError == QNetworkReply::NoError) {
+        qCDebug(lcService) << "Answer of" << m_name << "not modified";
+        complete();
         return;
     }
     if (m_httpStatus != 0 && (m_httpStatus < 200 || m_httpStatus > 299)) {

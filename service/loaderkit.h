@@ -54,6 +54,8 @@ public:
     // For a query that carries what a person typed (a name, an e-mail
     // address): the debug log gets the address without it.
     void setQueryPrivate(bool hidden) { m_queryPrivate = hidden; }
+    // Sent with the request, e.g. If-None-Match for what is kept; set before start().
+    void setRequestHeader(const QByteArray &name, const QByteArray &value);
     void start();
     void abort();
 
@@ -63,6 +65,10 @@ public:
     bool succeeded() const { return m_done && !m_error.isError(); }
     const LoadError &error() const { return m_error; }
     int httpStatus() const { return m_httpStatus; }
+    // A 304 to a conditional request: a success without a body.
+    bool notModified() const { return succeeded() && m_httpStatus == 304; }
+    // A header of the answer (empty when it had none), e.g. ETag.
+    QByteArray answerHeader(const QByteArray &name) const;
     const QByteArray &data() const { return m_data; }
     QString text() const { return QString::fromUtf8(m_data); }
 
@@ -82,6 +88,8 @@ private:
     int m_timeoutMs = 0; // 0: the network manager's
     QPointer<QNetworkReply> m_reply; // the manager may go first and take it along
     QByteArray m_data;
+    QList<QPair<QByteArray, QByteArray>> m_requestHeaders;
+    QList<QPair<QByteArray, QByteArray>> m_answerHeaders;
     LoadError m_error;
     int m_httpStatus = 0;
     bool m_started = false;

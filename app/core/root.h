@@ -37,6 +37,13 @@ public:
     virtual void hideLoadbar() = 0;
     // The loading indicator turns into a message with "Try again".
     virtual void showFailure(const QString &message, std::function<void()> retry) = 0;
+    // The detail answer of a course whose forecast is kept, to open it
+    // without the network; empty when there is none.
+    virtual QString keptCourseDetail(const QString &courseId) const
+    {
+        Q_UNUSED(courseId);
+        return {};
+    }
 
     virtual QString getOS() const = 0;
     // The iOS layout and the absence of advertising hang on this one test.

@@ -16,6 +16,9 @@ public:
 
     virtual void procesNearbyCourses(const QList<CourseEntry> &list) = 0;
     virtual void procesFavList() = 0;
+    // A newer course list in place of the one the screen was made with: the
+    // typed text stays, and results shown for it are matched again.
+    virtual void replaceCourses(const CourseList &courses) = 0;
     // The suggestion form, whose visibility the back key reads and clears.
     virtual QWidget *courseSugg() const = 0;
 

@@ -33,6 +33,10 @@ void TestForecastCache::keepsAndReadsBack()
     QVERIFY(!cache.load(QStringLiteral("1001")));
     QVERIFY(cache.save(QStringLiteral("1000"), "<new/>", "[1]", at.addSecs(60)));
     QCOMPARE(cache.load(QStringLiteral("1000"))->document, QByteArray("<new/>"));
+    QVERIFY(entry->course.isEmpty());
+    // With the course's record, which opens it without the network.
+    QVERIFY(cache.save(QStringLiteral("1000"), "<new/>", "[1]", at.addSecs(90), R"([{"ID":1000}])"));
+    QCOMPARE(cache.load(QStringLiteral("1000"))->course, QByteArray(R"([{"ID":1000}])"));
 }
 
 void TestForecastCache::boundedToTheNewest_data()
@@ -54,12 +58,12 @@ void TestForecastCache::boundedToTheNewest()
     ForecastCache cache(dir.path(), 3);
     const QDateTime start = QDateTime::currentDateTime();
     for (int i = 0; i < offsets.size(); ++i)
-        QVERIFY(cache.save(QString::number(i), "doc", "[]", start.addSecs(offsets[i])));
+        QVERIFY(cache.save(QString::number(i), "doc", "[]", start.addSecs(offsets[i]), "[{}]"));
     for (int i = 0; i < offsets.size(); ++i) {
         const QString id = QString::number(i);
         QVERIFY2(bool(cache.load(id)) == kept.contains(id), qPrintable(id));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3 * 4); // the course records go with their entries
 }
 
 void TestForecastCache::hostileIdsStayInTheFolder_data()

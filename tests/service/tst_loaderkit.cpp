@@ -38,6 +38,10 @@ private slots:
     void overTlsTrustingTheTestCaOnly();
     void privateQueryStaysOutOfTheLog_data();
     void privateQueryStaysOutOfTheLog();
+    void conditionalRequest_data();
+    void conditionalRequest();
+    void compressedAnswerInflatedWithinTheLimit_data();
+    void compressedAnswerInflatedWithinTheLimit();
 
 private:
     QNetworkAccessManager m_network;
@@ -306,3 +310,80 @@ void TestLoaderKit::privateQueryStaysOutOfTheLog()
 }
 
 #include "tst_loaderkit.moc"
+
+void TestLoaderKit::conditionalRequest_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("value"); // "ETAG", "LAST": the list's own validators
+    QTest::addColumn<bool>("notModified");
+    QTest::newRow("kept tag") << QByteArray("If-None-Match") << QByteArray("ETAG") << true;
+    QTest::newRow("kept time") << QByteArray("If-Modified-Since") << QByteArray("LAST") << true;
+    QTest::newRow("another tag") << QByteArray("If-None-Match") << QByteArray("\"other\"") << false;
+    QTest::newRow("an older time") << QByteArray("If-Modified-Since") << QByteArray("Mon, 01 Jan 2024 00:00:00 GMT") << false;
+}
+
+// A 304 to the loader's own condition is a success without a body, and the
+// validators of either answer can be read.
+void TestLoaderKit::conditionalRequest()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, notModified);
+    ServiceProcess service;
+    QVERIFY(service.start());
+    const QUrl url = ServiceEndpoints(service.baseUrl()).courseList();
+    Loader first(&m_network, QStringLiteral("courseList"), url);
+    QSignalSpy firstDone(&first, &Loader::finished);
+    first.start();
+    QVERIFY(firstDone.wait(10000));
+    QVERIFY(first.succeeded() && !first.notModified());
+    const QByteArray etag = first.answerHeader("etag"); // any case
+    const QByteArray lastModified = first.answerHeader("Last-Modified");
+    QVERIFY(!etag.isEmpty() && !lastModified.isEmpty());
+
+    Loader again(&m_network, QStringLiteral("courseList"), url);
+    again.setRequestHeader(header, QByteArray(value).replace("ETAG", etag).replace("LAST", lastModified));
+    QSignalSpy done(&again, &Loader::finished);
+    again.start();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.count(), 1);
+    QVERIFY2(again.succeeded(), qPrintable(again.error().message));
+    QCOMPARE(again.notModified(), notModified);
+    QCOMPARE(again.httpStatus(), notModified ? 304 : 200);
+    QCOMPARE(again.data(), notModified ? QByteArray() : first.data());
+    QCOMPARE(again.answerHeader("ETag"), etag);
+}
+
+void TestLoaderKit::compressedAnswerInflatedWithinTheLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("fits");
+    // About 1 MB of list, far less on the wire: the limit holds for what it inflates to.
+    QTest::newRow("room") << qint64(AnswerLimit::kText) << true;
+    QTest::newRow("too small for the inflated list") << qint64(512 * 1024) << false;
+}
+
+void TestLoaderKit::compressedAnswerInflatedWithinTheLimit()
+{
+    QFETCH(qint64, limit);
+    QFETCH(bool, fits);
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--synthetic-courses"), QStringLiteral("8000")}));
+    Loader loader(&m_network, QStringLiteral("courseList"), ServiceEndpoints(service.baseUrl()).courseList(), limit);
+    QSignalSpy done(&loader, &Loader::finished);
+    loader.start();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(loader.succeeded(), fits);
+    if (fits) {
+        QCOMPARE(parseCourseList(loader.data()).value.size(), 8000);
+    } else {
+        QCOMPARE(loader.error().kind, LoadError::TooLarge);
+    }
+    // It did travel compressed.
+    Loader stats(&m_network, QStringLiteral("stats"), QUrl(service.baseUrl() + QStringLiteral("/stats/answers")));
+    QSignalSpy statsDone(&stats, &Loader::finished);
+    stats.start();
+    QVERIFY(statsDone.wait(10000));
+    QCOMPARE(QJsonDocument::fromJson(stats.data()).object().value(QLatin1String("/golf/getCourseList.php")).toObject()
+                 .value(QLatin1String("gzip")).toInt(), 1);
+}

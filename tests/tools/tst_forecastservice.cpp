@@ -5,12 +5,16 @@
 #include "service/serviceendpoints.h"
 
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <zlib.h>
 
 using namespace teesky;
 using namespace teesky::test;
@@ -19,6 +23,55 @@ namespace {
 QJsonArray jsonArray(const QByteArray &body)
 {
     return QJsonDocument::fromJson(body).array();
+}
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+    QHash<QByteArray, QByteArray> headers; // names lower-cased
+};
+
+// One GET with these request headers; Qt inflates only what it asked
+// compressed itself, so a request that names Accept-Encoding sees the bytes sent.
+Reply getWith(const QString &url, const QList<QPair<QByteArray, QByteArray>> &headers = {})
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(20000);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = network.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    Reply r;
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.body = reply->readAll();
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        r.headers.insert(name.toLower(), value);
+    delete reply;
+    return r;
+}
+
+QByteArray gunzip(const QByteArray &bytes)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) // gzip framing only
+        return {};
+    QByteArray out;
+    char chunk[65536];
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.avail_in == 0 ? out : QByteArray();
 }
 } // namespace
 
@@ -49,6 +102,12 @@ private slots:
     void courseTimezone();
     void faults_data();
     void faults();
+    void courseListConditions_data();
+    void courseListConditions();
+    void courseListCompressed_data();
+    void courseListCompressed();
+    void networkManagerInflatesTheList();
+    void courseFileTimeIsLastModified();
 
 private:
     ServiceProcess m_service;
@@ -462,6 +521,118 @@ void TestForecastService::faults()
         QCOMPARE(int(r.body.size()), size);
     if (!body.isEmpty())
         QCOMPARE(r.body, body);
+}
+
+void TestForecastService::courseListConditions_data()
+{
+    QTest::addColumn<QByteArray>("ifNoneMatch"); // "ETAG" stands for the list's own tag
+    QTest::addColumn<QByteArray>("ifModifiedSince"); // "LAST" stands for its Last-Modified
+    QTest::addColumn<int>("status");
+    QTest::newRow("no condition") << QByteArray() << QByteArray() << 200;
+    QTest::newRow("same tag") << QByteArray("ETAG") << QByteArray() << 304;
+    QTest::newRow("same tag, weak") << QByteArray("W/ETAG") << QByteArray() << 304;
+    QTest::newRow("same tag among others") << QByteArray("\"old\", ETAG") << QByteArray() << 304;
+    QTest::newRow("any tag") << QByteArray("*") << QByteArray() << 304;
+    QTest::newRow("other tag") << QByteArray("\"old\"") << QByteArray() << 200;
+    QTest::newRow("since its time") << QByteArray() << QByteArray("LAST") << 304;
+    QTest::newRow("since later") << QByteArray() << QByteArray("Fri, 01 Jan 2100 00:00:00 GMT") << 304;
+    QTest::newRow("since a second before") << QByteArray() << QByteArray("Wed, 31 Dec 2025 23:59:59 GMT") << 200;
+    QTest::newRow("since an unreadable date") << QByteArray() << QByteArray("yesterday") << 200;
+    // The tag decides when both are sent.
+    QTest::newRow("other tag, since its time") << QByteArray("\"old\"") << QByteArray("LAST") << 200;
+    QTest::newRow("same tag, since before") << QByteArray("ETAG") << QByteArray("Wed, 31 Dec 2025 23:59:59 GMT") << 304;
+}
+
+void TestForecastService::courseListConditions()
+{
+    QFETCH(QByteArray, ifNoneMatch);
+    QFETCH(QByteArray, ifModifiedSince);
+    QFETCH(int, status);
+    const QString url = m_endpoints.courseList().toString();
+    const Reply plain = getWith(url);
+    QCOMPARE(plain.status, 200);
+    const QByteArray etag = plain.headers.value("etag");
+    const QByteArray lastModified = plain.headers.value("last-modified");
+    QVERIFY(etag.startsWith('"') && etag.endsWith('"') && etag.size() > 2);
+    QCOMPARE(lastModified, QByteArray("Thu, 01 Jan 2026 00:00:00 GMT")); // the bundled set's fixed time
+
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (!ifNoneMatch.isEmpty())
+        headers.append({"If-None-Match", QByteArray(ifNoneMatch).replace("ETAG", etag)});
+    if (!ifModifiedSince.isEmpty())
+        headers.append({"If-Modified-Since", QByteArray(ifModifiedSince).replace("LAST", lastModified)});
+    const Reply r = getWith(url, headers);
+    QCOMPARE(r.status, status);
+    // Both validators also come with a 304, which has no body.
+    QCOMPARE(r.headers.value("etag"), etag);
+    QCOMPARE(r.headers.value("last-modified"), lastModified);
+    QCOMPARE(r.body, status == 304 ? QByteArray() : plain.body);
+}
+
+void TestForecastService::courseListCompressed_data()
+{
+    QTest::addColumn<QByteArray>("acceptEncoding");
+    QTest::addColumn<bool>("gzip");
+    QTest::newRow("gzip") << QByteArray("gzip") << true;
+    QTest::newRow("among others") << QByteArray("deflate, gzip;q=0.8, br") << true;
+    QTest::newRow("anything") << QByteArray("*") << true;
+    QTest::newRow("refused") << QByteArray("gzip;q=0") << false;
+    QTest::newRow("identity") << QByteArray("identity") << false;
+}
+
+void TestForecastService::courseListCompressed()
+{
+    QFETCH(QByteArray, acceptEncoding);
+    QFETCH(bool, gzip);
+    const QString url = m_endpoints.courseList().toString();
+    const Reply plain = getWith(url, {{"Accept-Encoding", "identity"}});
+    const Reply r = getWith(url, {{"Accept-Encoding", acceptEncoding}});
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.headers.value("vary"), QByteArray("Accept-Encoding"));
+    QCOMPARE(r.headers.value("content-encoding"), gzip ? QByteArray("gzip") : QByteArray());
+    if (!gzip) {
+        QCOMPARE(r.body, plain.body);
+        return;
+    }
+    // gzip framing (magic 1f 8b, deflate), not zlib's.
+    QVERIFY(r.body.startsWith("\x1f\x8b\x08"));
+    QVERIFY(r.body.size() < plain.body.size() / 2);
+    QCOMPARE(gunzip(r.body), plain.body);
+}
+
+// The app's own way of asking: Qt names gzip and inflates by itself.
+void TestForecastService::networkManagerInflatesTheList()
+{
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--synthetic-courses"), QStringLiteral("2000")}));
+    const QString url = ServiceEndpoints(service.baseUrl()).courseList().toString();
+    const HttpResult r = httpGet(url);
+    QCOMPARE(r.status, 200);
+    QCOMPARE(jsonArray(r.body).size(), 2000);
+    const QJsonObject answers = QJsonDocument::fromJson(httpGet(service.baseUrl() + QStringLiteral("/stats/answers")).body)
+                                    .object().value(QLatin1String("/golf/getCourseList.php")).toObject();
+    QCOMPARE(answers.value(QLatin1String("200")).toInt(), 1);
+    QCOMPARE(answers.value(QLatin1String("gzip")).toInt(), 1);
+}
+
+// A course file's time is its list's Last-Modified: a new file, a new list.
+void TestForecastService::courseFileTimeIsLastModified()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("courses.json"));
+    QProcess writer;
+    startBuilt(writer, QStringLiteral(TEESKY_FORECAST_SERVICE), {QStringLiteral("--write-courses"), file});
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.exitCode(), 0);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QDateTime stamp(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    f.close();
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--courses"), file}));
+    const Reply r = getWith(ServiceEndpoints(service.baseUrl()).courseList().toString());
+    QCOMPARE(r.headers.value("last-modified"), QByteArray("Wed, 04 Mar 2026 05:06:07 GMT"));
 }
 
 QTEST_GUILESS_MAIN(TestForecastService)

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QCryptographicHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSslCertificate>
@@ -27,6 +29,8 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+#include <zlib.h>
 
 namespace forecastservice {
 
@@ -91,10 +95,39 @@ bool saveWhole(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
+// A header of the request by its name, in any case.
+QByteArray headerValue(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &[key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value.trimmed();
+    }
+    return {};
+}
+
+// If-None-Match holds this entity tag (or "*"); weak tags compare too.
+bool etagListHolds(const QByteArray &list, const QByteArray &etag)
+{
+    for (QByteArray tag : list.split(',')) {
+        tag = tag.trimmed();
+        if (tag == "*")
+            return true;
+        if (tag.startsWith("W/"))
+            tag = tag.mid(2);
+        if (tag == etag)
+            return true;
+    }
+    return false;
+}
+
+// Generated course sets are the same bytes at every start.
+const QDateTime kBuiltInCoursesModified(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+
 const char *reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 304: return "Not Modified";
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
@@ -109,6 +142,10 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
     : QAbstractHttpServer(parent), m_options(std::move(options))
 {
     m_courseListJson = m_options.courses.courseListJson();
+    m_courseListEtag = '"' + QCryptographicHash::hash(m_courseListJson, QCryptographicHash::Sha1).toHex().left(20) + '"';
+    // HTTP dates have whole seconds.
+    const QDateTime modified = m_options.coursesModified.isValid() ? m_options.coursesModified : kBuiltInCoursesModified;
+    m_courseListModified = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch(), Qt::UTC);
     loadSuggestions();
 }
 
@@ -175,13 +212,13 @@ void ForecastServer::loadSuggestions()
     }
 }
 
-Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint)
+Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint, const Conditions &conditions)
 {
     const QString path = url.path();
     const QUrlQuery query(url);
     if (path == QLatin1String("/golf/getCourseList.php")) {
         *endpoint = Endpoint::CourseList;
-        return courseList();
+        return courseList(conditions);
     }
     if (path == QLatin1String("/golf/getNearbyCourses.php")) {
         *endpoint = Endpoint::Nearby;
@@ -210,9 +247,25 @@ Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint)
     return text(404, "Not found\n");
 }
 
-Answer ForecastServer::courseList()
+Answer ForecastServer::courseList(const Conditions &conditions)
 {
-    return {200, kJson, m_courseListJson};
+    // The validators go with every answer, 304 included, and the client
+    // may keep the list but must ask again before using it as fresh.
+    const QList<QPair<QByteArray, QByteArray>> validators{{"ETag", m_courseListEtag},
+                                                          {"Last-Modified", httpDate(m_courseListModified)},
+                                                          {"Cache-Control", "no-cache"},
+                                                          {"Vary", "Accept-Encoding"}};
+    // If-None-Match decides when it is there; If-Modified-Since only without it.
+    bool unchanged = false;
+    if (!conditions.ifNoneMatch.isEmpty()) {
+        unchanged = etagListHolds(conditions.ifNoneMatch, m_courseListEtag);
+    } else if (!conditions.ifModifiedSince.isEmpty()) {
+        const QDateTime since = fromHttpDate(conditions.ifModifiedSince);
+        unchanged = since.isValid() && m_courseListModified <= since;
+    }
+    if (unchanged)
+        return {304, kJson, {}, validators};
+    return {200, kJson, m_courseListJson, validators, true};
 }
 
 Answer ForecastServer::nearby(const QUrlQuery &query)
@@ -376,9 +429,69 @@ void writeAnswer(QTcpSocket *socket, const Answer &answer)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    head += "Cache-Control: no-store\r\n\r\n";
+    bool cacheControl = false;
+    for (const auto &[name, value] : answer.headers) {
+        head += name + ": " + value + "\r\n";
+        cacheControl = cacheControl || name.compare("Cache-Control", Qt::CaseInsensitive) == 0;
+    }
+    if (!cacheControl)
+        head += "Cache-Control: no-store\r\n";
+    head += "\r\n";
     socket->write(head);
     socket->write(answer.body);
+}
+
+QByteArray gzipCompress(const QByteArray &bytes)
+{
+    z_stream stream{};
+    // 15 window bits plus 16: a gzip header and trailer instead of zlib's.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+bool acceptsGzip(const QByteArray &acceptEncoding)
+{
+    for (const QByteArray &item : acceptEncoding.split(',')) {
+        const QList<QByteArray> parts = item.split(';');
+        const QByteArray coding = parts.first().trimmed().toLower();
+        if (coding != "gzip" && coding != "x-gzip" && coding != "*")
+            continue;
+        bool refused = false;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QByteArray parameter = parts[i].trimmed().toLower();
+            if (parameter.startsWith("q=")) {
+                bool ok = false;
+                refused = parameter.mid(2).toDouble(&ok) <= 0 || !ok;
+            }
+        }
+        if (!refused)
+            return true;
+    }
+    return false;
+}
+
+QByteArray httpDate(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
+}
+
+QDateTime fromHttpDate(const QByteArray &text)
+{
+    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()),
+                                              QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    if (!time.isValid())
+        return {};
+    time.setTimeZone(QTimeZone::utc());
+    return time;
 }
 
 bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -395,9 +508,22 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         writeAnswer(socket, {200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
         return true;
     }
-    ++m_requestCounts[request.url().path()];
+    if (request.url().path() == QLatin1String("/stats/answers")) {
+        QJsonObject counts;
+        for (auto it = m_answerCounts.cbegin(); it != m_answerCounts.cend(); ++it) {
+            QJsonObject byKind;
+            for (auto kind = it->cbegin(); kind != it->cend(); ++kind)
+                byKind.insert(kind.key(), kind.value());
+            counts.insert(it.key(), byKind);
+        }
+        writeAnswer(socket, {200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
+        return true;
+    }
+    const QString path = request.url().path();
+    ++m_requestCounts[path];
     Endpoint endpoint = Endpoint::CourseList;
-    Answer result = answer(request.url(), &endpoint);
+    const Conditions conditions{headerValue(request, "If-None-Match"), headerValue(request, "If-Modified-Since")};
+    Answer result = answer(request.url(), &endpoint, conditions);
     const Fault fault = m_options.faults.at(endpoint);
     if (result.status == 404)
         return false;
@@ -405,7 +531,24 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         QMetaObject::invokeMethod(socket, [socket] { socket->abort(); }, Qt::QueuedConnection);
         return true;
     }
+    // A fault that damages the body damages the list, never a 304.
+    if (result.status == 304 && fault.mode != Fault::None && fault.mode != Fault::Delay)
+        result = courseList({});
     result = applyFault(fault, endpoint, std::move(result));
+    // Only a whole answer is compressed: a fault shows the bytes it made.
+    if (result.compressible && (fault.mode == Fault::None || fault.mode == Fault::Delay)
+        && acceptsGzip(headerValue(request, "Accept-Encoding"))) {
+        if (endpoint == Endpoint::CourseList && result.body == m_courseListJson) {
+            if (m_courseListGzip.isEmpty())
+                m_courseListGzip = gzipCompress(m_courseListJson);
+            result.body = m_courseListGzip;
+        } else {
+            result.body = gzipCompress(result.body);
+        }
+        result.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        ++m_answerCounts[path][QStringLiteral("gzip")];
+    }
+    ++m_answerCounts[path][QString::number(result.status)];
     if (fault.mode == Fault::Delay) {
         QTimer::singleShot(fault.delayMs, socket, [socket, result] {
             if (socket->state() == QAbstractSocket::ConnectedState)

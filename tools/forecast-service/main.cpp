@@ -59,6 +59,8 @@ int main(int argc, char *argv[])
             err << error << Qt::endl;
             return 2;
         }
+        // A new file is a new list: its time is the list's Last-Modified.
+        options.coursesModified = QFileInfo(parser.value(courses)).lastModified().toUTC();
     } else if (parser.isSet(synthetic)) {
         options.courses = CourseData::synthetic(parser.value(synthetic).toInt());
     } else {
