@@ -88,6 +88,8 @@ private slots:
     void textsReadableOnWhite_data();
     void textsReadableOnWhite();
     void wrappedTextsSitCloser();
+    void haloedTextDrawnAgainAfterAChange_data();
+    void haloedTextDrawnAgainAfterAChange();
     void longNameAndAddressStayAbovePanels();
     void courseWithoutPhoneHomepageOrAddress();
     void headerLayout_data();
@@ -120,6 +122,54 @@ private:
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
+
+void TestCourseForecast::haloedTextDrawnAgainAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text, as a unit switch writes it") << "text";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("font size") << "font";
+    QTest::newRow("box") << "box";
+    QTest::newRow("alignment") << "align";
+}
+
+// A label keeps its haloed drawing between renders; any change draws it anew,
+// exactly as a label made with the new look draws itself.
+void TestCourseForecast::haloedTextDrawnAgainAfterAChange()
+{
+    QFETCH(QString, change);
+    const auto setUp = [](TextLabel &label, const QString &text, QRgb colour, int size, QSize box,
+                          Qt::Alignment align) {
+        TextFormat format{size, colour, QStringLiteral("Roboto"), align};
+        format.apply(&label);
+        label.setText(text);
+        label.resize(box);
+    };
+    TextLabel changed;
+    setUp(changed, QStringLiteral("21°C"), 0xFFFFFF, 14, QSize(80, 30), Qt::AlignHCenter | Qt::AlignTop);
+    const QImage before = changed.grab().toImage();
+    QString text = QStringLiteral("21°C");
+    QRgb colour = 0xFFFFFF;
+    int size = 14;
+    QSize box(80, 30);
+    Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+    if (change == QLatin1String("text"))
+        text = QStringLiteral("69.8°F");
+    else if (change == QLatin1String("colour"))
+        colour = 0x33B5E5;
+    else if (change == QLatin1String("font"))
+        size = 18;
+    else if (change == QLatin1String("box"))
+        box = QSize(100, 40);
+    else
+        align = Qt::AlignLeft | Qt::AlignTop;
+    setUp(changed, text, colour, size, box, align);
+    TextLabel fresh;
+    setUp(fresh, text, colour, size, box, align);
+    const QImage after = changed.grab().toImage();
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh.grab().toImage());
+}
 
 void TestCourseForecast::initTestCase()
 {
