@@ -24,8 +24,9 @@ QList<TileContainer::Tile> BitmapTiler::cut(QWidget *drawing) const
     tiles.reserve(kColumns * kRows);
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
-            const QImage piece = full.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), tileSize));
-            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), QPixmap::fromImage(piece)});
+            // Handed over, not copied again.
+            QImage piece = full.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), tileSize));
+            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), QPixmap::fromImage(std::move(piece))});
         }
     }
     return tiles;
