@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
+#include <QPainter>
 #include <QtTest>
 
 using namespace teesky;
@@ -88,6 +89,8 @@ private slots:
     void textsReadableOnWhite_data();
     void textsReadableOnWhite();
     void wrappedTextsSitCloser();
+    void tilesAreCutFromOneRender_data();
+    void tilesAreCutFromOneRender();
     void haloedTextDrawnAgainAfterAChange_data();
     void haloedTextDrawnAgainAfterAChange();
     void longNameAndAddressStayAbovePanels();
@@ -122,6 +125,47 @@ private:
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
+
+void TestCourseForecast::tilesAreCutFromOneRender_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("phone, whole-pixel blocks") << "720x1280@320";
+    QTest::newRow("tablet, five panels") << "1200x1920@240";
+    QTest::newRow("odd width, fractional tiles") << "719x1283@280";
+}
+
+// Each tile holds exactly the pixels of its rectangle of the drawing
+// rendered whole, at (tile width times column, tile height times row).
+void TestCourseForecast::tilesAreCutFromOneRender()
+{
+    QFETCH(QString, device);
+    auto root = makeRoot(m_service.baseUrl(), device);
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QWidget *drawing = screen->blockContainer.get();
+    QImage whole(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter p(&whole);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        drawing->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
+    QVERIFY(tiles);
+    QCOMPARE(tiles->tiles().size(), 30);
+    const double tileW = drawing->width() / 10.0;
+    const double tileH = drawing->height() / 3.0;
+    for (int i = 0; i < 30; ++i) {
+        const int col = i % 10;
+        const int row = i / 10;
+        const TileContainer::Tile &tile = tiles->tiles()[i];
+        const QImage cut = tile.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(cut.size(), QSize(int(tileW), int(tileH)));
+        QCOMPARE(tile.at, QPoint(col * int(tileW), row * int(tileH)));
+        QVERIFY2(cut == whole.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), cut.size())),
+                 qPrintable(QStringLiteral("tile %1 differs").arg(i)));
+    }
+}
 
 void TestCourseForecast::haloedTextDrawnAgainAfterAChange_data()
 {
@@ -295,7 +339,7 @@ void TestCourseForecast::showsTheWholeForecast()
     auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
     QVERIFY(tiles);
     QCOMPARE(tiles->tiles().size(), 30);
-    QCOMPARE(tiles->tiles().last().at.x() + tiles->tiles().last().pixmap.width(),
+    QCOMPARE(tiles->tiles().last().at.x() + tiles->tiles().last().image.width(),
              10 * (screen->blockContainer->width() / 10));
     // The axis labels stand left of the scrolling strip.
     QVERIFY(screen->markLabelContainer->geometry().right() < screen->horizontalViewport->x());
