@@ -50,7 +50,7 @@ TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 void TextLabel::setLineSpacing(int px)
 {
     m_lineSpacing = px;
-    m_drawn = QImage();
+    forget();
     updateGeometry();
     update();
 }
@@ -58,14 +58,14 @@ void TextLabel::setLineSpacing(int px)
 void TextLabel::setHalo(bool on)
 {
     m_halo = on;
-    m_drawn = QImage();
+    forget();
     update();
 }
 
 void TextLabel::setMaxLines(int lines)
 {
     m_maxLines = std::max(0, lines);
-    m_drawn = QImage();
+    forget();
     updateGeometry();
     update();
 }
@@ -148,7 +148,7 @@ void TextLabel::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ContentsRectChange:
-        m_drawn = QImage();
+        forget();
         break;
     default:
         break;
@@ -163,17 +163,31 @@ void TextLabel::paintEvent(QPaintEvent *)
         paintText(p);
         return;
     }
-    // Font and colour changes drop the image (changeEvent); the rest is compared.
+    // Font and colour changes drop the image (changeEvent); the rest is
+    // compared. Kept only from the second alike drawing on: most labels
+    // are drawn once, and the image would only cost memory.
     const Drawn now{text(), size(), p.device()->devicePixelRatioF(), alignment(), wordWrap(), margin()};
-    if (m_drawn.isNull() || !(m_drawnFor == now)) {
+    if (!(m_drawnFor == now) || !m_drawnOnce) {
+        forget();
+        m_drawnFor = now;
+        m_drawnOnce = true;
+        paintText(p);
+        return;
+    }
+    if (m_drawn.isNull()) {
         m_drawn = QImage(size() * now.ratio, QImage::Format_ARGB32_Premultiplied);
         m_drawn.setDevicePixelRatio(now.ratio);
         m_drawn.fill(Qt::transparent);
         QPainter cache(&m_drawn);
         paintText(cache);
-        m_drawnFor = now;
     }
     p.drawImage(QPoint(0, 0), m_drawn);
+}
+
+void TextLabel::forget()
+{
+    m_drawn = QImage();
+    m_drawnOnce = false;
 }
 
 void TextLabel::paintText(QPainter &p) const

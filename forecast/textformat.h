@@ -75,8 +75,10 @@ private:
         int margin = 0;
         bool operator==(const Drawn &) const = default;
     };
+    void forget();
     QImage m_drawn;
     Drawn m_drawnFor;
+    bool m_drawnOnce = false;
 
     int m_lineSpacing = 0;
     bool m_halo = true;

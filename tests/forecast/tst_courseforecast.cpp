@@ -177,8 +177,8 @@ void TestCourseForecast::haloedTextDrawnAgainAfterAChange_data()
     QTest::newRow("alignment") << "align";
 }
 
-// A label keeps its haloed drawing between renders; any change draws it anew,
-// exactly as a label made with the new look draws itself.
+// A label keeps its haloed drawing between renders (from the second one on);
+// any change draws it anew, exactly as a label made with the new look does.
 void TestCourseForecast::haloedTextDrawnAgainAfterAChange()
 {
     QFETCH(QString, change);
@@ -191,7 +191,8 @@ void TestCourseForecast::haloedTextDrawnAgainAfterAChange()
     };
     TextLabel changed;
     setUp(changed, QStringLiteral("21°C"), 0xFFFFFF, 14, QSize(80, 30), Qt::AlignHCenter | Qt::AlignTop);
-    const QImage before = changed.grab().toImage();
+    (void)changed.grab();
+    const QImage before = changed.grab().toImage(); // drawn alike twice: kept
     QString text = QStringLiteral("21°C");
     QRgb colour = 0xFFFFFF;
     int size = 14;
