@@ -142,6 +142,8 @@ void TestCourseForecast::tilesAreCutFromOneRender()
     auto root = makeRoot(m_service.baseUrl(), device);
     courseForecast *screen = open(root.get(), QStringLiteral("1000"));
     QVERIFY(screen);
+    // Rendered again, as at a unit switch: the labels draw from what they kept.
+    screen->splitBitmap();
     QWidget *drawing = screen->blockContainer.get();
     QImage whole(drawing->size(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
