@@ -23,11 +23,13 @@ void AdSequence::forecastShown()
     if (m_ios)
         return;
     // The first forecast has no banner yet; it comes on the way back.
-    if (!m_ad)
+    if (!m_ad) {
         makeAdvertising();
-    else
+    } else {
+        m_ad->resumeRetries();
         m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
                             AdExtension::VAlign::Bottom);
+    }
 }
 
 void AdSequence::showInterstitial(bool exitAfter)

@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include "caretrest.h"
+
 #include "adsequence.h"
 #include "app/core/backgroundart.h"
 #include "app/core/backgroundlayer.h"
@@ -82,6 +84,7 @@ main::main(const AppSettings &settings, QWidget *parent)
     connect(m_ads, &AdSequence::exitRequested, this, &main::exitRequested);
     m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
+    new CaretRest(m_settings.caretRestMs, this);
 }
 
 main::~main()

@@ -26,6 +26,13 @@ void advertisement_admob::setRetryDelays(int firstMs, int maxMs)
 
 void advertisement_admob::retry(const char *what, std::function<void()> again)
 {
+    if (m_retryDelay >= m_maxDelay && m_waitedLongest) {
+        qCDebug(lcDevice).noquote() << QStringLiteral("Advertising: %1 failed, again at the next forecast")
+                                           .arg(QLatin1String(what));
+        m_parked = std::move(again);
+        return;
+    }
+    m_waitedLongest = m_retryDelay >= m_maxDelay;
     qCDebug(lcDevice).noquote() << QStringLiteral("Advertising: %1 failed, again in %2 ms")
                                        .arg(QLatin1String(what))
                                        .arg(m_retryDelay);
@@ -35,12 +42,22 @@ void advertisement_admob::retry(const char *what, std::function<void()> again)
     m_retryDelay = std::min(m_retryDelay * 2, m_maxDelay);
 }
 
+void advertisement_admob::resumeRetries()
+{
+    if (!m_parked)
+        return;
+    m_retryDelay = m_firstDelay;
+    m_waitedLongest = false;
+    std::exchange(m_parked, {})();
+}
+
 void advertisement_admob::onNotice(AdExtension::Notice type, const QString &data)
 {
     using N = AdExtension::Notice;
     switch (type) {
     case N::InitSucceeded:
         m_retryDelay = m_firstDelay;
+        m_waitedLongest = false;
         m_extension->cacheInterstitial(interID);
         return;
     case N::InitFailed:
@@ -51,6 +68,7 @@ void advertisement_admob::onNotice(AdExtension::Notice type, const QString &data
         return;
     case N::InterstitialCached:
         m_retryDelay = m_firstDelay;
+        m_waitedLongest = false;
         m_interstitialReady = true;
         break;
     case N::InterstitialClosed:

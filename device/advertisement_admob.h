@@ -35,6 +35,10 @@ public:
 
     void setRetryDelays(int firstMs, int maxMs);
     int nextRetryDelay() const { return m_retryDelay; }
+    // A failure after the longest wait is not retried on a timer: an idle
+    // app stays quiet. This tries it again, from the first delay on.
+    void resumeRetries();
+    bool retriesParked() const { return bool(m_parked); }
 
 signals:
     void closedInterstitial();
@@ -55,6 +59,8 @@ private:
     int m_maxDelay = 60000;
     int m_retryDelay = 1000;
     QTimer *m_retryTimer;
+    std::function<void()> m_parked;
+    bool m_waitedLongest = false; // the pending retry waits the longest delay
 };
 
 } // namespace teesky

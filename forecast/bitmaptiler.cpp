@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 namespace teesky {
 
 QList<TileContainer::Tile> BitmapTiler::cut(QWidget *drawing) const
@@ -9,7 +11,8 @@ QList<TileContainer::Tile> BitmapTiler::cut(QWidget *drawing) const
     const QRect content = drawing->childrenRect().united(QRect(0, 0, 1, 1));
     drawing->resize(content.right() + 1, content.bottom() + 1);
 
-    QImage full(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+    auto shared = std::make_shared<QImage>(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage &full = *shared;
     full.fill(Qt::transparent);
     {
         QPainter p(&full);
@@ -24,8 +27,14 @@ QList<TileContainer::Tile> BitmapTiler::cut(QWidget *drawing) const
     tiles.reserve(kColumns * kRows);
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
-            const QImage piece = full.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), tileSize));
-            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), QPixmap::fromImage(piece)});
+            // A window on the one bitmap, not a copy: the render and its
+            // tiles are never held side by side. The last tile frees it.
+            uchar *corner = full.bits() + qsizetype(int(tileH * row)) * full.bytesPerLine()
+                + qsizetype(int(tileW * col)) * 4;
+            auto *keep = new std::shared_ptr<QImage>(shared);
+            const QImage piece(corner, tileSize.width(), tileSize.height(), full.bytesPerLine(), full.format(),
+                               [](void *kept) { delete static_cast<std::shared_ptr<QImage> *>(kept); }, keep);
+            tiles.append({QPoint(col * tileSize.width(), row * tileSize.height()), piece});
         }
     }
     return tiles;

@@ -5,7 +5,8 @@
 namespace teesky {
 
 // Renders a drawing once, at scale 1 and best quality, and cuts the bitmap
-// into a grid of tiles for the sideways viewport.
+// into a grid of tiles for the sideways viewport. The tiles are windows on
+// the one bitmap, which lives as long as they do.
 class BitmapTiler
 {
 public:

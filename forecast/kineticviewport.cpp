@@ -129,7 +129,7 @@ TileContainer::TileContainer(QList<Tile> tiles, QWidget *parent) : QWidget(paren
     setObjectName(QStringLiteral("tiles"));
     QRect bounds;
     for (const Tile &t : m_tiles)
-        bounds |= QRect(t.at, t.pixmap.size());
+        bounds |= QRect(t.at, t.image.size());
     resize(bounds.united(QRect(0, 0, 1, 1)).size());
 }
 
@@ -137,8 +137,8 @@ void TileContainer::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     for (const Tile &t : m_tiles) {
-        if (event->rect().intersects(QRect(t.at, t.pixmap.size())))
-            p.drawPixmap(t.at, t.pixmap);
+        if (event->rect().intersects(QRect(t.at, t.image.size())))
+            p.drawImage(t.at, t.image);
     }
 }
 

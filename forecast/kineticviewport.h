@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QScrollArea>
 
 namespace teesky {
@@ -50,7 +51,7 @@ public:
     struct Tile
     {
         QPoint at;
-        QPixmap pixmap;
+        QImage image; // may be a window on a bitmap the tiles share
     };
     explicit TileContainer(QList<Tile> tiles, QWidget *parent = nullptr);
     const QList<Tile> &tiles() const { return m_tiles; }

@@ -44,6 +44,19 @@ private:
     int m_height;
 };
 
+// Qt keeps a converted copy of every path it has drawn for as long as the
+// path lives: for a strip's curves several megabytes per chart. Drawn from
+// a detached copy, the converted one goes when the statement is over.
+QPainterPath throwaway(const QPainterPath &path)
+{
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element e = copy.elementAt(0);
+        copy.setElementPositionAt(0, e.x, e.y); // only to detach
+    }
+    return copy;
+}
+
 } // namespace
 
 QList<QPainterPath> lineChart::splitPath(const QPainterPath &path, int segmentsPerPiece)
@@ -279,11 +292,11 @@ void lineChart::paintEvent(QPaintEvent *)
 
     if (!m_axes.isEmpty()) {
         p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPath(m_axes);
+        p.drawPath(throwaway(m_axes));
     }
     if (!m_markLines.isEmpty()) {
         p.setPen(QPen(QColor(0x666666), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPath(m_markLines);
+        p.drawPath(throwaway(m_markLines));
     }
     // The fill is 0.3 opaque down to 75/255 of the height, then fades out.
     QLinearGradient gradient(0, -H, 0, 0);
@@ -299,10 +312,10 @@ void lineChart::paintEvent(QPaintEvent *)
     // needs no antialiasing, which makes it several times cheaper.
     p.setRenderHint(QPainter::Antialiasing, false);
     if (m_fillPieces.isEmpty()) {
-        p.drawPath(m_fill);
+        p.drawPath(throwaway(m_fill));
     } else {
         for (const QPainterPath &piece : std::as_const(m_fillPieces))
-            p.drawPath(piece);
+            p.drawPath(throwaway(piece));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -313,10 +326,10 @@ void lineChart::paintEvent(QPaintEvent *)
     // tens of milliseconds where the pieces together cost a few.
     p.setPen(Qt::NoPen);
     for (const QPainterPath &outline : m_lineOutlines)
-        p.fillPath(outline, colour);
+        p.fillPath(throwaway(outline), colour);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_outlineVisible)
-        p.drawPath(m_outline);
+        p.drawPath(throwaway(m_outline));
 }
 
 } // namespace teesky

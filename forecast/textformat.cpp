@@ -1,5 +1,6 @@
 #include "textformat.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStaticText>
@@ -49,6 +50,7 @@ TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 void TextLabel::setLineSpacing(int px)
 {
     m_lineSpacing = px;
+    forget();
     updateGeometry();
     update();
 }
@@ -56,12 +58,14 @@ void TextLabel::setLineSpacing(int px)
 void TextLabel::setHalo(bool on)
 {
     m_halo = on;
+    forget();
     update();
 }
 
 void TextLabel::setMaxLines(int lines)
 {
     m_maxLines = std::max(0, lines);
+    forget();
     updateGeometry();
     update();
 }
@@ -137,9 +141,57 @@ int TextLabel::heightForWidth(int width) const
     return textHeight(width - extra()) + extra();
 }
 
+void TextLabel::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+        forget();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}
+
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (!m_halo) {
+        paintText(p);
+        return;
+    }
+    // Font and colour changes drop the image (changeEvent); the rest is
+    // compared. Kept only from the second alike drawing on: most labels
+    // are drawn once, and the image would only cost memory.
+    const Drawn now{text(), size(), p.device()->devicePixelRatioF(), alignment(), wordWrap(), margin()};
+    if (!(m_drawnFor == now) || !m_drawnOnce) {
+        forget();
+        m_drawnFor = now;
+        m_drawnOnce = true;
+        paintText(p);
+        return;
+    }
+    if (m_drawn.isNull()) {
+        m_drawn = QImage(size() * now.ratio, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(now.ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter cache(&m_drawn);
+        paintText(cache);
+    }
+    p.drawImage(QPoint(0, 0), m_drawn);
+}
+
+void TextLabel::forget()
+{
+    m_drawn = QImage();
+    m_drawnOnce = false;
+}
+
+void TextLabel::paintText(QPainter &p) const
+{
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     const QFontMetrics fm(font());

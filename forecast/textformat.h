@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QRgb>
 #include <QString>
@@ -50,6 +51,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Line
@@ -59,6 +61,24 @@ private:
     };
     QList<Line> lines(int width) const;
     int extra() const; // margins on one axis
+    void paintText(QPainter &p) const;
+
+    // The haloed text as last drawn: nine draws of every line, and the
+    // strip is rendered again at each unit switch.
+    struct Drawn
+    {
+        QString text;
+        QSize size;
+        double ratio = 0;
+        Qt::Alignment align;
+        bool wrap = false;
+        int margin = 0;
+        bool operator==(const Drawn &) const = default;
+    };
+    void forget();
+    QImage m_drawn;
+    Drawn m_drawnFor;
+    bool m_drawnOnce = false;
 
     int m_lineSpacing = 0;
     bool m_halo = true;

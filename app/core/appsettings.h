@@ -30,6 +30,7 @@ struct AppSettings
     int exitDelayMs = 120000;      // deactivation to exit
     int transferTimeoutMs = kTransferTimeoutMs; // a stalled answer is given up after this
     int detailsDemoDelayMs = 25000; // day panels show their details by themselves
+    int caretRestMs = 10000;       // a caret stops blinking after this long without input
     QString storeDir;              // empty: the app data folder
     // Where the store, kept icons and forecasts live: storeDir or the app data folder.
     QString storageFolder() const;

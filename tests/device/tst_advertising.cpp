@@ -2,6 +2,7 @@
 // controller's screen flow against the bundled service; and the nearby list.
 #include "app/core/displaytext.h"
 #include "app/loadbar.h"
+#include "app/benchreport.h"
 #include "app/main.h"
 #include "common/logcapture.h"
 #include "common/serviceprocess.h"
@@ -29,6 +30,7 @@ private slots:
     void init();
     void cleanup();
     void failuresAreRetriedWithGrowingDelays();
+    void lastingFailureWaitsForTheNextForecast();
     void closingTheInterstitial_data();
     void closingTheInterstitial();
     void noInterstitialActsAsClosed_data();
@@ -123,6 +125,35 @@ void TestAdvertising::failuresAreRetriedWithGrowingDelays()
                           // the delay starts over once initialised
                           "Advertising: caching failed, again in 20 ms",
                           "Advertising: caching failed, again in 40 ms"}));
+}
+
+// Without a network the set-up keeps failing: after the longest wait the
+// app stops trying on a timer, and the next forecast tries again.
+void TestAdvertising::lastingFailureWaitsForTheNextForecast()
+{
+    QWidget host;
+    SimulatedAdExtension extension(&host, 50);
+    extension.failInitialisations = 1000;
+    advertisement_admob ad(&extension, QStringLiteral("inter"), QStringLiteral("banner"));
+    ad.setRetryDelays(20, 40);
+    QTRY_VERIFY_WITH_TIMEOUT(ad.retriesParked(), 3000);
+    QCOMPARE(g_log.filter(QStringLiteral("Advertising: ")).filter(QStringLiteral("failed")),
+             (QStringList{"Advertising: initialisation failed, again in 20 ms",
+                          "Advertising: initialisation failed, again in 40 ms",
+                          "Advertising: initialisation failed, again at the next forecast"}));
+    const int calls = extension.initialiseCalls();
+    TimerWatch timers;
+    timers.start();
+    QTest::qWait(300); // the idle spell watched: several of the longest waits
+    timers.stop();
+    QVERIFY2(timers.count() == 0, qPrintable(timers.receivers()));
+    QCOMPARE(extension.initialiseCalls(), calls);
+
+    extension.failInitialisations = 0;
+    ad.resumeRetries();
+    QTRY_VERIFY(ad.hasInterstitial());
+    QCOMPARE(extension.initialiseCalls(), calls + 1);
+    QVERIFY(!ad.retriesParked());
 }
 
 void TestAdvertising::closingTheInterstitial_data()

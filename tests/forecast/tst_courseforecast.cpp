@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
+#include <QPainter>
 #include <QtTest>
 
 using namespace teesky;
@@ -90,6 +91,10 @@ private slots:
     void textsReadableOnWhite_data();
     void textsReadableOnWhite();
     void wrappedTextsSitCloser();
+    void tilesAreCutFromOneRender_data();
+    void tilesAreCutFromOneRender();
+    void haloedTextDrawnAgainAfterAChange_data();
+    void haloedTextDrawnAgainAfterAChange();
     void longNameAndAddressStayAbovePanels();
     void courseWithoutPhoneHomepageOrAddress();
     void headerLayout_data();
@@ -126,6 +131,98 @@ private:
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
+
+void TestCourseForecast::tilesAreCutFromOneRender_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("phone, whole-pixel blocks") << "720x1280@320";
+    QTest::newRow("tablet, five panels") << "1200x1920@240";
+    QTest::newRow("odd width, fractional tiles") << "719x1283@280";
+}
+
+// Each tile holds exactly the pixels of its rectangle of the drawing
+// rendered whole, at (tile width times column, tile height times row).
+void TestCourseForecast::tilesAreCutFromOneRender()
+{
+    QFETCH(QString, device);
+    auto root = makeRoot(m_service.baseUrl(), device);
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    // Rendered again, as at a unit switch: the labels draw from what they kept.
+    screen->splitBitmap();
+    QWidget *drawing = screen->blockContainer.get();
+    QImage whole(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter p(&whole);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        drawing->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
+    QVERIFY(tiles);
+    QCOMPARE(tiles->tiles().size(), 30);
+    const double tileW = drawing->width() / 10.0;
+    const double tileH = drawing->height() / 3.0;
+    for (int i = 0; i < 30; ++i) {
+        const int col = i % 10;
+        const int row = i / 10;
+        const TileContainer::Tile &tile = tiles->tiles()[i];
+        const QImage cut = tile.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(cut.size(), QSize(int(tileW), int(tileH)));
+        QCOMPARE(tile.at, QPoint(col * int(tileW), row * int(tileH)));
+        QVERIFY2(cut == whole.copy(QRect(QPoint(int(tileW * col), int(tileH * row)), cut.size())),
+                 qPrintable(QStringLiteral("tile %1 differs").arg(i)));
+    }
+}
+
+void TestCourseForecast::haloedTextDrawnAgainAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text, as a unit switch writes it") << "text";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("font size") << "font";
+    QTest::newRow("box") << "box";
+    QTest::newRow("alignment") << "align";
+}
+
+// A label keeps its haloed drawing between renders (from the second one on);
+// any change draws it anew, exactly as a label made with the new look does.
+void TestCourseForecast::haloedTextDrawnAgainAfterAChange()
+{
+    QFETCH(QString, change);
+    const auto setUp = [](TextLabel &label, const QString &text, QRgb colour, int size, QSize box,
+                          Qt::Alignment align) {
+        TextFormat format{size, colour, QStringLiteral("Roboto"), align};
+        format.apply(&label);
+        label.setText(text);
+        label.resize(box);
+    };
+    TextLabel changed;
+    setUp(changed, QStringLiteral("21°C"), 0xFFFFFF, 14, QSize(80, 30), Qt::AlignHCenter | Qt::AlignTop);
+    (void)changed.grab();
+    const QImage before = changed.grab().toImage(); // drawn alike twice: kept
+    QString text = QStringLiteral("21°C");
+    QRgb colour = 0xFFFFFF;
+    int size = 14;
+    QSize box(80, 30);
+    Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+    if (change == QLatin1String("text"))
+        text = QStringLiteral("69.8°F");
+    else if (change == QLatin1String("colour"))
+        colour = 0x33B5E5;
+    else if (change == QLatin1String("font"))
+        size = 18;
+    else if (change == QLatin1String("box"))
+        box = QSize(100, 40);
+    else
+        align = Qt::AlignLeft | Qt::AlignTop;
+    setUp(changed, text, colour, size, box, align);
+    TextLabel fresh;
+    setUp(fresh, text, colour, size, box, align);
+    const QImage after = changed.grab().toImage();
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh.grab().toImage());
+}
 
 void TestCourseForecast::initTestCase()
 {
@@ -251,7 +348,7 @@ void TestCourseForecast::showsTheWholeForecast()
     auto *tiles = qobject_cast<TileContainer *>(screen->tiles());
     QVERIFY(tiles);
     QCOMPARE(tiles->tiles().size(), 30);
-    QCOMPARE(tiles->tiles().last().at.x() + tiles->tiles().last().pixmap.width(),
+    QCOMPARE(tiles->tiles().last().at.x() + tiles->tiles().last().image.width(),
              10 * (screen->blockContainer->width() / 10));
     // The axis labels stand left of the scrolling strip.
     QVERIFY(screen->markLabelContainer->geometry().right() < screen->horizontalViewport->x());

@@ -2,7 +2,10 @@
 #include "forecast/linechartgeometry.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QtTest>
+
+#include <malloc.h>
 
 #include <cmath>
 #include <numbers>
@@ -28,6 +31,7 @@ private slots:
     void collinearThetaFallback();
     void curveShape();
     void oneValueChart();
+    void renderKeepsNoCopyOfTheCurves();
     void labelsAndRedirect();
     void splitPathKeepsTheCurve();
     void windChartStepsAwayFromTemperatures();
@@ -208,6 +212,39 @@ void TestLineChart::oneValueChart()
     QCOMPARE(chart.geometry().interval, 420.0);
     const CurveControls c = curveControls(chart.geometry().points);
     QCOMPARE(c.points[1].y(), c.points[0].y() - 0.5);
+}
+
+// A strip-wide chart drawn into the strip's bitmap holds no converted copy
+// of its curves afterwards: its heap use after a render is what it was.
+void TestLineChart::renderKeepsNoCopyOfTheCurves()
+{
+    QList<double> values;
+    for (int i = 0; i < 90; ++i)
+        values.append(10 + (i * 37 % 23) / 3.0);
+    const auto make = [&values](lineChart &chart) {
+        chart.setChartWidth(6000);
+        chart.setChartHeight(270);
+        chart.fullWidth = true;
+        chart.fullHeight = true;
+        chart.createChart(values);
+    };
+    const auto render = [](lineChart &chart) {
+        QImage target(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        QPainter p(&target);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        chart.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    lineChart first; // the glyphs and the painter's own buffers come with it
+    make(first);
+    render(first);
+    lineChart chart;
+    make(chart);
+    const size_t before = mallinfo2().uordblks;
+    render(chart);
+    const size_t after = mallinfo2().uordblks;
+    // The curves' converted copies took megabytes.
+    QVERIFY2(after < before + 256 * 1024, qPrintable(QStringLiteral("%1 kB more").arg((qint64(after) - qint64(before)) / 1024)));
 }
 
 void TestLineChart::labelsAndRedirect()
