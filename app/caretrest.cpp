@@ -36,6 +36,14 @@ void CaretRest::rest()
 
 void CaretRest::wake()
 {
+    // Only a shown text field has a caret; anything else rests at once, with
+    // no timer left to fire.
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || !focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+        m_timer->stop();
+        rest();
+        return;
+    }
     if (m_resting) {
         m_resting = false;
         QApplication::setCursorFlashTime(m_flashTime);

@@ -43,7 +43,8 @@ void TestIdle::quietOnceSettled_data()
     QTest::addColumn<int>("caretRestMs");
     QTest::newRow("search screen, nothing typed") << "search" << 300;
     QTest::newRow("search screen, field in use after typing") << "typed" << 300;
-    // The field under the forecast keeps the focus: its caret rests at once.
+    // No caret is seen under a forecast (the field is hidden or the header has
+    // the focus): the caret rests at once.
     QTest::newRow("forecast shown after an Enter pick") << "forecast" << 600000;
     QTest::newRow("search screen again after a forecast") << "back" << 300;
 }
