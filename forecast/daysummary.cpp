@@ -14,21 +14,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double at(const QStringList &list, int index)
-{
-    return index >= 0 && index < list.size() ? textToNumber(list.at(index)) : kNaN;
-}
-
-double mean(const QStringList &list)
-{
-    if (list.isEmpty())
-        return kNaN;
-    double sum = 0;
-    for (const QString &text : list)
-        sum += textToNumber(text);
-    return sum / double(list.size());
-}
-
 double highest(const QStringList &list)
 {
     double best = kNaN;
@@ -75,7 +60,7 @@ double precipitationMeasure(const ForecastData &d, int pos)
     const QList<int> positions = d.datesPositions.value(ForecastReader::numericDayKey(d.dates.at(pos)));
     double sum = 0;
     for (int p : positions)
-        sum += at(d.precipitation, p); // a position past the end leaves no number
+        sum += numberAt(d.precipitation, p); // a position past the end leaves no number
     return sum / (0.4 * double(d.precipitation.size())) * 3;
 }
 
@@ -100,16 +85,16 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
 
     // The rating sees the rounded mean as it is; the panel shows it on the
     // Beaufort scale.
-    const double wind = mean(day.value(QStringLiteral("windSpeed")));
+    const double wind = meanOf(day.value(QStringLiteral("windSpeed")));
     const double windRounded = std::isnan(wind) ? 0 : roundHalfUp(wind);
     s.windForce = clampedWhole(windRounded, 0, int(kMaxBeaufort));
-    const double direction = mean(day.value(QStringLiteral("windDirection")));
+    const double direction = meanOf(day.value(QStringLiteral("windDirection")));
     s.windDirection = std::isnan(direction) ? 0 : direction;
 
     s.humidity = pos >= 0 && pos < d.humidity.size() ? d.humidity.at(pos) + QLatin1Char('%') : QStringLiteral("N/A");
-    const double clouds = mean(day.value(QStringLiteral("cloudiness")));
+    const double clouds = meanOf(day.value(QStringLiteral("cloudiness")));
     s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
-    s.dewpoint = at(d.dewpointTemperature, pos);
+    s.dewpoint = numberAt(d.dewpointTemperature, pos);
     s.gust = strongestGust(d, pos);
 
     const UvLevel level = uvLevel(uv.value);
@@ -119,9 +104,9 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     // Fog and clouds at the reference time; where the document has none
     // there, the day's own mean stands in, then (for clouds) the symbol.
     RatingInputs &in = s.inputs;
-    const double fogAt = at(d.fog, pos);
-    const double fogMean = mean(day.value(QStringLiteral("fog")));
-    const double cloudsAt = at(d.cloudiness, pos);
+    const double fogAt = numberAt(d.fog, pos);
+    const double fogMean = meanOf(day.value(QStringLiteral("fog")));
+    const double cloudsAt = numberAt(d.cloudiness, pos);
     in.P = precipitationMeasure(d, pos);
     in.W = windRounded;
     in.S = textToNumber(s.symbol);
@@ -168,6 +153,21 @@ bool hasAnythingToShow(const ForecastData &d)
     const auto finite = std::count_if(d.temperature.cbegin(), d.temperature.cend(),
                                       [](const QString &text) { return std::isfinite(textToNumber(text)); });
     return finite >= 2;
+}
+
+double numberAt(const QStringList &list, qsizetype index)
+{
+    return index >= 0 && index < list.size() ? textToNumber(list.at(index)) : kNaN;
+}
+
+double meanOf(const QStringList &list)
+{
+    if (list.isEmpty())
+        return kNaN;
+    double sum = 0;
+    for (const QString &text : list)
+        sum += textToNumber(text);
+    return sum / double(list.size());
 }
 
 } // namespace teesky

@@ -57,6 +57,11 @@ bool hasAnythingToShow(const ForecastData &data);
 // Cloud cover (percent) that a symbol stands for; NaN for a symbol without one.
 double cloudsOfSymbol(double symbol);
 
+// The number a text of the list stands for (NaN when there is none), and
+// the mean of a list's numbers (NaN for an empty list).
+double numberAt(const QStringList &list, qsizetype index);
+double meanOf(const QStringList &list);
+
 // The precipitation measure P of the day of dates[pos].
 double precipitationMeasure(const ForecastData &data, int pos);
 

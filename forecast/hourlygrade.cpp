@@ -16,22 +16,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double at(const QStringList &list, qsizetype index)
-{
-    return index >= 0 && index < list.size() ? textToNumber(list.at(index)) : kNaN;
-}
-
-double mean(const QStringList &list)
-{
-    double sum = 0;
-    int n = 0;
-    for (const QString &text : list) {
-        sum += textToNumber(text);
-        ++n;
-    }
-    return n ? sum / n : kNaN;
-}
-
 // A clock reading without a zone: the strip's hours are the document's
 // clock readings, and daylight is read on the course's clock, which the
 // strip's hours share.
@@ -134,22 +118,22 @@ QList<HourGrade> hourlyGrades(const ForecastData &d)
         // every period of the day were like this one.
         const double dayPeriods = double(d.datesPositions.value(ForecastReader::numericDayKey(start)).size());
         in.P = textToNumber(d.precipitation.at(i)) / (0.4 * L) * 3 * dayPeriods;
-        const double wind = at(d.windSpeed, j);
+        const double wind = numberAt(d.windSpeed, j);
         in.W = std::isnan(wind) ? 0 : roundHalfUp(wind);
-        h.gust = at(d.windGust, j);
+        h.gust = numberAt(d.windGust, j);
         if (!std::isnan(h.gust) && h.gust >= 0)
             in.W = std::max(in.W, double(beaufortOf(h.gust / kGustFactor)));
         in.S = textToNumber(d.forecastSymbolsByDate.value(ms));
-        in.T = at(d.temperature, j);
+        in.T = numberAt(d.temperature, j);
         // Fog and clouds as the day's rating takes them when missing.
-        in.F = at(d.fog, j);
+        in.F = numberAt(d.fog, j);
         if (std::isnan(in.F))
-            in.F = mean(day.value(elementKey(PointElement::Fog)));
+            in.F = meanOf(day.value(elementKey(PointElement::Fog)));
         if (std::isnan(in.F))
             in.F = 0;
-        in.C = at(d.cloudiness, j);
+        in.C = numberAt(d.cloudiness, j);
         if (std::isnan(in.C))
-            in.C = mean(day.value(elementKey(PointElement::Cloudiness)));
+            in.C = meanOf(day.value(elementKey(PointElement::Cloudiness)));
         if (std::isnan(in.C))
             in.C = cloudsOfSymbol(in.S);
         if (std::isnan(in.C))
