@@ -85,6 +85,10 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
     new CaretRest(m_settings.caretRestMs, this);
+    // The window holds the focus until the golfer taps or tabs into a
+    // control: a window that comes up gives it to no field, so no keyboard
+    // pops up and no caret blinks at start.
+    setFocus(Qt::OtherFocusReason);
 }
 
 main::~main()

@@ -225,6 +225,10 @@ void TestKeptCourseList::revalidatedStart()
     QVERIFY(root);
     QCOMPARE(root->courses().size(), m_bundledCount);
     QVERIFY(!g_log.contains(QStringLiteral("Kept course list is current")));
+    // The screen is there before the window comes up; the window gives the
+    // focus to no field (no keyboard, no blinking caret at start).
+    QVERIFY(QTest::qWaitForWindowActive(root.get()));
+    QVERIFY(!search(root.get())->input()->hasFocus());
     QVERIFY(type(search(root.get()), QStringLiteral("old course")));
     QVERIFY(labels(search(root.get())).contains(DisplayText::row(QStringLiteral("The Old Course"), QStringLiteral("St Andrews"))));
 
