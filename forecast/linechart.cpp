@@ -44,6 +44,15 @@ private:
     int m_height;
 };
 
+// The outline of the curve's pen: 2 px, round caps and joins.
+QPainterPathStroker lineStroker()
+{
+    return QPainterPathStroker(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// Curves of up to this many elements keep their stroked outline.
+constexpr int kKeptOutlineElements = 20000;
+
 // Qt keeps a converted copy of every path it has drawn for as long as the
 // path lives: for a strip's curves several megabytes per chart. Drawn from
 // a detached copy, the converted one goes when the statement is over.
@@ -149,6 +158,7 @@ void lineChart::createChart(QList<double> &values)
     delete m_markContainer;
     m_axes = m_markLines = m_line = m_outline = m_fill = QPainterPath();
     m_lineOutlines.clear();
+    m_linePieces.clear();
     m_layerX = fullWidth ? 0 : m_margin + 10;
     if (fullHeight)
         move(x(), y() - (H + 2));
@@ -243,11 +253,17 @@ void lineChart::createChart(QList<double> &values)
 
     // 13. The line and the closed fill below it.
     m_line = curveThroughPoints(g.points, 0.5, 0.75);
-    // The stroke's outline is worked out once: renders only fill it.
-    QPainterPathStroker stroker(QPen(QColor(chartColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The stroke's outline is worked out once, so that renders only fill
+    // it; a long curve's outline (some ten elements for each of the curve's,
+    // hundreds of MB for a year of periods) is worked out piece by piece as
+    // it is drawn instead.
     m_lineOutlines.clear();
-    for (const QPainterPath &piece : splitPath(m_line, 4))
-        m_lineOutlines.append(stroker.createStroke(piece));
+    m_linePieces = splitPath(m_line, 4);
+    if (m_line.elementCount() <= kKeptOutlineElements) {
+        for (const QPainterPath &piece : std::as_const(m_linePieces))
+            m_lineOutlines.append(lineStroker().createStroke(piece));
+        m_linePieces.clear();
+    }
     if (m_line.isEmpty())
         qCDebug(lcForecast) << "lineChart: no line through" << g.points.size() << "points";
     m_outlineVisible = borderLines;
@@ -327,6 +343,8 @@ void lineChart::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     for (const QPainterPath &outline : m_lineOutlines)
         p.fillPath(throwaway(outline), colour);
+    for (const QPainterPath &piece : std::as_const(m_linePieces))
+        p.fillPath(lineStroker().createStroke(piece), colour);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_outlineVisible)
         p.drawPath(throwaway(m_outline));

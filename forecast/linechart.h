@@ -81,6 +81,7 @@ private:
     ChartGeometry m_geometry;
     QPainterPath m_axes, m_markLines, m_line, m_outline, m_fill;
     QList<QPainterPath> m_lineOutlines; // the stroked curve, in pieces
+    QList<QPainterPath> m_linePieces;   // the curve in pieces, stroked when drawn (long curves)
     QList<QPainterPath> m_fillPieces;   // the fill in side-by-side pieces, for dense series
     bool m_outlineVisible = true;
     QPointer<QWidget> m_markContainer;

@@ -32,6 +32,7 @@ private slots:
     void curveShape();
     void oneValueChart();
     void renderKeepsNoCopyOfTheCurves();
+    void longCurveKeepsNoOutline();
     void labelsAndRedirect();
     void splitPathKeepsTheCurve();
     void windChartStepsAwayFromTemperatures();
@@ -245,6 +246,25 @@ void TestLineChart::renderKeepsNoCopyOfTheCurves()
     const size_t after = mallinfo2().uordblks;
     // The curves' converted copies took megabytes.
     QVERIFY2(after < before + 256 * 1024, qPrintable(QStringLiteral("%1 kB more").arg((qint64(after) - qint64(before)) / 1024)));
+}
+
+// A chart over a long series (a year of periods) keeps its curve, but not
+// the curve's stroked outline, some ten times its size.
+void TestLineChart::longCurveKeepsNoOutline()
+{
+    QList<double> values;
+    for (int i = 0; i < 5000; ++i)
+        values.append(10 + (i * 37 % 23) / 3.0);
+    lineChart chart;
+    chart.setChartWidth(5000 * 40);
+    chart.setChartHeight(270);
+    chart.fullWidth = true;
+    chart.fullHeight = true;
+    const size_t before = mallinfo2().uordblks;
+    chart.createChart(values);
+    const qint64 grown = qint64(mallinfo2().uordblks) - qint64(before);
+    // The curve, its fill and its labels take some 55 MB; the outline took 230 more.
+    QVERIFY2(grown < 96 * 1024 * 1024, qPrintable(QStringLiteral("%1 kB held").arg(grown / 1024)));
 }
 
 void TestLineChart::labelsAndRedirect()
