@@ -373,7 +373,7 @@ void TestKeptCourseList::damagedKeptList_data()
 {
     QTest::addColumn<QByteArray>("file");
     const QByteArray list = R"([{"ID":1,"coursename":"Kept Links","town":"Nowhere","keywords":""}])";
-    auto withHeader = [](const QByteArray &bytes, qsizetype claimed) {
+    auto withHeader = [](const QByteArray &bytes, qsizetype claimed) -> QByteArray {
         return R"({"etag":"\"k\"","lastModified":"Thu, 01 Jan 2026 00:00:00 GMT","bytes":)" + QByteArray::number(claimed)
                + "}\n" + bytes;
     };
