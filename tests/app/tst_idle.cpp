@@ -7,6 +7,7 @@
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -17,6 +18,30 @@
 
 using namespace teesky;
 using namespace teesky::test;
+
+namespace {
+
+// Qt's views lay themselves out on one-shot timers of their own, and on a
+// slow machine (an emulated phone) the last of them comes late. Settled is a
+// spell without any timer event; a timer that repeats never allows one.
+QString settleTimers(int spellMs, int withinMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QString last;
+    while (total.elapsed() < withinMs) {
+        TimerWatch spell;
+        spell.start();
+        QTest::qWait(spellMs);
+        spell.stop();
+        if (spell.count() == 0)
+            return {};
+        last = spell.receivers();
+    }
+    return last.isEmpty() ? QStringLiteral("no quiet spell") : last;
+}
+
+} // namespace
 
 class TestIdle : public QObject
 {
@@ -92,6 +117,8 @@ void TestIdle::quietOnceSettled()
     QTRY_VERIFY(!search->ac()->isPending());
     QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
     QCoreApplication::processEvents();
+    const QString unsettled = settleTimers(500, 20000);
+    QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled));
 
     TimerWatch timers;
     timers.start();
