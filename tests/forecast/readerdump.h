@@ -16,7 +16,7 @@ inline QByteArray readerDump(const ForecastData &d, bool read, const QString &er
     auto line = [&out](const QByteArray &name, const QByteArray &value) { out += name + " = " + value + '\n'; };
     auto time = [](const QDateTime &t) -> QByteArray {
         return t.toString(Qt::ISODateWithMs).toUtf8() + " ms=" + QByteArray::number(t.toMSecsSinceEpoch())
-               + " spec=" + QByteArray::number(int(t.timeSpec())) + " valid=" + QByteArray::number(t.isValid());
+               + " timeSpec=" + QByteArray::number(int(t.timeSpec())) + " valid=" + QByteArray::number(t.isValid());
     };
     auto number = [](double v) -> QByteArray { return QByteArray::number(v, 'g', 17); };
     auto quoted = [](const QString &s) -> QByteArray { return '"' + s.toUtf8() + '"'; };
