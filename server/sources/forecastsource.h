@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QTimeZone>
+
+#include <functional>
+#include <optional>
+
+namespace teesky::server {
+
+// A forecast request as the endpoints hand it to a source: the position as
+// asked, the course's zone (found from the store, else from the position)
+// and its altitude where the store knows it.
+struct ForecastQuery
+{
+    double lat = 0;
+    double lon = 0;
+    std::optional<double> altitude; // metres
+    QTimeZone zone;
+};
+
+struct ForecastAnswer
+{
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers; // Cache-Control, Expires, ETag, Age, Warning …
+};
+
+// Makes the forecast document (cacheForecast.php) and the UV list
+// (getUVi.php). `done` is called exactly once, perhaps before the call
+// returns, on the caller's thread.
+class ForecastSource
+{
+public:
+    using Done = std::function<void(ForecastAnswer)>;
+    virtual ~ForecastSource() = default;
+    virtual void document(const ForecastQuery &query, Done done) = 0;
+    virtual void uvList(const ForecastQuery &query, Done done) = 0;
+};
+
+} // namespace teesky::server
