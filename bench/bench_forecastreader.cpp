@@ -2,7 +2,7 @@
 // bare pugixml parse of the same bytes.
 #include "benchutil.h"
 #include "forecast/forecastreader.h"
-#include "weathergenerator.h"
+#include "server/sources/generated/weathergenerator.h"
 
 #include <pugixml.hpp>
 
@@ -22,7 +22,7 @@ namespace {
 // A long document: hourly points, each with its one-hour period.
 QByteArray thousandEntries()
 {
-    const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
+    const teesky::server::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
     const QByteArray nineDays = generator.forecastDocument(QDateTime(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC));
     const qsizetype productStart = nineDays.indexOf("<product");
     const qsizetype firstEntry = nineDays.indexOf("<time", productStart);
@@ -75,7 +75,7 @@ QByteArray manyDurations(const QDateTime &start)
 // start days nine days apart, one after the other, to about 7 MB.
 QByteArray ordinaryLong(const QDateTime &start)
 {
-    const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
+    const teesky::server::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
     QByteArray doc;
     QByteArray tail;
     for (QDateTime now = start; doc.size() < 7 * 1000 * 1000; now = now.addDays(9)) {
@@ -95,7 +95,7 @@ QByteArray ordinaryLong(const QDateTime &start)
 // nine-day documents of start days nine days apart follow one another.
 QByteArray documentOfDays(int days)
 {
-    const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
+    const teesky::server::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
     const QDateTime first(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC);
     const QByteArray limit = first.addDays(days).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toLatin1();
     QByteArray head, tail, body;
@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     qputenv("TZ", "Europe/Amsterdam");
-    const forecastservice::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
+    const teesky::server::WeatherGenerator generator(52.1, 4.4, QTimeZone("Europe/Amsterdam"));
     run("forecast reader, 9-day document",
         generator.forecastDocument(QDateTime(QDate(2026, 6, 1), QTime(6, 0), Qt::UTC)));
     run("forecast reader, 1000 entries", thousandEntries());

@@ -1,7 +1,7 @@
 // The course matcher at 40,000 courses against (a) lower-casing every field
 // at each parse and (b) SQLite's FTS5 trigram index on the same texts.
 #include "benchutil.h"
-#include "coursedata.h"
+#include "server/sources/generated/coursedata.h"
 #include "search/coursematcher.h"
 #include "service/courserecords.h"
 
@@ -89,7 +89,7 @@ struct Fts
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const auto parsed = parseCourseList(forecastservice::CourseData::synthetic(40000).courseListJson());
+    const auto parsed = parseCourseList(teesky::server::CourseData::synthetic(40000).courseListJson());
     const QList<CourseEntry> entries = parsed.value.toList();
     CourseMatcher matcher;
     const double prepare = bench::medianMs(5, [&] {
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
     std::printf("growth, matcher parse \"oak\" (3 letters): courses | hits | ms | ns per course\n");
     for (const int courses : {10000, 40000, 160000}) {
         CourseMatcher grown;
-        grown.setDictionary(parseCourseList(forecastservice::CourseData::synthetic(courses).courseListJson()).value);
+        grown.setDictionary(parseCourseList(teesky::server::CourseData::synthetic(courses).courseListJson()).value);
         grown.setKeys({MatchField::Town, MatchField::CourseName, MatchField::Keywords});
         qsizetype found = 0;
         const double ms = bench::medianMs(kRuns, [&] { found = grown.search(QStringLiteral("oak")).size(); });

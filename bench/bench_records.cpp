@@ -1,7 +1,7 @@
 // The course list of 40,000 courses, bytes to records, against a bare
 // QJsonDocument parse of the same bytes.
 #include "benchutil.h"
-#include "coursedata.h"
+#include "server/sources/generated/coursedata.h"
 #include "service/courserecords.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // With the spare capacity that the loader leaves behind an answer.
-    QByteArray bytes = forecastservice::CourseData::synthetic(40000).courseListJson();
+    QByteArray bytes = teesky::server::CourseData::synthetic(40000).courseListJson();
     bytes.reserve(bytes.size() + 64);
     qsizetype count = 0;
     const double records = bench::medianMs(9, [&] { count = parseCourseList(bytes).value.size(); });
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     // How the cost grows with the list.
     std::printf("growth, course list bytes to records: courses | kB | ms | ns per course | QJsonDocument ms\n");
     for (const int courses : {10000, 40000, 160000}) {
-        QByteArray list = forecastservice::CourseData::synthetic(courses).courseListJson();
+        QByteArray list = teesky::server::CourseData::synthetic(courses).courseListJson();
         list.reserve(list.size() + 64);
         const double ms = bench::medianMs(9, [&] { count = parseCourseList(list).value.size(); });
         const double doc = bench::medianMs(5, [&] { count += QJsonDocument::fromJson(list).array().size(); });

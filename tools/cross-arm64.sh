@@ -14,7 +14,8 @@ build=${BUILD_DIR:-$root/build-arm64}
 host=(crossbuild-essential-arm64 cmake ninja-build pkg-config qt6-base-dev-tools libsimdjson-dev)
 target=(qt6-base-dev qt6-positioning-dev libqt6positioning6-plugins qt6-svg-dev libqt6svg6
         qt6-httpserver-dev qt6-websockets-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
-        libpugixml-dev libsqlite3-dev libnova-dev libsimdjson14 zlib1g-dev)
+        libpugixml-dev libsqlite3-dev libnova-dev libsimdjson14 zlib1g-dev
+        libqt6sql6-sqlite libqt6sql6-psql)
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

@@ -32,7 +32,7 @@ if [[ " ${ARCHES:-amd64 arm64} " == *" amd64 "* && ${SKIP_INSTALL:-} != 1 ]]; th
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$deb"
     clean=$(mktemp -d)
     service_out=$clean/service.out
-    "$root/build-package-amd64/tools/forecast-service/forecast-service" --port 0 >"$service_out" &
+    "$root/build-package-amd64/server/teesky-service" --port 0 >"$service_out" &
     service_pid=$!
     trap 'kill "$service_pid" 2>/dev/null || true; "${sudo[@]}" dpkg -r teesky >/dev/null || true; rm -rf "$clean"' EXIT
     address=""

@@ -9,7 +9,7 @@ build=${BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
 
 service_out=$(mktemp)
-"$build/tools/forecast-service/forecast-service" --port 0 >"$service_out" &
+"$build/server/teesky-service" --port 0 >"$service_out" &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true; rm -f "$service_out"' EXIT
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QTimeZone>
 
 #include <functional>
@@ -19,6 +20,8 @@ struct ForecastQuery
     double lon = 0;
     std::optional<double> altitude; // metres
     QTimeZone zone;
+    QString latText; // the position as the request wrote it (plain decimals)
+    QString lonText;
 };
 
 struct ForecastAnswer

@@ -4,7 +4,7 @@
 #include "app/forecastcache.h"
 #include "common/diskfull.h"
 #include "forecast/iconstore.h"
-#include "forecastserver.h"
+#include "server/http/forecastserver.h"
 #include "service/serviceendpoints.h"
 
 #include <QDir>
@@ -174,11 +174,11 @@ void TestFullDisk::suggestions()
 {
     QFETCH(qint64, room);
     QTemporaryDir dir;
-    forecastservice::ServerOptions options;
+    teesky::server::ServerOptions options;
     options.suggestionsFile = dir.filePath(QStringLiteral("suggestions.json"));
-    forecastservice::ForecastServer server(options);
+    teesky::server::ForecastServer server(options);
     const ServiceEndpoints e(QStringLiteral("http://127.0.0.1:1"));
-    forecastservice::Endpoint endpoint;
+    teesky::server::Endpoint endpoint;
     const auto suggest = [&](const QString &name) {
         return server.answer(e.suggestCourse(name, QStringLiteral("Netherlands"), QStringLiteral("Jan"),
                                              QStringLiteral("jan@example.org")),
@@ -190,7 +190,7 @@ void TestFullDisk::suggestions()
     const int refused = DiskFull::refusedWrites();
     {
         const DiskFull full(dir.path(), room);
-        const forecastservice::Answer refusedAnswer = suggest(QStringLiteral("Pine Links"));
+        const teesky::server::Answer refusedAnswer = suggest(QStringLiteral("Pine Links"));
         QCOMPARE(refusedAnswer.status, 500);
         QVERIFY(refusedAnswer.body != "1");
     }

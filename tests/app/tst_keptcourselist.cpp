@@ -88,7 +88,7 @@ void TestKeptCourseList::initTestCase()
     // The changed list: the bundled courses and one more.
     m_service.stop();
     QProcess writer;
-    startBuilt(writer, QStringLiteral(TEESKY_FORECAST_SERVICE),
+    startBuilt(writer, QStringLiteral(TEESKY_SERVICE_PROGRAM),
                {QStringLiteral("--write-courses"), m_files.filePath(QStringLiteral("bundled.json"))});
     QVERIFY(writer.waitForFinished(30000));
     QFile in(m_files.filePath(QStringLiteral("bundled.json")));

@@ -26,7 +26,7 @@ bool ServiceProcess::start(const QStringList &arguments)
 {
     stop();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    startBuilt(m_process, QStringLiteral(TEESKY_FORECAST_SERVICE),
+    startBuilt(m_process, QStringLiteral(TEESKY_SERVICE_PROGRAM),
                QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         qWarning() << "forecast service did not start:" << m_process.errorString();

@@ -90,7 +90,7 @@ void TestReaderGolden::sameAsCaptured_data()
     QTest::addColumn<QString>("uv");
     QTest::addColumn<double>("inches");
     QTest::addColumn<QString>("printed");
-    // forecast-service --now 2026-06-15T09:00:00Z, The Old Course (56.343, -2.803);
+    // teesky-service --now 2026-06-15T09:00:00Z, The Old Course (56.343, -2.803);
     // the tool's output with --inches 7 (five panels).
     QTest::newRow("old course, 9 days") << "forecast/golden/oldcourse-2026-06-15.xml"
                                         << "forecast/golden/oldcourse-2026-06-15-uv.json" << 7.0

@@ -1,8 +1,8 @@
 #include "forecastserver.h"
 
-#include "symbolicons.h"
-#include "uvmodel.h"
-#include "weathergenerator.h"
+#include "server/sources/generated/generatedcoursesource.h"
+#include "server/sources/generated/generatedforecastsource.h"
+#include "server/sources/generated/symbolicons.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,17 +27,17 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <zlib.h>
 
-namespace forecastservice {
+namespace teesky::server {
 
 namespace {
 
 constexpr qsizetype kHugeAnswerBytes = 64 * 1024 * 1024;
-constexpr int kUvDays = 9;
 constexpr const char *kSuggestionKeys[] = {"CourseName", "cc", "nm", "em"};
 
 const QByteArray kJson = "application/json; charset=utf-8";
@@ -58,17 +58,6 @@ bool coordinate(const QUrlQuery &query, const char *key, double limit, double *v
         return false;
     *value = raw->toDouble();
     return std::abs(*value) <= limit;
-}
-
-// Stamps are written on the course's own clock; an unknown position gets
-// the zone of its longitude.
-QTimeZone zoneAt(const CourseData &courses, double lat, double lon)
-{
-    if (const Course *known = courses.courseAt(lat, lon))
-        return known->zone();
-    Course somewhere;
-    somewhere.lon = lon;
-    return somewhere.zone();
 }
 
 // Replaces a file only once the new bytes are all written, flushed and
@@ -120,9 +109,6 @@ bool etagListHolds(const QByteArray &list, const QByteArray &etag)
     return false;
 }
 
-// Generated course sets are the same bytes at every start.
-const QDateTime kBuiltInCoursesModified(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
-
 const char *reason(int status)
 {
     switch (status) {
@@ -131,6 +117,8 @@ const char *reason(int status)
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
     case 500: return "Internal Server Error";
     default: return "Status";
     }
@@ -141,12 +129,26 @@ const char *reason(int status)
 ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
     : QAbstractHttpServer(parent), m_options(std::move(options))
 {
-    m_courseListJson = m_options.courses.courseListJson();
-    m_courseListEtag = '"' + QCryptographicHash::hash(m_courseListJson, QCryptographicHash::Sha1).toHex().left(20) + '"';
-    // HTTP dates have whole seconds.
-    const QDateTime modified = m_options.coursesModified.isValid() ? m_options.coursesModified : kBuiltInCoursesModified;
-    m_courseListModified = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch(), Qt::UTC);
-    loadSuggestions();
+    if (!m_options.courseSource)
+        m_options.courseSource = std::make_shared<GeneratedCourseSource>(m_options.courses, m_options.coursesModified);
+    if (!m_options.forecastSource)
+        m_options.forecastSource =
+            std::make_shared<GeneratedForecastSource>(m_options.forecastDir, [this] { return now(); });
+    if (!m_options.suggestionStore)
+        loadSuggestions();
+}
+
+quint16 ForecastServer::listen(const QHostAddress &address, quint16 port)
+{
+    auto *server = new GuardedTcpServer(this);
+    if (m_useTls)
+        server->setTls(m_tls);
+    if (!server->listen(address, port)) {
+        delete server;
+        return 0;
+    }
+    bind(server);
+    return server->serverPort();
 }
 
 bool ForecastServer::setUpTls(const QString &certificateFile, const QString &keyFile, QString *error)
@@ -173,7 +175,11 @@ bool ForecastServer::setUpTls(const QString &certificateFile, const QString &key
         *error = QStringLiteral("no RSA or EC private key in %1").arg(keyFile);
         return false;
     }
-    sslSetup(chain.first(), key);
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.setLocalCertificate(chain.first());
+    m_tls.setPrivateKey(key);
+    m_tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_useTls = true;
     return true;
 }
 
@@ -186,9 +192,31 @@ void ForecastServer::loadSuggestions()
 {
     if (m_options.suggestionsFile.isEmpty())
         return;
-    QFile file(m_options.suggestionsFile);
-    if (!file.exists())
+    // Only a regular file of ours is read, and moved aside when it does not
+    // read: never a folder, a device or a link to somewhere else.
+    const QFileInfo info(m_options.suggestionsFile);
+    if (!info.exists() && !info.isSymLink())
         return;
+#ifdef Q_OS_UNIX
+    struct stat st{};
+    const bool ours = ::lstat(QFile::encodeName(m_options.suggestionsFile).constData(), &st) == 0
+                      && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+#else
+    const bool ours = info.isFile() && !info.isSymLink();
+#endif
+    if (!ours) {
+        m_startError = QStringLiteral("--suggestions %1 is not a suggestions file of this service (%2); "
+                                      "give the path of a file, or of one to be made")
+                           .arg(m_options.suggestionsFile,
+                                info.isSymLink() ? QStringLiteral("a symbolic link")
+                                : info.isDir()   ? QStringLiteral("a folder")
+                                : info.isFile()  ? QStringLiteral("owned by another user")
+                                                 : QStringLiteral("not a regular file"));
+        m_options.suggestionsFile.clear();
+        m_suggestionsRefused = true;
+        return;
+    }
+    QFile file(m_options.suggestionsFile);
     QJsonParseError error{};
     const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
                                                              : QJsonDocument();
@@ -228,16 +256,26 @@ Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint, const Conditi
         *endpoint = Endpoint::Course;
         return course(query);
     }
-    if (path == QLatin1String("/golf/cacheForecast.php")) {
-        *endpoint = Endpoint::Forecast;
-        return forecast(query);
-    }
-    if (path == QLatin1String("/golf/getUVi.php")) {
-        *endpoint = Endpoint::Uv;
-        return uv(query);
+    if (path == QLatin1String("/golf/cacheForecast.php") || path == QLatin1String("/golf/getUVi.php")) {
+        const bool document = path == QLatin1String("/golf/cacheForecast.php");
+        *endpoint = document ? Endpoint::Forecast : Endpoint::Uv;
+        // Here for a source that answers at once; the HTTP path waits for any.
+        std::optional<Answer> result;
+        forecast(query, document, [&result](Answer a) { result = std::move(a); });
+        return result ? *result : text(503, "the forecast is not ready\n");
     }
     if (path == QLatin1String("/golf/suggestCourse.php")) {
         *endpoint = Endpoint::Suggest;
+        if (m_options.suggestionStore) {
+            QJsonObject suggestion;
+            for (const char *key : kSuggestionKeys) {
+                const QString value = query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+                if (value.trimmed().isEmpty())
+                    return text(200, "0");
+                suggestion.insert(QLatin1String(key), value);
+            }
+            return suggestToStore(suggestion, conditions.peer);
+        }
         return suggest(query);
     }
     if (path.startsWith(QLatin1String("/img/states/"))) {
@@ -249,23 +287,27 @@ Answer ForecastServer::answer(const QUrl &url, Endpoint *endpoint, const Conditi
 
 Answer ForecastServer::courseList(const Conditions &conditions)
 {
+    const std::shared_ptr<const PreparedList> list = m_options.courseSource->list();
+    if (!list)
+        return text(503, "the course list cannot be read now\n");
+    m_lastList = list;
     // The validators go with every answer, 304 included, and the client
     // may keep the list but must ask again before using it as fresh.
-    const QList<QPair<QByteArray, QByteArray>> validators{{"ETag", m_courseListEtag},
-                                                          {"Last-Modified", httpDate(m_courseListModified)},
+    const QList<QPair<QByteArray, QByteArray>> validators{{"ETag", list->etag},
+                                                          {"Last-Modified", httpDate(list->modified)},
                                                           {"Cache-Control", "no-cache"},
                                                           {"Vary", "Accept-Encoding"}};
     // If-None-Match decides when it is there; If-Modified-Since only without it.
     bool unchanged = false;
     if (!conditions.ifNoneMatch.isEmpty()) {
-        unchanged = etagListHolds(conditions.ifNoneMatch, m_courseListEtag);
+        unchanged = etagListHolds(conditions.ifNoneMatch, list->etag);
     } else if (!conditions.ifModifiedSince.isEmpty()) {
         const QDateTime since = fromHttpDate(conditions.ifModifiedSince);
-        unchanged = since.isValid() && m_courseListModified <= since;
+        unchanged = since.isValid() && list->modified <= since;
     }
     if (unchanged)
         return {304, kJson, {}, validators};
-    return {200, kJson, m_courseListJson, validators, true};
+    return {200, kJson, list->json, validators, true};
 }
 
 Answer ForecastServer::nearby(const QUrlQuery &query)
@@ -274,65 +316,41 @@ Answer ForecastServer::nearby(const QUrlQuery &query)
     QString rawLat, rawLon;
     if (!coordinate(query, "lat", 90, &lat, &rawLat) || !coordinate(query, "lon", 180, &lon, &rawLon))
         return text(400, "lat and lon must be decimal degrees\n");
-    return {200, kJson, m_options.courses.nearbyJson(lat, lon)};
+    const std::optional<QByteArray> bytes = m_options.courseSource->nearby(lat, lon);
+    if (!bytes)
+        return text(503, "the courses cannot be read now\n");
+    return {200, kJson, *bytes};
 }
 
 Answer ForecastServer::course(const QUrlQuery &query)
 {
     const QString id = query.queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded);
-    return {200, kJson, m_options.courses.courseJson(id)};
+    const std::optional<QByteArray> bytes = m_options.courseSource->course(id);
+    if (!bytes)
+        return text(503, "the course cannot be read now\n");
+    return {200, kJson, *bytes};
 }
 
-QByteArray ForecastServer::pinnedFile(const QString &stem, const QString &lat, const QString &lon,
-                                      const char *suffix) const
+void ForecastServer::forecast(const QUrlQuery &query, bool document, const std::function<void(Answer)> &done)
 {
-    if (m_options.forecastDir.isEmpty())
-        return {};
-    const QDir dir(m_options.forecastDir);
-    // lat and lon have been checked to be plain numbers, so the name stays in dir.
-    const QStringList names = {stem + QLatin1Char('-') + lat + QLatin1Char(',') + lon + QLatin1String(suffix),
-                               stem + QLatin1String(suffix)};
-    for (const QString &name : names) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
+    ForecastQuery asked;
+    if (!coordinate(query, "lat", 90, &asked.lat, &asked.latText)
+        || !coordinate(query, "lon", 180, &asked.lon, &asked.lonText)) {
+        done(text(400, "lat and lon must be decimal degrees\n"));
+        return;
     }
-    return {};
-}
-
-Answer ForecastServer::forecast(const QUrlQuery &query)
-{
-    double lat = 0, lon = 0;
-    QString rawLat, rawLon;
-    if (!coordinate(query, "lat", 90, &lat, &rawLat) || !coordinate(query, "lon", 180, &lon, &rawLon))
-        return text(400, "lat and lon must be decimal degrees\n");
-    const QByteArray pinned = pinnedFile(QStringLiteral("forecast"), rawLat, rawLon, ".xml");
-    if (!pinned.isEmpty())
-        return {200, kXml, pinned};
-    const QTimeZone zone = zoneAt(m_options.courses, lat, lon);
-    return {200, kXml, WeatherGenerator(lat, lon, zone).forecastDocument(now())};
-}
-
-Answer ForecastServer::uv(const QUrlQuery &query)
-{
-    double lat = 0, lon = 0;
-    QString rawLat, rawLon;
-    if (!coordinate(query, "lat", 90, &lat, &rawLat) || !coordinate(query, "lon", 180, &lon, &rawLon))
-        return text(400, "lat and lon must be decimal degrees\n");
-    const QByteArray pinned = pinnedFile(QStringLiteral("uv"), rawLat, rawLon, ".json");
-    if (!pinned.isEmpty())
-        return {200, kJson, pinned};
-    const QTimeZone zone = zoneAt(m_options.courses, lat, lon);
-    const QDateTime t = now();
-    const QList<double> clouds = WeatherGenerator(lat, lon, zone).daytimeCloudFraction(t, kUvDays);
-    const QDate first = t.toTimeZone(zone).date();
-    QJsonArray days;
-    for (int d = 0; d < kUvDays; ++d) {
-        const QDate date = first.addDays(d);
-        days.append(QJsonObject{{QStringLiteral("date"), date.toString(Qt::ISODate)},
-                                {QStringLiteral("UV index"), uvIndex(lat, date, clouds.value(d))}});
-    }
-    return {200, kJson, QJsonDocument(days).toJson(QJsonDocument::Compact)};
+    // Stamps are written on the course's own clock.
+    asked.zone = m_options.courseSource->zoneFor(asked.lat, asked.lon);
+    auto convert = [done](ForecastAnswer a) {
+        Answer answer{a.status, a.contentType, std::move(a.body), std::move(a.headers)};
+        if (answer.contentType.isEmpty())
+            answer.contentType = "text/plain; charset=utf-8";
+        done(std::move(answer));
+    };
+    if (document)
+        m_options.forecastSource->document(asked, convert);
+    else
+        m_options.forecastSource->uvList(asked, convert);
 }
 
 Answer ForecastServer::icon(const QString &path)
@@ -387,6 +405,32 @@ Answer ForecastServer::suggest(const QUrlQuery &query)
         return text(500, "could not store the suggestion\n");
     }
     return text(200, "1");
+}
+
+Answer ForecastServer::suggestToStore(const QJsonObject &suggestion, const QByteArray &peer)
+{
+    QString error;
+    Suggestion kept;
+    kept.received = now();
+    kept.sender = m_options.suggestionStore->senderHash(peer, &error);
+    kept.coursename = suggestion.value(QLatin1String("CourseName")).toString();
+    kept.country = suggestion.value(QLatin1String("cc")).toString();
+    kept.name = suggestion.value(QLatin1String("nm")).toString();
+    kept.email = suggestion.value(QLatin1String("em")).toString();
+    if (kept.sender.isEmpty()) {
+        std::fprintf(stderr, "could not store a suggestion: %s\n", qPrintable(error));
+        return text(500, "could not store the suggestion\n");
+    }
+    switch (m_options.suggestionStore->keepSuggestion(kept, m_options.suggestionsPerHour, &error)) {
+    case SqlCourseStore::Kept::Kept:
+        return text(200, "1");
+    case SqlCourseStore::Kept::Limited:
+        return text(429, "too many suggestions from this address; try again in an hour\n");
+    case SqlCourseStore::Kept::Failed:
+        break;
+    }
+    std::fprintf(stderr, "could not store a suggestion: %s\n", qPrintable(error));
+    return text(500, "could not store the suggestion\n");
 }
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer)
@@ -496,8 +540,17 @@ QDateTime fromHttpDate(const QByteArray &text)
 
 bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    GuardedTcpServer::requestComplete(socket);
+    const bool close = headerValue(request, "Connection").toLower().contains("close");
+    auto send = [socket, close](Answer answer) {
+        if (close)
+            answer.headers.append(qMakePair(QByteArray("Connection"), QByteArray("close")));
+        writeAnswer(socket, answer);
+        if (close)
+            socket->disconnectFromHost();
+    };
     if (request.method() != QHttpServerRequest::Method::Get) {
-        writeAnswer(socket, text(405, "Only GET\n"));
+        send(text(405, "Only GET\n"));
         return true;
     }
     // For tests: how often each path was asked for, since the start.
@@ -505,7 +558,7 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         QJsonObject counts;
         for (auto it = m_requestCounts.cbegin(); it != m_requestCounts.cend(); ++it)
             counts.insert(it.key(), it.value());
-        writeAnswer(socket, {200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
+        send({200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
         return true;
     }
     if (request.url().path() == QLatin1String("/stats/answers")) {
@@ -516,32 +569,53 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
                 byKind.insert(kind.key(), kind.value());
             counts.insert(it.key(), byKind);
         }
-        writeAnswer(socket, {200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
+        send({200, kJson, QJsonDocument(counts).toJson(QJsonDocument::Compact)});
         return true;
     }
     const QString path = request.url().path();
     ++m_requestCounts[path];
+    const bool gzip = acceptsGzip(headerValue(request, "Accept-Encoding"));
+    const QPointer<QTcpSocket> guarded(socket);
+    if (path == QLatin1String("/golf/cacheForecast.php") || path == QLatin1String("/golf/getUVi.php")) {
+        const bool document = path == QLatin1String("/golf/cacheForecast.php");
+        const Endpoint endpoint = document ? Endpoint::Forecast : Endpoint::Uv;
+        // The answer may come later; a socket that went away meanwhile is dropped.
+        forecast(QUrlQuery(request.url()), document, [this, guarded, path, endpoint, gzip, close](Answer result) {
+            finish(guarded, path, endpoint, std::move(result), gzip, close);
+        });
+        return true;
+    }
     Endpoint endpoint = Endpoint::CourseList;
-    const Conditions conditions{headerValue(request, "If-None-Match"), headerValue(request, "If-Modified-Since")};
+    const Conditions conditions{headerValue(request, "If-None-Match"), headerValue(request, "If-Modified-Since"),
+                                socket->peerAddress().toString().toUtf8()};
     Answer result = answer(request.url(), &endpoint, conditions);
-    const Fault fault = m_options.faults.at(endpoint);
     if (result.status == 404)
         return false;
+    finish(guarded, path, endpoint, std::move(result), gzip, close);
+    return true;
+}
+
+void ForecastServer::finish(QPointer<QTcpSocket> socket, const QString &path, Endpoint endpoint, Answer result,
+                            bool gzip, bool close)
+{
+    if (!socket)
+        return;
+    const Fault fault = m_options.faults.at(endpoint);
     if (fault.mode == Fault::Drop) {
-        QMetaObject::invokeMethod(socket, [socket] { socket->abort(); }, Qt::QueuedConnection);
-        return true;
+        QMetaObject::invokeMethod(socket, [socket] { if (socket) socket->abort(); }, Qt::QueuedConnection);
+        return;
     }
     // A fault that damages the body damages the list, never a 304.
     if (result.status == 304 && fault.mode != Fault::None && fault.mode != Fault::Delay)
         result = courseList({});
     result = applyFault(fault, endpoint, std::move(result));
     // Only a whole answer is compressed: a fault shows the bytes it made.
-    if (result.compressible && (fault.mode == Fault::None || fault.mode == Fault::Delay)
-        && acceptsGzip(headerValue(request, "Accept-Encoding"))) {
-        if (endpoint == Endpoint::CourseList && result.body == m_courseListJson) {
-            if (m_courseListGzip.isEmpty())
-                m_courseListGzip = gzipCompress(m_courseListJson);
-            result.body = m_courseListGzip;
+    if (result.compressible && gzip && (fault.mode == Fault::None || fault.mode == Fault::Delay)) {
+        if (endpoint == Endpoint::CourseList && m_lastList && result.body.constData() == m_lastList->json.constData()) {
+            // Made once per list.
+            if (m_lastList->gzip.isEmpty())
+                m_lastList->gzip = gzipCompress(m_lastList->json);
+            result.body = m_lastList->gzip;
         } else {
             result.body = gzipCompress(result.body);
         }
@@ -549,15 +623,20 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         ++m_answerCounts[path][QStringLiteral("gzip")];
     }
     ++m_answerCounts[path][QString::number(result.status)];
+    auto send = [socket, close](Answer answer) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (close)
+            answer.headers.append(qMakePair(QByteArray("Connection"), QByteArray("close")));
+        writeAnswer(socket, answer);
+        if (close)
+            socket->disconnectFromHost();
+    };
     if (fault.mode == Fault::Delay) {
-        QTimer::singleShot(fault.delayMs, socket, [socket, result] {
-            if (socket->state() == QAbstractSocket::ConnectedState)
-                writeAnswer(socket, result);
-        });
-        return true;
+        QTimer::singleShot(fault.delayMs, socket, [send, result] { send(result); });
+        return;
     }
-    writeAnswer(socket, result);
-    return true;
+    send(result);
 }
 
 void ForecastServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
@@ -565,4 +644,4 @@ void ForecastServer::missingHandler(const QHttpServerRequest &, QTcpSocket *sock
     writeAnswer(socket, text(404, "Not found\n"));
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -1,7 +1,7 @@
 // The bundled service over real HTTP on loopback, endpoint by endpoint.
 #include "common/childprocess.h"
 #include "common/serviceprocess.h"
-#include "coursedata.h"
+#include "server/sources/generated/coursedata.h"
 #include "service/serviceendpoints.h"
 
 #include <QImage>
@@ -130,7 +130,7 @@ void TestForecastService::courseList()
     QVERIFY(list.size() >= 300);
     int numberIds = 0, textIds = 0, noKeywords = 0;
     QSet<QString> countries;
-    const auto bundled = forecastservice::CourseData::bundled();
+    const auto bundled = teesky::server::CourseData::bundled();
     for (const QJsonValue &v : list) {
         const QJsonObject o = v.toObject();
         QVERIFY(o.value(QLatin1String("coursename")).isString());
@@ -156,14 +156,14 @@ void TestForecastService::nearbyIsNearestFirst()
     QCOMPARE(list.first().toObject().value(QLatin1String("coursename")).toString(), QStringLiteral("The Old Course"));
     QVERIFY(!list.first().toObject().contains(QLatin1String("keywords")));
 
-    const auto courses = forecastservice::CourseData::bundled();
+    const auto courses = teesky::server::CourseData::bundled();
     double previous = 0;
     for (const QJsonValue &v : list) {
         const QJsonValue id = v.toObject().value(QLatin1String("ID"));
         const auto it = std::find_if(courses.courses().begin(), courses.courses().end(),
                                      [&](const auto &c) { return c.id == id; });
         QVERIFY(it != courses.courses().end());
-        const double km = forecastservice::greatCircleKm(lat, lon, it->lat, it->lon);
+        const double km = teesky::server::greatCircleKm(lat, lon, it->lat, it->lon);
         QVERIFY(km >= previous);
         previous = km;
     }
@@ -192,7 +192,7 @@ void TestForecastService::courseDetail()
 
     // The data set has the quirks the app must cope with.
     int noPhone = 0, noHomepage = 0, nullAddress = 0;
-    const auto bundled = forecastservice::CourseData::bundled();
+    const auto bundled = teesky::server::CourseData::bundled();
     for (const auto &c : bundled.courses()) {
         noPhone += c.phone.isEmpty();
         noHomepage += c.homepage.isEmpty();
@@ -409,7 +409,7 @@ void TestForecastService::courseFile()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("courses.json"));
     QProcess writer;
-    startBuilt(writer, QStringLiteral(TEESKY_FORECAST_SERVICE),
+    startBuilt(writer, QStringLiteral(TEESKY_SERVICE_PROGRAM),
                  {QStringLiteral("--synthetic-courses"), QStringLiteral("40000"), QStringLiteral("--write-courses"), file});
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
@@ -440,7 +440,7 @@ void TestForecastService::courseFileNumericIds()
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("courses.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[{\"ID\": " + id + ", \"coursename\": \"Odd\", \"town\": \"T\", \"country\": \"C\", \"lat\": 1, \"lon\": 1e300}]");
+    file.write("[{\"ID\": " + id + ", \"coursename\": \"Odd\", \"town\": \"T\", \"country\": \"C\", \"lat\": 1, \"lon\": 1}]");
     file.close();
     ServiceProcess service;
     QVERIFY(service.start({QStringLiteral("--courses"), file.fileName()}));
@@ -621,7 +621,7 @@ void TestForecastService::courseFileTimeIsLastModified()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("courses.json"));
     QProcess writer;
-    startBuilt(writer, QStringLiteral(TEESKY_FORECAST_SERVICE), {QStringLiteral("--write-courses"), file});
+    startBuilt(writer, QStringLiteral(TEESKY_SERVICE_PROGRAM), {QStringLiteral("--write-courses"), file});
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
     QFile f(file);

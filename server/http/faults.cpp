@@ -1,6 +1,6 @@
 #include "faults.h"
 
-namespace forecastservice {
+namespace teesky::server {
 
 bool FaultPlan::add(const QString &rule, QString *error)
 {
@@ -41,4 +41,4 @@ bool FaultPlan::add(const QString &rule, QString *error)
     return true;
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace forecastservice {
+namespace teesky::server {
 
 double uvIndex(double lat, const QDate &date, double cloudFraction)
 {
@@ -22,4 +22,4 @@ double uvIndex(double lat, const QDate &date, double cloudFraction)
     return std::round(clear * cloudFactor * 10) / 10;
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -1,18 +1,27 @@
 #pragma once
 
-#include "coursedata.h"
+#include "connectionguard.h"
 #include "faults.h"
+#include "server/sources/coursesource.h"
+#include "server/sources/forecastsource.h"
+#include "server/sources/generated/coursedata.h"
+#include "server/store/sqlcoursestore.h"
 
 #include <QAbstractHttpServer>
 #include <QDateTime>
 #include <QHash>
+#include <QHostAddress>
 #include <QJsonArray>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
 
 class QHttpServerRequest;
 class QTcpSocket;
 class QUrlQuery;
 
-namespace forecastservice {
+namespace teesky::server {
 
 struct ServerOptions
 {
@@ -22,6 +31,13 @@ struct ServerOptions
     FaultPlan faults;
     QDateTime now;           // invalid: the real clock
     QDateTime coursesModified; // Last-Modified of the course list; invalid: a fixed time
+    // The store's courses instead of `courses`; nothing: the generated ones.
+    std::shared_ptr<CourseSource> courseSource;
+    // Nothing: generated forecasts (and the pinned documents of forecastDir).
+    std::shared_ptr<ForecastSource> forecastSource;
+    // Suggestions go to this store (with their sender's hashed address) instead of suggestionsFile.
+    SqlCourseStore *suggestionStore = nullptr;
+    int suggestionsPerHour = 10; // per sender
 };
 
 struct Answer
@@ -49,9 +65,14 @@ public:
     {
         QByteArray ifNoneMatch;
         QByteArray ifModifiedSince;
+        QByteArray peer; // the sender's address, for suggestions
     };
     Answer answer(const QUrl &url, Endpoint *endpoint, const Conditions &conditions = {});
     const ServerOptions &options() const { return m_options; }
+    // Why the service cannot start (say, a suggestions path that is no file of ours); empty when it can.
+    QString startError() const { return m_startError; }
+    // Listens with the request limits of GuardedTcpServer; the port, or 0.
+    quint16 listen(const QHostAddress &address, quint16 port);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -62,21 +83,23 @@ private:
     Answer courseList(const Conditions &conditions);
     Answer nearby(const QUrlQuery &query);
     Answer course(const QUrlQuery &query);
-    Answer forecast(const QUrlQuery &query);
-    Answer uv(const QUrlQuery &query);
+    // Forecasts come through the forecast source, perhaps later: done gets the answer.
+    void forecast(const QUrlQuery &query, bool document, const std::function<void(Answer)> &done);
+    Answer suggestToStore(const QJsonObject &suggestion, const QByteArray &peer);
+    // Faults, compression and the counts, then the answer goes out (if the socket is still there).
+    void finish(QPointer<QTcpSocket> socket, const QString &path, Endpoint endpoint, Answer result,
+                bool gzip, bool close);
     Answer icon(const QString &path);
     Answer suggest(const QUrlQuery &query);
 
-    QByteArray pinnedFile(const QString &stem, const QString &lat, const QString &lon,
-                          const char *suffix) const;
     QDateTime now() const;
     void loadSuggestions();
 
     ServerOptions m_options;
-    QByteArray m_courseListJson;
-    QByteArray m_courseListGzip; // made at the first request that asks
-    QByteArray m_courseListEtag;
-    QDateTime m_courseListModified;
+    QString m_startError;
+    std::shared_ptr<const PreparedList> m_lastList; // the list the last answer sent
+    QSslConfiguration m_tls;
+    bool m_useTls = false;
     QHash<int, QByteArray> m_icons;
     QJsonArray m_suggestions;
     bool m_suggestionsRefused = false; // a damaged file that could not be moved aside
@@ -96,4 +119,4 @@ QDateTime fromHttpDate(const QByteArray &text);
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
 void writeAnswer(QTcpSocket *socket, const Answer &answer);
 
-} // namespace forecastservice
+} // namespace teesky::server

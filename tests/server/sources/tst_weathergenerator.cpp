@@ -1,13 +1,13 @@
-#include "symbolicons.h"
-#include "uvmodel.h"
-#include "weathergenerator.h"
+#include "server/sources/generated/symbolicons.h"
+#include "server/sources/generated/uvmodel.h"
+#include "server/sources/generated/weathergenerator.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-using namespace forecastservice;
+using namespace teesky::server;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace forecastservice {
+namespace teesky::server {
 
 namespace {
 
@@ -262,4 +262,4 @@ QByteArray symbolPng(int number, int size)
     return png;
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace forecastservice {
+namespace teesky::server {
 
 namespace {
 
@@ -68,17 +68,6 @@ QByteArray toJson(const QJsonArray &array)
 
 } // namespace
 
-double greatCircleKm(double lat1, double lon1, double lat2, double lon2)
-{
-    constexpr double kEarthRadiusKm = 6371.0;
-    const double rad = std::numbers::pi / 180.0;
-    const double dLat = (lat2 - lat1) * rad;
-    const double dLon = (lon2 - lon1) * rad;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
-                     + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2 * kEarthRadiusKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
-}
-
 QTimeZone Course::zone() const
 {
     if (!timeZone.isEmpty()) {
@@ -125,7 +114,7 @@ QJsonObject Course::detail() const
 CourseData CourseData::bundled()
 {
     CourseData data;
-    QFile file(QStringLiteral(":/forecast-service/courses.tsv"));
+    QFile file(QStringLiteral(":/server/generated/courses.tsv"));
     if (!file.open(QIODevice::ReadOnly))
         return data;
     int index = 0;
@@ -153,7 +142,7 @@ CourseData CourseData::bundled()
     return data;
 }
 
-CourseData CourseData::fromJsonFile(const QString &path, QString *error)
+CourseData CourseData::fromJsonFile(const QString &path, QString *error, int *withoutPosition)
 {
     CourseData data;
     QFile file(path);
@@ -180,8 +169,16 @@ CourseData CourseData::fromJsonFile(const QString &path, QString *error)
         course.phone = o.value(QStringLiteral("phone")).toString();
         course.homepage = o.value(QStringLiteral("homepage")).toString();
         course.keywords = o.value(QStringLiteral("keywords")).toString();
-        course.lat = o.value(QStringLiteral("lat")).toVariant().toDouble();
-        course.lon = o.value(QStringLiteral("lon")).toVariant().toDouble();
+        // A course without a real position is left out, never placed at 0° N 0° E.
+        bool latOk = false, lonOk = false;
+        course.lat = o.value(QStringLiteral("lat")).toVariant().toString().toDouble(&latOk);
+        course.lon = o.value(QStringLiteral("lon")).toVariant().toString().toDouble(&lonOk);
+        if (!latOk || !lonOk || !std::isfinite(course.lat) || !std::isfinite(course.lon) || std::abs(course.lat) > 90
+            || std::abs(course.lon) > 180 || (course.lat == 0 && course.lon == 0)) {
+            if (withoutPosition)
+                ++*withoutPosition;
+            continue;
+        }
         // "tz" is how course files named it before the service sent it.
         const QJsonValue zone = o.contains(QStringLiteral("timezone")) ? o.value(QStringLiteral("timezone"))
                                                                        : o.value(QStringLiteral("tz"));
@@ -283,4 +280,4 @@ const Course *CourseData::courseAt(double lat, double lon) const
     return nullptr;
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

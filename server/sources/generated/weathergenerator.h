@@ -5,7 +5,7 @@
 #include <QList>
 #include <QTimeZone>
 
-namespace forecastservice {
+namespace teesky::server {
 
 // The weather at one local hour; rain is the amount over the hour ending then.
 struct HourWeather
@@ -65,4 +65,4 @@ private:
 int symbolFor(double rainMm, double hours, double cloudiness, double minTemperature,
               bool thunder, double fog, bool night);
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace forecastservice {
+namespace teesky::server {
 
 namespace {
 
@@ -341,4 +341,4 @@ QByteArray WeatherGenerator::forecastDocument(const QDateTime &now) const
     return doc;
 }
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTimeZone>
 
-namespace forecastservice {
+namespace teesky::server {
 
 struct Course
 {
@@ -35,8 +35,9 @@ public:
     // The bundled data set of real course names with fictional contact data.
     static CourseData bundled();
     // A course file in the detail format (an array of objects); empty with
-    // an error text when it does not parse.
-    static CourseData fromJsonFile(const QString &path, QString *error);
+    // an error text when it does not parse. Courses without a real position
+    // (missing, not a number, out of range, or 0,0) are left out and counted.
+    static CourseData fromJsonFile(const QString &path, QString *error, int *withoutPosition = nullptr);
     // count synthetic courses spread over the land masses, for benchmarks.
     static CourseData synthetic(int count, quint32 seed = 1);
 
@@ -57,4 +58,4 @@ private:
 
 double greatCircleKm(double lat1, double lon1, double lat2, double lon2);
 
-} // namespace forecastservice
+} // namespace teesky::server

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace forecastservice {
+namespace teesky::server {
 
 // Weather symbol numbers as the forecast documents use them: 1..50 by day,
 // and 100 more for the same weather with the moon in place of the sun.
@@ -15,4 +15,4 @@ QByteArray beaufortName(int beaufort);
 // The symbol drawn as a PNG of size × size pixels; empty for an unknown number.
 QByteArray symbolPng(int number, int size = 80);
 
-} // namespace forecastservice
+} // namespace teesky::server

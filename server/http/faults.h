@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-namespace forecastservice {
+namespace teesky::server {
 
 enum class Endpoint { CourseList, Nearby, Course, Forecast, Uv, Icon, Suggest };
 
@@ -29,4 +29,4 @@ private:
     QHash<Endpoint, Fault> m_faults;
 };
 
-} // namespace forecastservice
+} // namespace teesky::server

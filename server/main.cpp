@@ -1,0 +1,175 @@
+// teesky-service: the course and forecast service of TeeSky. Courses come
+// from the store (SQLite or PostgreSQL) or, for tests, benchmarks and the
+// demo, from the generated source; forecasts from a forecast source.
+#include "server/http/forecastserver.h"
+#include "server/http/serviceconfig.h"
+#include "server/sources/storecoursesource.h"
+#include "server/store/database.h"
+#include "server/store/sqlcoursestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace teesky::server;
+
+namespace {
+
+// Where the zone of a position comes from when the store does not know it
+// (wired to the zone boundary finder where it is built in).
+ZoneFinder zoneFinder()
+{
+    return {};
+}
+
+// The forecast source of the config; nothing for "generated" (the server's own).
+std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, QString *error)
+{
+    if (config.forecastSource == QLatin1String("met")) {
+        *error = QStringLiteral("the met forecast source is not available in this build");
+        return {};
+    }
+    return {};
+}
+
+int listSuggestions(SqlCourseStore &store, QTextStream &out, QTextStream &err)
+{
+    QString error;
+    const auto all = store.suggestions(&error);
+    if (!all) {
+        err << "cannot read the suggestions: " << error << Qt::endl;
+        return 1;
+    }
+    // Tabs and line breaks inside a field would break the columns.
+    auto field = [](QString text) {
+        return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    out << "received\tcourse\tcountry\tname\te-mail\tsender\n";
+    for (const Suggestion &s : *all) {
+        out << s.received.toString(Qt::ISODate) << '\t' << field(s.coursename) << '\t' << field(s.country) << '\t'
+            << field(s.name) << '\t' << field(s.email) << '\t' << QString::fromLatin1(s.sender.left(16)) << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("teesky-service"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    ServiceConfig config;
+    QString error;
+    switch (parseServiceConfig(QCoreApplication::arguments(), &config, &error)) {
+    case ParseResult::Help:
+        out << error;
+        return 0;
+    case ParseResult::Error:
+        err << "teesky-service: " << error << Qt::endl;
+        return 2;
+    case ParseResult::Ok:
+        break;
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<SqlCourseStore> store;
+    if (!config.database.isEmpty()) {
+        database = Database::open(config.database, &error);
+        if (!database) {
+            err << "teesky-service: " << error << Qt::endl;
+            return 1;
+        }
+        store = std::make_unique<SqlCourseStore>(*database);
+    }
+    if (config.command == ServiceConfig::Command::Suggestions)
+        return listSuggestions(*store, out, err);
+    if (config.command == ServiceConfig::Command::Import) {
+        err << "teesky-service: import is not available in this build" << Qt::endl;
+        return 1;
+    }
+
+    ServerOptions options;
+    if (!config.coursesFile.isEmpty()) {
+        int withoutPosition = 0;
+        options.courses = CourseData::fromJsonFile(config.coursesFile, &error, &withoutPosition);
+        if (!error.isEmpty()) {
+            err << error << Qt::endl;
+            return 2;
+        }
+        if (withoutPosition > 0)
+            err << config.coursesFile << ": " << withoutPosition
+                << " courses without a real position left out" << Qt::endl;
+        // A new file is a new list: its time is the list's Last-Modified.
+        options.coursesModified = QFileInfo(config.coursesFile).lastModified().toUTC();
+    } else if (config.syntheticCourses >= 0) {
+        options.courses = CourseData::synthetic(config.syntheticCourses);
+    } else if (config.courseSource == QLatin1String("generated")) {
+        options.courses = CourseData::bundled();
+    }
+
+    if (!config.writeCourses.isEmpty()) {
+        QSaveFile file(config.writeCourses);
+        if (!file.open(QIODevice::WriteOnly) || file.write(options.courses.detailsJson()) < 0 || !file.commit()) {
+            err << "cannot write " << config.writeCourses << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+
+    if (config.courseSource == QLatin1String("store")) {
+        options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder());
+        options.suggestionStore = store.get();
+    }
+    options.forecastSource = forecastSource(config, &error);
+    if (!error.isEmpty()) {
+        err << "teesky-service: " << error << Qt::endl;
+        return 2;
+    }
+    options.forecastDir = config.forecastDir;
+    if (!options.suggestionStore) {
+        options.suggestionsFile = !config.suggestionsFile.isEmpty()
+                                      ? config.suggestionsFile
+                                      : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                            + QStringLiteral("/suggestions.json");
+        if (config.suggestionsFile.isEmpty())
+            QDir().mkpath(QFileInfo(options.suggestionsFile).absolutePath());
+    }
+    for (const QString &rule : config.faults) {
+        if (!options.faults.add(rule, &error)) {
+            err << error << Qt::endl;
+            return 2;
+        }
+    }
+    options.now = config.now;
+
+    ForecastServer server(std::move(options));
+    if (!server.startError().isEmpty()) {
+        err << "teesky-service: " << server.startError() << Qt::endl;
+        return 1;
+    }
+    const bool tls = !config.tlsCert.isEmpty();
+    if (tls && !server.setUpTls(config.tlsCert, config.tlsKey, &error)) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    const quint16 listening = server.listen(config.listen, config.port);
+    if (listening == 0) {
+        err << "cannot listen on " << config.listen.toString() << " port " << config.port << Qt::endl;
+        return 1;
+    }
+    const QString host = config.listen.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + config.listen.toString() + QLatin1Char(']')
+                             : config.listen.toString();
+    std::printf("listening on %s://%s:%u\n", tls ? "https" : "http", qPrintable(host), unsigned(listening));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "coursedata.h"
+#include "server/sources/coursesource.h"
+
+namespace teesky::server {
+
+// The course endpoints' answers from generated or file courses, made once.
+class GeneratedCourseSource : public CourseSource
+{
+public:
+    // modified: the list's Last-Modified; invalid: a fixed time (the same bytes at every start).
+    GeneratedCourseSource(const CourseData &courses, const QDateTime &modified);
+
+    std::shared_ptr<const PreparedList> list() override { return m_list; }
+    std::optional<QByteArray> nearby(double lat, double lon) override;
+    std::optional<QByteArray> course(const QString &id) override;
+    // The course's zone; an unknown position gets the zone of its longitude.
+    QTimeZone zoneFor(double lat, double lon) override;
+
+private:
+    const CourseData &m_courses;
+    std::shared_ptr<PreparedList> m_list;
+};
+
+} // namespace teesky::server

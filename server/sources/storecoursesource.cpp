@@ -1,0 +1,125 @@
+#include "storecoursesource.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace teesky::server {
+
+Q_LOGGING_CATEGORY(lcCourses, "teesky.server.courses")
+
+bool StoreCourseSource::refresh()
+{
+    if (m_list && m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
+        return true;
+    QString error;
+    const auto state = m_store.listState(&error);
+    if (!state) {
+        qCWarning(lcCourses) << "cannot read the store:" << error;
+        return bool(m_list); // the bytes last made stay good
+    }
+    m_checked.start();
+    if (state->changes != m_changes) {
+        m_details.clear();
+        m_changes = state->changes;
+    }
+    if (m_list && state->version == m_version)
+        return true;
+    const auto made = m_store.listJson(&error);
+    if (!made) {
+        qCWarning(lcCourses) << "cannot read the course list:" << error;
+        return bool(m_list);
+    }
+    auto list = std::make_shared<PreparedList>();
+    list->json = made->first;
+    list->etag = '"' + QCryptographicHash::hash(list->json, QCryptographicHash::Sha256).toHex().left(32) + '"';
+    // A store that never had a list still answers with a fixed date.
+    list->modified = made->second.modified.toSecsSinceEpoch() > 0
+                         ? made->second.modified
+                         : QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
+    m_list = std::move(list);
+    m_version = made->second.version;
+    return true;
+}
+
+std::shared_ptr<const PreparedList> StoreCourseSource::list()
+{
+    refresh();
+    return m_list;
+}
+
+QString StoreCourseSource::zoneOf(const StoredCourse &course) const
+{
+    if (!course.timezone.isEmpty())
+        return course.timezone;
+    if (m_zoneFinder) {
+        const QTimeZone zone = m_zoneFinder(course.lat, course.lon);
+        if (zone.isValid())
+            return QString::fromLatin1(zone.id());
+    }
+    return {};
+}
+
+std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
+{
+    QString error;
+    const auto courses = m_store.nearest(lat, lon, kNearbyCount, kNearbyMaxKm, &error);
+    if (!courses) {
+        qCWarning(lcCourses) << "nearby:" << error;
+        return std::nullopt;
+    }
+    QJsonArray array;
+    for (const StoredCourse &c : *courses) {
+        array.append(QJsonObject{{QStringLiteral("ID"), c.id},
+                                 {QStringLiteral("coursename"), c.coursename},
+                                 {QStringLiteral("town"), c.town}});
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QByteArray> StoreCourseSource::course(const QString &id)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,15}$"));
+    if (!whole.match(id).hasMatch())
+        return QByteArrayLiteral("[]");
+    refresh();
+    const qint64 key = id.toLongLong();
+    if (const auto kept = m_details.constFind(key); kept != m_details.cend())
+        return *kept;
+    QString error;
+    const auto found = m_store.course(key, &error);
+    if (!found) {
+        if (!error.isEmpty()) {
+            qCWarning(lcCourses) << "course" << key << ":" << error;
+            return std::nullopt;
+        }
+        return QByteArrayLiteral("[]");
+    }
+    const QByteArray bytes = SqlCourseStore::detailBytes(*found, zoneOf(*found));
+    if (m_details.size() >= kKeptDetails)
+        m_details.clear();
+    m_details.insert(key, bytes);
+    return bytes;
+}
+
+QTimeZone StoreCourseSource::zoneFor(double lat, double lon)
+{
+    QString error;
+    if (const auto course = m_store.courseAt(lat, lon, &error)) {
+        const QTimeZone zone(zoneOf(*course).toLatin1());
+        if (zone.isValid())
+            return zone;
+    }
+    // Where the zone finder is wired, it answers for any position.
+    if (m_zoneFinder) {
+        const QTimeZone zone = m_zoneFinder(lat, lon);
+        if (zone.isValid())
+            return zone;
+    }
+    return QTimeZone::utc();
+}
+
+} // namespace teesky::server
