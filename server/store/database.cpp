@@ -122,7 +122,11 @@ std::unique_ptr<Database> Database::open(const QString &location, QString *error
                           sqlError(db.lastError()));
         return {};
     }
-    if (!postgres) {
+    if (postgres) {
+        QString setError;
+        // Notices ("already exists, skipping") are no news.
+        exec(db, QStringLiteral("SET client_min_messages TO WARNING"), &setError);
+    } else {
         QString pragmaError;
         if (!exec(db, QStringLiteral("PRAGMA journal_mode=WAL"), &pragmaError)
             || !exec(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &pragmaError)) {
