@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-Q_LOGGING_CATEGORY(lcImport, "teesky.server.import")
+Q_LOGGING_CATEGORY(lcImport, "teesky.server.import", QtInfoMsg)
 
 namespace teesky::server {
 
