@@ -32,6 +32,7 @@ private slots:
     void knownPlaces();
     void outOfRange();
     void borderSamples();
+    void realCourses();
     void threads();
     void damagedFile_data();
     void damagedFile();
@@ -116,6 +117,28 @@ void TestTimezoneFinder::borderSamples()
     qInfo("border samples: %d, same zone %.3f %%, same January and July offsets %.3f %%", total,
           100.0 * sameZone / total, 100.0 * sameClock / total);
     QVERIFY2(sameClock >= total * 0.999, qPrintable(QString::number(total - sameClock) + u" disagree"));
+}
+
+// The bundled list of real courses with the zones kept for them.
+void TestTimezoneFinder::realCourses()
+{
+    QFile file(QStringLiteral(TEESKY_IMPORT_DATA "/real-courses.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    int total = 0;
+    QStringList wrong;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const QList<QByteArray> parts = line.split('|');
+        if (line.startsWith('#') || parts.size() != 4)
+            continue;
+        ++total;
+        const QString expected = QString::fromUtf8(parts[3]);
+        const QString got = m_finder.zoneAt(parts[1].toDouble(), parts[2].toDouble());
+        if (got != expected && offsets(got) != offsets(expected))
+            wrong << QString::fromUtf8(parts[0]) + u' ' + got + QStringLiteral(" for ") + expected;
+    }
+    QCOMPARE(total, 352);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void TestTimezoneFinder::threads()
