@@ -10,11 +10,12 @@ build=${BUILD_DIR:-$root/build-arm64}
 
 # libsimdjson-dev is not co-installable across architectures: the arm64 build
 # takes the (architecture-free) header from the host package and links the
-# arm64 runtime library.
-host=(crossbuild-essential-arm64 cmake ninja-build pkg-config qt6-base-dev-tools libsimdjson-dev)
+# arm64 runtime library. libosmium and protozero are header-only: the host's
+# headers serve, the arm64 build links the arm64 bzip2, expat and zlib.
+host=(crossbuild-essential-arm64 cmake ninja-build pkg-config qt6-base-dev-tools libsimdjson-dev libosmium2-dev libprotozero-dev)
 target=(qt6-base-dev qt6-positioning-dev libqt6positioning6-plugins qt6-svg-dev libqt6svg6
         qt6-httpserver-dev qt6-websockets-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
-        libpugixml-dev libsqlite3-dev libnova-dev libsimdjson14 zlib1g-dev
+        libpugixml-dev libsqlite3-dev libnova-dev libsimdjson14 zlib1g-dev libbz2-dev libexpat1-dev
         libqt6sql6-sqlite libqt6sql6-psql)
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)

@@ -10,6 +10,10 @@ while read -r pkg; do
     [[ -z $pkg || $pkg == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done < "$root/tools/debian-packages.txt"
+# The build fetches the time zone boundaries with npm (geo-tz, pinned in
+# server/import/tzdata/package-lock.json) and converts them with node; a
+# node that carries its own npm (nodesource) needs no Debian npm.
+command -v npm >/dev/null || missing+=(nodejs npm)
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
