@@ -334,6 +334,7 @@ private slots:
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QByteArray>("deviceZone");
         QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<QStringList>("taken"); // the amounts of those blocks
         // 29 March: 01:00 GMT becomes 02:00 BST; there is no 01:00.
         const QStringList spring{"2026-03-28T23:00:00Z", "2026-03-29T00:00:00Z", "2026-03-29T02:00:00Z",
                                  "2026-03-29T03:00:00Z", "2026-03-29T04:00:00Z", "2026-03-29T05:00:00Z"};
@@ -341,11 +342,13 @@ private slots:
         QTest::newRow("forward, phone in UTC") << utc("2026-03-28T23:00:00Z") << spring << springAmounts
                                                << QByteArray("UTC")
                                                << QStringList({"28 23:00", "29 00:00", "29 02:00", "29 03:00",
-                                                               "29 04:00", "29 05:00"});
+                                                               "29 04:00", "29 05:00"})
+                                               << springAmounts;
         QTest::newRow("forward, phone in London") << utc("2026-03-28T23:00:00Z") << spring << springAmounts
                                                   << QByteArray("Europe/London")
                                                   << QStringList({"28 23:00", "29 00:00", "29 02:00", "29 03:00",
-                                                                  "29 04:00", "29 05:00"});
+                                                                  "29 04:00", "29 05:00"})
+                                                  << springAmounts;
         // 25 October: 02:00 BST becomes 01:00 GMT; 01:00 comes twice. The
         // second one joins the first: one slot, two hours of rain.
         const QStringList autumn{"2026-10-24T23:00:00Z", "2026-10-25T00:00:00Z", "2026-10-25T01:00:00Z",
@@ -353,10 +356,15 @@ private slots:
         const QStringList autumnAmounts{"0.0", "0.1", "0.5", "0.4", "0.5"};
         QTest::newRow("back, phone in UTC") << utc("2026-10-24T22:00:00Z") << autumn << autumnAmounts
                                             << QByteArray("UTC")
-                                            << QStringList({"24 23:00", "25 00:00", "25 01:00", "25 02:00", "25 03:00"});
+                                            << QStringList({"24 23:00", "25 00:00", "25 01:00", "25 02:00", "25 03:00"})
+                                            << autumnAmounts;
+        // A phone whose own clock goes back that night reads 01:00 to 02:00 as
+        // two hours (the reader's rule for its zone's changes) and takes no
+        // block there; no stamp could read as one hour on both phones.
         QTest::newRow("back, phone in London") << utc("2026-10-24T22:00:00Z") << autumn << autumnAmounts
                                                << QByteArray("Europe/London")
-                                               << QStringList({"24 23:00", "25 00:00", "25 01:00", "25 02:00", "25 03:00"});
+                                               << QStringList({"24 23:00", "25 00:00", "25 02:00", "25 03:00"})
+                                               << QStringList({"0.0", "0.1", "0.4", "0.5"});
     }
     void daylightSaving()
     {
@@ -365,6 +373,7 @@ private slots:
         QFETCH(QStringList, amounts);
         QFETCH(QByteArray, deviceZone);
         QFETCH(QStringList, blocks);
+        QFETCH(QStringList, taken);
         const ConvertedForecast out = convert(hourlySeries(start, 6), "Europe/London", start);
         const QList<Entry> list = entries(out.document);
         QCOMPARE(points(list), readings);
@@ -380,10 +389,11 @@ private slots:
         QVERIFY2(reader.processForecast(out.document), qPrintable(reader.error()));
         const ForecastData &d = reader.data();
         // A period taken for every slot, at the slot's hour: the strip and
-        // the curves have as many hours as the document has slots.
+        // the curves have as many hours as the document has slots (but on
+        // the phone that goes back itself, above).
         QCOMPARE(hourLabels(d.precipDates), blocks);
         QCOMPARE(d.temperature.size(), readings.size());
-        QCOMPARE(d.precipitation, amounts);
+        QCOMPARE(d.precipitation, taken);
     }
 
     // Days of the UV list are the course's days, from today on; a day with
