@@ -151,6 +151,9 @@ bool readSteps(const QJsonArray &series, const QTimeZone &zone, std::vector<Step
         const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
         if (!time.isValid() || text.size() > 40)
             return fail(error, QStringLiteral("timeseries entry %1 has no readable time").arg(i + 1));
+        // The document's stamps have four-digit years.
+        if (time.date().year() < 1971 || time.date().year() > 9000)
+            return fail(error, QStringLiteral("timeseries entry %1 has a time out of range").arg(i + 1));
         const qint64 utc = time.toSecsSinceEpoch();
         if (utc <= lastUtc)
             return fail(error, QStringLiteral("timeseries entry %1 is not later than the one before").arg(i + 1));
