@@ -5,6 +5,7 @@
 #include "app/core/root.h"
 #include "bitmaptiler.h"
 #include "courseheading.h"
+#include "datacredits.h"
 #include "dayforecast.h"
 #include "daysummary.h"
 #include "forecasticons.h"
@@ -110,6 +111,7 @@ void courseForecast::init()
         return;
     }
     createWeekForecast();
+    placeDataCredits(*this);
 }
 
 QString courseForecast::offlineText(const QDateTime &savedAt)

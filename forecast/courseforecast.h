@@ -89,6 +89,7 @@ public:
     QWidget *separator = nullptr;
     QLabel *clubAddress = nullptr;
     QLabel *offlineNote = nullptr;
+    QLabel *dataCredits = nullptr;
     lineChart *temperatureChart = nullptr;
     lineChart *windspeedChart = nullptr;
     std::shared_ptr<ChartLabels> graphlabelPositionArray = std::make_shared<ChartLabels>();

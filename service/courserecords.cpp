@@ -44,6 +44,22 @@ std::optional<QString> textField(const QJsonObject &object, QLatin1String key)
     return value.toString();
 }
 
+// A text or an array of texts; anything else is left out. A few short lines
+// at most: they share one line of the screen.
+QStringList attributionLines(const QJsonValue &value)
+{
+    constexpr qsizetype kMostLines = 4;
+    constexpr qsizetype kLongestLine = 80;
+    const QJsonArray items = value.isArray() ? value.toArray() : QJsonArray{value};
+    QStringList lines;
+    for (const QJsonValue &item : items) {
+        const QString line = item.toString().simplified();
+        if (!line.isEmpty() && lines.size() < kMostLines)
+            lines.append(line.left(kLongestLine));
+    }
+    return lines;
+}
+
 bool isAscii(std::string_view text)
 {
     for (const char c : text) {
@@ -522,6 +538,7 @@ Parsed<CourseDetail> courseDetailFromArray(const QJsonArray &array)
     detail.timezone = textField(course, QLatin1String("timezone"));
     if (detail.timezone && detail.timezone->size() > 64)
         detail.timezone.reset(); // longer than any zone name
+    detail.attribution = attributionLines(course.value(QLatin1String("attribution")));
     return {std::move(detail), {}};
 }
 

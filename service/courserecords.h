@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -155,6 +156,10 @@ struct CourseDetail
     // The course's clock, an IANA name ("Europe/Amsterdam"); absent when the
     // answer has none or holds something other than text there.
     std::optional<QString> timezone;
+    // Credits for the data behind the course and its forecast, one line
+    // each ("Weather data: MET Norway"), as the service sets them; empty when
+    // the answer has none.
+    QStringList attribution;
 };
 
 // One day of the UV list: the value as the service wrote it and as a number

@@ -21,6 +21,8 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -97,6 +99,7 @@ private slots:
     void haloedTextDrawnAgainAfterAChange();
     void longNameAndAddressStayAbovePanels();
     void courseWithoutPhoneHomepageOrAddress();
+    void dataCreditsUnderTheStrip();
     void headerLayout_data();
     void headerLayout();
     void iosForecastVariants();
@@ -788,6 +791,40 @@ void TestCourseForecast::courseWithoutPhoneHomepageOrAddress()
     QVERIFY(noAddress);
     QVERIFY(!noAddress->clubAddress);
     QVERIFY(noAddress->separator);
+}
+
+// The credits the course record names stand in one line in the margin under
+// the strip, inside the screen; a record without them shows none.
+void TestCourseForecast::dataCreditsUnderTheStrip()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *plain = open(root.get(), QStringLiteral("1031"));
+    QVERIFY(plain);
+    QVERIFY(!plain->dataCredits);
+    QTest::mouseClick(plain->_header->_search_btn, Qt::LeftButton);
+    QTRY_VERIFY(!root->forecastScreen());
+
+    QJsonArray answer = QJsonDocument::fromJson(courseAnswer(QStringLiteral("1031"))).array();
+    QJsonObject course = answer.at(0).toObject();
+    course.insert(QStringLiteral("attribution"),
+                  QJsonArray{QStringLiteral("Weather data: MET Norway"),
+                             QStringLiteral("Course data: \u00a9 OpenStreetMap contributors")});
+    answer.replace(0, course);
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen && screen->dataCredits);
+    QCOMPARE(screen->dataCredits->text(),
+             QStringLiteral("Weather data: MET Norway  \u00b7  Course data: \u00a9 OpenStreetMap contributors"));
+    QVERIFY(screen->dataCredits->isVisible());
+    const QRect credits = screen->dataCredits->geometry();
+    QVERIFY2(credits.top() > screen->horizontalViewport->geometry().bottom(), "credits overlap the strip");
+    QVERIFY2(credits.bottom() < root->stagePercentage("y", 100), "credits below the screen");
+    // One line, narrower than the screen.
+    QFontMetrics fm(screen->dataCredits->font());
+    QVERIFY(fm.horizontalAdvance(screen->dataCredits->text()) <= credits.width());
+    QVERIFY(credits.height() < 2 * fm.height());
 }
 
 // Where each control is drawn: every one scaled once by the star's factor

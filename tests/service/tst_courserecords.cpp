@@ -26,6 +26,8 @@ private slots:
     void detailKeepsPositionAsItStands();
     void detailTimezone_data();
     void detailTimezone();
+    void detailAttribution_data();
+    void detailAttribution();
     void numberPositionInDecimalDegrees_data();
     void numberPositionInDecimalDegrees();
     void shortOrEmptyDetail_data();
@@ -156,6 +158,36 @@ void TestCourseRecords::detailTimezone()
     const auto parsed = parseCourseDetail(answer);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QCOMPARE(parsed.value.timezone, expected);
+}
+
+// The data credits: a text or an array of texts, each a line; the rest is
+// none, and a flood is cut to a few short lines.
+void TestCourseRecords::detailAttribution_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("both sources")
+        << QByteArray(R"(,"attribution":["Weather data: MET Norway","Course data: \u00a9 OpenStreetMap contributors"])")
+        << QStringList({"Weather data: MET Norway", "Course data: \u00a9 OpenStreetMap contributors"});
+    QTest::newRow("one text") << QByteArray(R"(,"attribution":"Weather data: MET Norway")")
+                              << QStringList({"Weather data: MET Norway"});
+    QTest::newRow("absent") << QByteArray() << QStringList();
+    QTest::newRow("null") << QByteArray(R"(,"attribution":null)") << QStringList();
+    QTest::newRow("number and blanks left out") << QByteArray(R"(,"attribution":[7,"  ","A\n  B"])")
+                                                << QStringList({"A B"});
+    QTest::newRow("object") << QByteArray(R"(,"attribution":{"weather":"MET Norway"})") << QStringList();
+    QTest::newRow("flood") << QByteArray(R"(,"attribution":[")" + QByteArray(500, 'x') + R"(","b","c","d","e","f"])")
+                           << QStringList({QString(80, QLatin1Char('x')), "b", "c", "d"});
+}
+
+void TestCourseRecords::detailAttribution()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QStringList, expected);
+    const QByteArray answer = R"([{"ID":7,"coursename":"Oslo GK","lat":59.9,"lon":10.7)" + field + "}]";
+    const auto parsed = parseCourseDetail(answer);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.value.attribution, expected);
 }
 
 void TestCourseRecords::numberPositionInDecimalDegrees_data()
