@@ -26,7 +26,9 @@ constexpr qint64 kMinFreshnessSeconds = 60;
 // A claim outlives our own deadline a little, so that a crashed instance's
 // claim lapses by itself.
 constexpr int kClaimMarginSeconds = 5;
-constexpr int kConvertedEntries = 4096;
+// Converted answers kept in memory, in kB: a busy point is converted once per
+// copy, zone and day, not on every request.
+constexpr int kConvertedKilobytes = 256 * 1024;
 
 const QByteArray kDocumentType = "text/xml; charset=utf-8";
 const QByteArray kUvType = "application/json; charset=utf-8";
@@ -72,7 +74,7 @@ MetForecastSource::MetForecastSource(UpstreamSettings settings, ForecastCache *c
       m_cache(cache),
       m_network(network ? network : new QNetworkAccessManager(this)),
       m_limiter(new UpstreamRateLimiter(m_settings.requestsPerSecond, m_settings.burst, this)),
-      m_converted(kConvertedEntries)
+      m_converted(kConvertedKilobytes)
 {
 }
 
@@ -364,7 +366,7 @@ const MetForecastSource::Converted *MetForecastSource::converted(const QString &
     // The UV list starts today, so a new local day makes a new conversion.
     const QString memo = key + QLatin1Char('|') + QString::fromLatin1(zone.id()) + QLatin1Char('|')
                          + QString::number(kept.fetched.toMSecsSinceEpoch()) + QLatin1Char('|')
-                         + QString::number(qHash(kept.body)) + QLatin1Char('|')
+                         + QString::number(kept.body.size()) + QLatin1Char('|')
                          + now.toTimeZone(zone.isValid() ? zone : QTimeZone::utc()).date().toString(Qt::ISODate);
     if (const Converted *done = m_converted.object(memo))
         return done;
@@ -372,7 +374,12 @@ const MetForecastSource::Converted *MetForecastSource::converted(const QString &
     if (!made)
         return nullptr;
     auto *entry = new Converted{*made, entityTag(made->document), entityTag(made->uvList)};
-    m_converted.insert(memo, entry);
+    const qsizetype cost = (made->document.size() + made->uvList.size()) / 1024 + 1;
+    if (cost > m_converted.maxCost()) {
+        m_oversize.reset(entry); // QCache would delete it at once
+        return entry;
+    }
+    m_converted.insert(memo, entry, cost);
     return entry;
 }
 

@@ -112,7 +112,8 @@ private:
     QHash<QString, Point> m_points; // only points with a fetch or a wait under way
     Backoff m_backoff;                       // the whole upstream: 429, 5xx, timeouts, refusals
     QHash<QString, Backoff> m_pointBackoff;  // one point: answers that do not read
-    QCache<QString, Converted> m_converted;  // by point, copy, zone and local day
+    QCache<QString, Converted> m_converted;  // by point, copy, zone and local day; cost in kB
+    std::unique_ptr<Converted> m_oversize;   // the last one too large for m_converted
     quint64 m_fetches = 0;
 };
 
