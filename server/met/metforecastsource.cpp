@@ -26,6 +26,8 @@ constexpr qint64 kMinFreshnessSeconds = 60;
 // A claim outlives our own deadline a little, so that a crashed instance's
 // claim lapses by itself.
 constexpr int kClaimMarginSeconds = 5;
+// Points backed off on their own are forgotten once their back-off is over.
+constexpr qsizetype kPointBackoffBound = 10'000;
 // Converted answers kept in memory, in kB: a busy point is converted once per
 // copy, zone and day, not on every request.
 constexpr int kConvertedKilobytes = 256 * 1024;
@@ -315,6 +317,10 @@ void MetForecastSource::fail(const QString &key, const QString &reason, std::opt
                              bool wholeUpstream)
 {
     const QDateTime at = now();
+    if (!wholeUpstream && m_pointBackoff.size() > kPointBackoffBound) {
+        for (auto it = m_pointBackoff.begin(); it != m_pointBackoff.end();)
+            it = it->active(at) ? std::next(it) : m_pointBackoff.erase(it);
+    }
     backOff(wholeUpstream ? &m_backoff : &m_pointBackoff[key], retryAfter, at);
     qCWarning(lcUpstream).noquote() << "Upstream fetch for" << key << "failed:" << reason << "- leaving"
                                     << (wholeUpstream ? "the upstream" : "this point") << "alone until"

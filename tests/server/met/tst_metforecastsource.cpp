@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace teesky::server;
@@ -60,6 +61,8 @@ private slots:
     void twoInstancesOnOneCacheFetchOnce();
     void refusesUnusableSettings_data();
     void refusesUnusableSettings();
+    void refusesPositionsOutOfRange_data();
+    void refusesPositionsOutOfRange();
 
 private:
     UpstreamSettings settings() const;
@@ -461,6 +464,28 @@ void tst_MetForecastSource::refusesUnusableSettings()
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (reason.contains(QLatin1String("contact")))
         QVERIFY(error.contains(QLatin1String("--contact")));
+}
+
+void tst_MetForecastSource::refusesPositionsOutOfRange_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::newRow("beyond the pole") << 90.0001 << 10.0;
+    QTest::newRow("beyond the date line") << 10.0 << -180.01;
+    QTest::newRow("not a number") << std::nan("") << 10.0;
+    QTest::newRow("infinite") << 10.0 << std::numeric_limits<double>::infinity();
+}
+
+void tst_MetForecastSource::refusesPositionsOutOfRange()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    auto source = makeSource();
+    QVERIFY(source);
+    const ForecastAnswer answer = ask(*source, false, lat, lon);
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(m_upstream->requestCount(), 0);
+    QCOMPARE(m_cache->size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_MetForecastSource)
