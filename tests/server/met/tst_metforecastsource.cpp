@@ -73,6 +73,8 @@ private:
 
     const QDateTime m_start{QDate(2026, 6, 21), QTime(10, 0), QTimeZone::utc()};
     QDateTime m_now;
+    // Roomy for slow runs (sanitizers, emulated arm64); short where a test waits for it.
+    std::chrono::milliseconds m_deadline{3000};
     std::unique_ptr<FakeUpstream> m_upstream;
     std::unique_ptr<MemoryForecastCache> m_cache;
 };
@@ -80,6 +82,7 @@ private:
 void tst_MetForecastSource::init()
 {
     m_now = m_start;
+    m_deadline = std::chrono::milliseconds(3000);
     m_upstream = std::make_unique<FakeUpstream>();
     QVERIFY(m_upstream->listen());
     m_upstream->setClock([this] { return m_now; });
@@ -102,8 +105,8 @@ UpstreamSettings tst_MetForecastSource::settings() const
     s.requestsPerSecond = 1000;
     s.burst = 1000;
     s.clock = [this] { return m_now; };
-    s.transferTimeout = std::chrono::milliseconds(2000);
-    s.deadline = std::chrono::milliseconds(400);
+    s.transferTimeout = std::chrono::milliseconds(3000);
+    s.deadline = m_deadline;
     s.backoffFirst = std::chrono::seconds(10);
     s.backoffCap = std::chrono::seconds(80);
     s.peerPoll = std::chrono::milliseconds(10);
@@ -310,7 +313,7 @@ void tst_MetForecastSource::failureServesKeptCopyThenBacksOff_data()
     QTest::newRow("500") << Mode::ServerError << 0 << 0 << false << 10 << 20;
     QTest::newRow("cut off mid-body") << Mode::CutOff << 0 << 0 << false << 10 << 20;
     QTest::newRow("garbage") << Mode::Garbage << 0 << 0 << false << 10 << 20;
-    QTest::newRow("slower than the deadline") << Mode::Replay << 0 << 1000 << false << 10 << 20;
+    QTest::newRow("slower than the deadline") << Mode::Replay << 0 << 2500 << false << 10 << 20;
     QTest::newRow("connection refused") << Mode::Replay << 0 << 0 << true << 10 << 20;
 }
 
@@ -323,6 +326,8 @@ void tst_MetForecastSource::failureServesKeptCopyThenBacksOff()
     QFETCH(int, firstBackoff);
     QFETCH(int, secondBackoff);
 
+    if (delay > 0)
+        m_deadline = std::chrono::milliseconds(500);
     auto source = makeSource();
     QVERIFY(source);
     const ForecastAnswer fresh = ask(*source, false);
@@ -381,6 +386,8 @@ void tst_MetForecastSource::neverFetchedPointFails()
     QFETCH(bool, refuse);
     QFETCH(int, firstBackoff);
 
+    if (delay > 0)
+        m_deadline = std::chrono::milliseconds(500);
     auto source = makeSource();
     QVERIFY(source);
     fail(mode, retryAfter, delay, refuse);
