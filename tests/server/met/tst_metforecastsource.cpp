@@ -61,6 +61,8 @@ private slots:
     void twoInstancesOnOneCacheFetchOnce();
     void refusesUnusableSettings_data();
     void refusesUnusableSettings();
+    void answersWhenTheStoreRefusesWrites();
+    void answersWaitersWhenDestroyedMidFetch();
     void refusesPositionsOutOfRange_data();
     void refusesPositionsOutOfRange();
 
@@ -471,6 +473,38 @@ void tst_MetForecastSource::refusesUnusableSettings()
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (reason.contains(QLatin1String("contact")))
         QVERIFY(error.contains(QLatin1String("--contact")));
+}
+
+void tst_MetForecastSource::answersWhenTheStoreRefusesWrites()
+{
+    m_cache->setWritable(false);
+    auto source = makeSource();
+    QVERIFY(source);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not keep the forecast")));
+    const ForecastAnswer answer = ask(*source, false);
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(updatedIn(answer.body), QByteArray("2026-06-21T09:31:14Z"));
+    QCOMPARE(m_cache->size(), 0);
+    // Nothing kept, so nothing claimed either: the next request may fetch.
+    QVERIFY(m_cache->claimFetch(QStringLiteral("59.9139,10.7522"), m_now, m_now.addSecs(1)));
+}
+
+void tst_MetForecastSource::answersWaitersWhenDestroyedMidFetch()
+{
+    m_upstream->setDelay(2000);
+    auto source = makeSource();
+    QVERIFY(source);
+    QList<int> statuses;
+    const ForecastQuery query{59.9139, 10.7522, std::nullopt, QTimeZone("Europe/Oslo")};
+    source->document(query, [&statuses](ForecastAnswer a) { statuses.append(a.status); });
+    source->uvList(query, [&statuses](ForecastAnswer a) { statuses.append(a.status); });
+    QTRY_COMPARE(m_upstream->requestCount(), 1);
+    source.reset();
+    QCOMPARE(statuses, QList<int>({503, 503}));
+    // Its claim went with it.
+    QVERIFY(m_cache->claimFetch(QStringLiteral("59.9139,10.7522"), m_now, m_now.addSecs(1)));
+    QTest::qWait(50); // the aborted reply is cleaned up without calling anyone again
+    QCOMPARE(statuses.size(), 2);
 }
 
 void tst_MetForecastSource::refusesPositionsOutOfRange_data()
