@@ -267,9 +267,12 @@ void MetForecastSource::onFinished(const QString &key, quint64 fetch, QNetworkRe
         return;
     }
     if (reply->error() != QNetworkReply::NoError || (status != 200 && status != 203)) {
-        const QString reason = status > 0
-                                   ? QStringLiteral("HTTP %1").arg(status)
-                                   : QStringLiteral("%1 (%2)").arg(reply->errorString()).arg(int(reply->error()));
+        QString reason = status > 0 ? QStringLiteral("HTTP %1").arg(status) : QString();
+        if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200 || status == 203)) {
+            // Transport trouble, perhaps after a good status line (a body cut off).
+            reason = (reason.isEmpty() ? QString() : reason + QStringLiteral(", "))
+                     + QStringLiteral("%1 (%2)").arg(reply->errorString()).arg(int(reply->error()));
+        }
         fail(key, reason, retryAfter, true);
         return;
     }
