@@ -3,9 +3,13 @@
 // demo, from the generated source; forecasts from a forecast source.
 #include "server/http/forecastserver.h"
 #include "server/http/serviceconfig.h"
+#include "server/import/importcommand.h"
+#include "server/import/timezonefinder.h"
+#include "server/met/metforecastsource.h"
 #include "server/sources/storecoursesource.h"
 #include "server/store/database.h"
 #include "server/store/sqlcoursestore.h"
+#include "server/store/sqlforecastcache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,21 +24,55 @@ using namespace teesky::server;
 
 namespace {
 
-// Where the zone of a position comes from when the store does not know it
-// (wired to the zone boundary finder where it is built in).
-ZoneFinder zoneFinder()
+// The zone boundaries: the installed file, else the one of the build tree
+// (tests and a run from the build folder).
+bool loadTimezones(TimezoneFinder *finder, QString *error)
 {
-    return {};
+    for (const char *path : {TEESKY_TZDATA_INSTALLED, TEESKY_TZDATA_BUILD}) {
+        const QString file = QString::fromUtf8(path);
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            return finder->load(file, error);
+    }
+    *error = QStringLiteral("no time zone boundaries (timezones.tstz) at %1 or %2")
+                 .arg(QString::fromUtf8(TEESKY_TZDATA_INSTALLED), QString::fromUtf8(TEESKY_TZDATA_BUILD));
+    return false;
+}
+
+// Where the zone of a position comes from when the store does not know it.
+ZoneFinder zoneFinder(const TimezoneFinder &finder)
+{
+    return [&finder](double lat, double lon) {
+        const QString zone = finder.zoneAt(lat, lon);
+        return zone.isEmpty() ? QTimeZone::utc() : QTimeZone(zone.toUtf8());
+    };
 }
 
 // The forecast source of the config; nothing for "generated" (the server's own).
-std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, QString *error)
+std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Database *database,
+                                               std::unique_ptr<SqlForecastCache> *cache, QString *error)
 {
-    if (config.forecastSource == QLatin1String("met")) {
-        *error = QStringLiteral("the met forecast source is not available in this build");
+    if (config.forecastSource != QLatin1String("met"))
+        return {};
+    if (!database) {
+        *error = QStringLiteral("the met forecast source keeps its cache in the store: give --db");
         return {};
     }
-    return {};
+    UpstreamSettings settings;
+    if (!config.upstreamUrl.isEmpty())
+        settings.base = QUrl(config.upstreamUrl);
+    settings.contact = config.upstreamContact;
+    if (config.upstreamRate > 0) {
+        settings.requestsPerSecond = config.upstreamRate;
+        settings.burst = std::max(1, int(config.upstreamRate));
+    }
+    if (config.now.isValid()) {
+        const QDateTime now = config.now;
+        settings.clock = [now] { return now; };
+    }
+    *cache = std::make_unique<SqlForecastCache>(*database);
+    std::shared_ptr<MetForecastSource> source =
+        MetForecastSource::create(std::move(settings), cache->get(), nullptr, error);
+    return source;
 }
 
 int listSuggestions(SqlCourseStore &store, QTextStream &out, QTextStream &err)
@@ -92,9 +130,20 @@ int main(int argc, char *argv[])
     }
     if (config.command == ServiceConfig::Command::Suggestions)
         return listSuggestions(*store, out, err);
-    if (config.command == ServiceConfig::Command::Import) {
-        err << "teesky-service: import is not available in this build" << Qt::endl;
+    TimezoneFinder timezones;
+    const bool needZones = config.command == ServiceConfig::Command::Import
+                           || config.courseSource == QLatin1String("store")
+                           || config.forecastSource == QLatin1String("met");
+    if (needZones && !loadTimezones(&timezones, &error)) {
+        err << "teesky-service: " << error << Qt::endl;
         return 1;
+    }
+    if (config.command == ServiceConfig::Command::Import) {
+        ImportOptions import;
+        import.country = config.importCountry;
+        import.dataset = config.importDataset;
+        import.timezones = &timezones;
+        return importCommand(*store, config.importFiles, import, out, err);
     }
 
     ServerOptions options;
@@ -126,10 +175,11 @@ int main(int argc, char *argv[])
     }
 
     if (config.courseSource == QLatin1String("store")) {
-        options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder());
+        options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder(timezones));
         options.suggestionStore = store.get();
     }
-    options.forecastSource = forecastSource(config, &error);
+    std::unique_ptr<SqlForecastCache> forecastCache;
+    options.forecastSource = forecastSource(config, database.get(), &forecastCache, &error);
     if (!error.isEmpty()) {
         err << "teesky-service: " << error << Qt::endl;
         return 2;

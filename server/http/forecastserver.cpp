@@ -302,7 +302,7 @@ Answer ForecastServer::courseList(const Conditions &conditions)
     if (!conditions.ifNoneMatch.isEmpty()) {
         unchanged = etagListHolds(conditions.ifNoneMatch, list->etag);
     } else if (!conditions.ifModifiedSince.isEmpty()) {
-        const QDateTime since = fromHttpDate(conditions.ifModifiedSince);
+        const QDateTime since = parseHttpDate(conditions.ifModifiedSince);
         unchanged = since.isValid() && list->modified <= since;
     }
     if (unchanged)
@@ -521,21 +521,6 @@ bool acceptsGzip(const QByteArray &acceptEncoding)
             return true;
     }
     return false;
-}
-
-QByteArray httpDate(const QDateTime &time)
-{
-    return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
-}
-
-QDateTime fromHttpDate(const QByteArray &text)
-{
-    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()),
-                                              QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
-    if (!time.isValid())
-        return {};
-    time.setTimeZone(QTimeZone::utc());
-    return time;
 }
 
 bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/sources/httpdate.h"
+
 #include "connectionguard.h"
 #include "faults.h"
 #include "server/sources/coursesource.h"
@@ -113,8 +115,6 @@ private:
 QByteArray gzipCompress(const QByteArray &bytes);
 // Whether an Accept-Encoding value takes gzip (q=0 refuses it).
 bool acceptsGzip(const QByteArray &acceptEncoding);
-QByteArray httpDate(const QDateTime &time);
-QDateTime fromHttpDate(const QByteArray &text);
 
 Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer);
 void writeAnswer(QTcpSocket *socket, const Answer &answer);

@@ -11,7 +11,7 @@ add_library(teesky_server_met_upstream STATIC
 target_include_directories(teesky_server_met_upstream PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(teesky_server_met_upstream PRIVATE
     TEESKY_SERVICE_VERSION="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-target_link_libraries(teesky_server_met_upstream PUBLIC Qt6::Core Qt6::Network)
+target_link_libraries(teesky_server_met_upstream PUBLIC Qt6::Core Qt6::Network teesky_server_sources)
 # convertLocationforecast (metconversion.h) comes from whoever links this.
 
 set(fake_dir ${PROJECT_SOURCE_DIR}/tests/server/met)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/sources/httpdate.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -22,11 +24,6 @@ double roundToDecimals(double value, int decimals);
 std::optional<UpstreamPoint> upstreamPoint(double lat, double lon);
 // The shortest text of a number rounded to 4 decimals ("10.75", "60", "-70.1235").
 QString fourDecimals(double value);
-
-// HTTP dates (IMF-fixdate, "Sun, 06 Nov 1994 08:49:37 GMT"); the obsolete
-// RFC 850 and asctime forms are read too.
-QDateTime parseHttpDate(const QByteArray &text);
-QByteArray httpDate(const QDateTime &time);
 
 // Retry-After as seconds or an HTTP date, counted from now; nothing when
 // absent or unreadable.
