@@ -140,8 +140,8 @@ int importCommand(CourseStore &store, const QStringList &files, const ImportOpti
             } else {
                 OsmCourseReader reader;
                 reader.setLanguage(options.language);
-                reader.setProgress([&err, &file](qint64 n) {
-                    err << "import: " << file << ": " << n << " courses read" << Qt::endl;
+                reader.setProgress([&err, &file](const QString &message) {
+                    err << "import: " << file << ": " << message << Qt::endl;
                 });
                 ok = reader.read(file, sink, &dataset.report, &error);
             }

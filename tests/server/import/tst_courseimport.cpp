@@ -183,7 +183,8 @@ void TestCourseImport::osmExtract()
     QCOMPARE(r.skipped.value(QStringLiteral("no name")), 1);
     QCOMPARE(r.skipped.value(QStringLiteral("miniature golf")), 1);
     QCOMPARE(r.skipped.value(QStringLiteral("driving range")), 1);
-    QCOMPARE(r.read, 7);
+    QCOMPARE(r.skipped.value(QStringLiteral("no position")), 2);
+    QCOMPARE(r.read, 9);
 }
 
 void TestCourseImport::osmPreferredLanguage()
@@ -297,6 +298,10 @@ void TestCourseImport::command_data()
                                   << QStringList{};
     QTest::newRow("unknown kind") << QStringList{dataDir + QStringLiteral("/../tst_courseimport.cpp")} << false << 2
                                   << QStringList{};
+    QTest::newRow("not bzip2") << QStringList{osm, dataDir + QStringLiteral("/not-bzip2.osm.bz2")} << false << 1
+                               << QStringList{};
+    QTest::newRow("XML cut short") << QStringList{dataDir + QStringLiteral("/cut-short.osm")} << false << 1
+                                   << QStringList{};
     QTest::newRow("bad dataset name") << QStringList{"--dataset", "../x", osm} << false << 2 << QStringList{};
 }
 
@@ -320,6 +325,7 @@ void TestCourseImport::command()
         QVERIFY2(outText.contains(QStringLiteral("imported 4")) || outText.contains(QStringLiteral("imported 6")),
                  qPrintable(outText));
         QVERIFY2(outText.contains(QStringLiteral("skipped")), qPrintable(outText));
+        QVERIFY2(errText.contains(QStringLiteral("pass 3 of 3: courses")), qPrintable(errText));
     } else {
         QVERIFY(!errText.isEmpty());
         QVERIFY(!refuse || store.datasets.isEmpty());
