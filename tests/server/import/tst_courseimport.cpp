@@ -5,6 +5,7 @@
 #include "import/importreport.h"
 #include "import/osmcoursereader.h"
 #include "import/textcleaner.h"
+#include "import/timezonefinder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +93,7 @@ private slots:
     void command_data();
     void command();
     void reimportKeepsKeys();
+    void timezones();
 };
 
 void TestCourseImport::textCleaner_data()
@@ -350,6 +352,26 @@ void TestCourseImport::reimportKeepsKeys()
     for (const auto &c : store.datasets.value(QStringLiteral("all")))
         b << c.sourceKey;
     QCOMPARE(b, a);
+}
+
+void TestCourseImport::timezones()
+{
+    TimezoneFinder finder;
+    QString error;
+    QVERIFY2(finder.load(QStringLiteral(TEESKY_TZDATA), &error), qPrintable(error));
+    FakeCourseStore store;
+    ImportOptions options;
+    options.timezones = &finder;
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(importCommand(store, {dataDir + QStringLiteral("/courses.osm")}, options, out, err), 0);
+    QHash<QString, QString> zones;
+    for (const auto &c : store.datasets.value(QStringLiteral("courses")))
+        zones.insert(c.sourceKey, c.timezone);
+    QCOMPARE(zones.value(QStringLiteral("node/10")), QStringLiteral("Europe/London"));
+    QCOMPARE(zones.value(QStringLiteral("node/11")), QStringLiteral("Europe/London"));
+    QCOMPARE(zones.value(QStringLiteral("way/100")), QStringLiteral("Europe/Zurich"));
+    QCOMPARE(zones.value(QStringLiteral("relation/300")), QStringLiteral("America/New_York"));
 }
 
 QTEST_GUILESS_MAIN(TestCourseImport)
