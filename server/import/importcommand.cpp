@@ -151,6 +151,13 @@ int importCommand(CourseStore &store, const QStringList &files, const ImportOpti
             }
         }
         dataset.courses = collector.takeCourses();
+        // Nothing usable is taken for a wrong file, not for a dataset that
+        // emptied: it would take every course of the dataset off the list.
+        if (dataset.courses.isEmpty()) {
+            err << "import: dataset " << name << ": no usable course in " << dataset.files.join(QStringLiteral(", "))
+                << ", nothing stored" << Qt::endl;
+            return 1;
+        }
         if (options.timezones) {
             for (ImportedCourse &course : dataset.courses)
                 if (course.timezone.isEmpty())

@@ -4,6 +4,8 @@
 #include "import/csvcoursereader.h"
 #include "import/importreport.h"
 
+#include <QSet>
+
 namespace {
 
 void checkText(const QString &text, qsizetype maxLength)

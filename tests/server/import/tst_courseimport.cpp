@@ -304,6 +304,8 @@ void TestCourseImport::command_data()
                                << QStringList{};
     QTest::newRow("XML cut short") << QStringList{dataDir + QStringLiteral("/cut-short.osm")} << false << 1
                                    << QStringList{};
+    QTest::newRow("no usable course") << QStringList{osm, dataDir + QStringLiteral("/no-positions.csv")} << false << 1
+                                      << QStringList{};
     QTest::newRow("bad dataset name") << QStringList{"--dataset", "../x", osm} << false << 2 << QStringList{};
 }
 
