@@ -89,6 +89,8 @@ private slots:
     void hostileRecords_data();
     void hostileRecords();
     void listKeysStable();
+    void countries_data();
+    void countries();
     void damagedExtract();
     void command_data();
     void command();
@@ -264,6 +266,37 @@ void TestCourseImport::listKeysStable()
              CourseCollector::listKey(QStringLiteral("old course"), QStringLiteral("ST ANDREWS"), QStringLiteral("gb")));
     QVERIFY(CourseCollector::listKey(QStringLiteral("Old"), QStringLiteral("Town"), QStringLiteral("GB"))
             != CourseCollector::listKey(QStringLiteral("Old"), QStringLiteral("Other"), QStringLiteral("GB")));
+}
+
+void TestCourseImport::countries_data()
+{
+    QTest::addColumn<QByteArray>("country");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("code") << QByteArray("de") << "DE";
+    QTest::newRow("name") << QByteArray("United States") << "US";
+    QTest::newRow("name, any case") << QByteArray("GERMANY") << "DE";
+    QTest::newRow("short form") << QByteArray("USA") << "US";
+    QTest::newRow("home nation") << QByteArray("Scotland") << "GB";
+    QTest::newRow("unknown stays") << QByteArray("Atlantis") << "Atlantis";
+    QTest::newRow("none: the default") << QByteArray() << "IE";
+}
+
+void TestCourseImport::countries()
+{
+    QFETCH(QByteArray, country);
+    QFETCH(QString, expected);
+    ImportReport report;
+    CourseCollector collector(&report);
+    collector.setDefaultCountry(QStringLiteral("IE"));
+    RawCourse raw;
+    raw.name = "Links";
+    raw.country = country;
+    raw.hasPosition = true;
+    raw.lat = 53;
+    raw.lon = -6;
+    collector.add(raw);
+    QCOMPARE(collector.courses().size(), 1);
+    QCOMPARE(collector.courses().first().country, expected);
 }
 
 void TestCourseImport::damagedExtract()
