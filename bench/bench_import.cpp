@@ -1,6 +1,8 @@
 // Import rate and peak memory for a synthetic 100,000-course extract written
-// here with libosmium (half closed ways, half nodes, among villages), and
-// time zone lookups per second.
+// here with libosmium (half closed ways, half nodes, among villages, with
+// 3 million other nodes and 300,000 other ways that an import passes over;
+// argument 1 sets the number of other nodes),
+// and time zone lookups per second.
 #include "benchutil.h"
 #include "import/importcommand.h"
 #include "import/timezonefinder.h"
@@ -41,7 +43,7 @@ double peakRssMb()
     return double(usage.ru_maxrss) / 1024;
 }
 
-void writeExtract(const QString &path, int courses)
+void writeExtract(const QString &path, int courses, int fillerNodes)
 {
     using namespace osmium::builder::attr;
     osmium::io::Header header;
@@ -82,6 +84,15 @@ void writeExtract(const QString &path, int courses)
             flush(buffer);
     }
     flush(buffer);
+    // Other data: untagged nodes and roads over them.
+    const osmium::object_id_type firstFiller = nodeId;
+    for (int i = 0; i < fillerNodes; ++i) {
+        osmium::builder::add_node(buffer, _id(nodeId++), _version(1),
+                                  _location(-10 + random.generateDouble() * 40, 35 + random.generateDouble() * 25));
+        if (buffer.committed() > 900000)
+            flush(buffer);
+    }
+    flush(buffer);
     osmium::object_id_type wayNode = firstWayNode;
     for (int i = 0; i < courses; ++i) {
         if (i % 2) {
@@ -99,6 +110,14 @@ void writeExtract(const QString &path, int courses)
         if (buffer.committed() > 900000)
             flush(buffer);
     }
+    for (int i = 0; i < fillerNodes / 10; ++i) {
+        std::vector<osmium::object_id_type> refs;
+        for (int k = 0; k < 10; ++k)
+            refs.push_back(firstFiller + i * 10 + k);
+        osmium::builder::add_way(buffer, _id(courses + 1 + i), _version(1), _nodes(refs), _tag("highway", "residential"));
+        if (buffer.committed() > 900000)
+            flush(buffer);
+    }
     flush(buffer);
     writer.close();
 }
@@ -109,9 +128,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int courses = 100000;
+    // Other nodes (argument 1, default 3,000,000): memory should not follow them.
+    const int fillerNodes = argc > 1 ? QByteArray(argv[1]).toInt() : 3000000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("synthetic.osm.pbf"));
-    writeExtract(path, courses);
+    writeExtract(path, courses, fillerNodes);
     const double rssBefore = peakRssMb();
 
     CountingStore store;
@@ -133,7 +154,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("extract: %d courses, %.1f MB on disk\n", courses, QFileInfo(path).size() / 1e6);
+    std::printf("extract: %d courses among %d other nodes and %d other ways, %.1f MB on disk\n", courses, fillerNodes,
+                fillerNodes / 10, QFileInfo(path).size() / 1e6);
     std::printf("%s", qPrintable(sink.section(u'\n', -3)));
     std::printf("import rate: %.0f courses/s (%.2f s, time zones included)\n", courses / seconds, seconds);
     std::printf("import peak RSS: %.1f MB (%.1f MB before the import)\n", peakRssMb(), rssBefore);

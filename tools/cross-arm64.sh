@@ -27,6 +27,8 @@ missing=()
 for pkg in "${host[@]}" "${target[@]/%/:arm64}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
+# The time zone step of the build runs npm and node on the build machine.
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q

@@ -6,12 +6,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(forecastreader courserecords localstore validator matcher labels keptcourselist metconversion)
+targets=(forecastreader courserecords localstore validator matcher labels keptcourselist metconversion courselist)
 # Longest input per target: enough for long texts (tens of thousands of
 # characters) and for documents with thousands of distinct durations.
 declare -A max_len=([forecastreader]=1048576 [courserecords]=262144 [localstore]=262144
                     [validator]=65536 [matcher]=65536 [labels]=65536 [keptcourselist]=262144
-                    [metconversion]=262144)
+                    [metconversion]=262144 [courselist]=65536)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTEESKY_FUZZ=ON -DBUILD_TESTING=OFF -DTEESKY_BENCHMARKS=OFF

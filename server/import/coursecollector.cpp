@@ -4,6 +4,7 @@
 #include "textcleaner.h"
 
 #include <QCryptographicHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -85,7 +86,24 @@ QString CourseCollector::cleanCountry(const QString &country)
     const QString text = country.trimmed();
     if (text.size() == 2 && text.at(0).isLetter() && text.at(1).isLetter())
         return text.toUpper();
-    return text;
+    // Course lists often spell the country out: its English name as Qt
+    // knows it, or one of the usual short forms, gives the code.
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> table;
+        for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
+            const auto territory = QLocale::Territory(t);
+            const QString code = QLocale::territoryToCode(territory);
+            if (code.size() == 2)
+                table.insert(QLocale::territoryToString(territory).toCaseFolded(), code);
+        }
+        for (const auto &[name, code] : {std::pair{"usa", "US"}, std::pair{"united states of america", "US"},
+                                         std::pair{"uk", "GB"}, std::pair{"great britain", "GB"},
+                                         std::pair{"england", "GB"}, std::pair{"scotland", "GB"},
+                                         std::pair{"wales", "GB"}, std::pair{"northern ireland", "GB"}})
+            table.insert(QString::fromLatin1(name), QString::fromLatin1(code));
+        return table;
+    }();
+    return names.value(text.toCaseFolded(), text);
 }
 
 void CourseCollector::add(const RawCourse &raw)

@@ -140,8 +140,8 @@ int importCommand(CourseStore &store, const QStringList &files, const ImportOpti
             } else {
                 OsmCourseReader reader;
                 reader.setLanguage(options.language);
-                reader.setProgress([&err, &file](qint64 n) {
-                    err << "import: " << file << ": " << n << " courses read" << Qt::endl;
+                reader.setProgress([&err, &file](const QString &message) {
+                    err << "import: " << file << ": " << message << Qt::endl;
                 });
                 ok = reader.read(file, sink, &dataset.report, &error);
             }
@@ -151,6 +151,13 @@ int importCommand(CourseStore &store, const QStringList &files, const ImportOpti
             }
         }
         dataset.courses = collector.takeCourses();
+        // Nothing usable is taken for a wrong file, not for a dataset that
+        // emptied: it would take every course of the dataset off the list.
+        if (dataset.courses.isEmpty()) {
+            err << "import: dataset " << name << ": no usable course in " << dataset.files.join(QStringLiteral(", "))
+                << ", nothing stored" << Qt::endl;
+            return 1;
+        }
         if (options.timezones) {
             for (ImportedCourse &course : dataset.courses)
                 if (course.timezone.isEmpty())

@@ -24,7 +24,8 @@ struct ImportOptions
 bool parseImportArguments(const QStringList &arguments, ImportOptions *options, QStringList *files, QString *error);
 
 // Imports course files (.osm.pbf, .osm, .osm.bz2, .csv) into the store, one
-// replaceDataset per dataset, after every file was read. Progress and a line
+// replaceDataset per dataset, after every file was read; a dataset without a
+// single usable course is refused (status 1), not emptied. Progress and a line
 // per dropped or repaired record go to `err`, the counts to `out`.
 // Returns 0 when done, 1 when the import failed (the store is untouched),
 // 2 for bad arguments or a file that cannot be read.

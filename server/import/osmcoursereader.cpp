@@ -251,6 +251,12 @@ public:
         return isGolfCourse(tags) && !is(tags, "golf", "driving_range") && !is(tags, "golf:course", "driving_range");
     }
 
+    void notArea(Id id)
+    {
+        m_report->countRead();
+        m_report->skip(origin("way", id), QStringLiteral("no position"), QStringLiteral("way not closed"));
+    }
+
     // False: not a course (said in the report).
     bool isCourse(const osmium::TagList &tags, const QString &origin)
     {
@@ -310,7 +316,7 @@ public:
         (*m_sink)(raw);
         ++m_courses;
         if (*m_progress && (m_courses % 10000 == 0 || m_clock.elapsed() > 3000)) {
-            (*m_progress)(m_courses);
+            (*m_progress)(QString::number(m_courses) + QStringLiteral(" courses read"));
             m_clock.restart();
         }
     }
@@ -346,7 +352,7 @@ public:
             return;
         if (!way.is_closed() || way.nodes().size() < 4) {
             // Not an area: a course is a node, a closed way or a relation.
-            m_builder->addCourse(way.tags(), "way", way.id(), false, 0, 0);
+            m_builder->notArea(way.id());
             return;
         }
         m_pendingWays.insert(way.id());
@@ -413,8 +419,13 @@ bool OsmCourseReader::read(const QString &path, const Sink &sink, ImportReport *
         osmium::area::Assembler::config_type config;
         osmium::area::MultipolygonManager<osmium::area::Assembler> areas(config, filter);
 
+        const auto say = [this](const QString &message) {
+            if (m_progress)
+                m_progress(message);
+        };
         PlaceIndex places;
         std::vector<Id> memberWays;
+        say(QStringLiteral("pass 1 of 3: places and relations"));
         {
             osmium::io::Reader reader(file, osmium::osm_entity_bits::node | osmium::osm_entity_bits::relation);
             PlacesHandler handler(&places, &memberWays);
@@ -424,6 +435,7 @@ bool OsmCourseReader::read(const QString &path, const Sink &sink, ImportReport *
         areas.prepare_for_lookup();
         std::sort(memberWays.begin(), memberWays.end());
 
+        say(QString::number(places.size()) + QStringLiteral(" places; pass 2 of 3: course outlines"));
         std::vector<Id> nodes;
         {
             osmium::io::Reader reader(file, osmium::osm_entity_bits::way);
@@ -434,6 +446,7 @@ bool OsmCourseReader::read(const QString &path, const Sink &sink, ImportReport *
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
 
+        say(QStringLiteral("pass 3 of 3: courses"));
         CourseBuilder builder(label, m_language, &places, &sink, report, &m_progress);
         CourseHandler courses(&builder);
         {

@@ -18,7 +18,9 @@ class OsmCourseReader
 {
 public:
     using Sink = std::function<void(const RawCourse &)>;
-    using Progress = std::function<void(qint64 coursesRead)>;
+    // "pass 2 of 3: …", "120000 courses read": at each pass, then every
+    // 10,000 courses or few seconds.
+    using Progress = std::function<void(const QString &message)>;
 
     // Preferred name language ("de": name:de before name); empty: name.
     void setLanguage(const QString &language) { m_language = language.toUtf8(); }

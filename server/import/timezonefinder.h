@@ -28,6 +28,7 @@ public:
     bool load(const QString &path, QString *error);
     bool isLoaded() const { return m_nodes != nullptr; }
     int zoneCount() const { return int(m_zones.size()); }
+    const QList<QString> &zones() const { return m_zones; }
 
     // Empty when not loaded or the position is not a real one.
     QString zoneAt(double lat, double lon) const;

@@ -5,6 +5,7 @@
 #include "import/importreport.h"
 #include "import/osmcoursereader.h"
 #include "import/textcleaner.h"
+#include "import/timezonefinder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,10 +89,13 @@ private slots:
     void hostileRecords_data();
     void hostileRecords();
     void listKeysStable();
+    void countries_data();
+    void countries();
     void damagedExtract();
     void command_data();
     void command();
     void reimportKeepsKeys();
+    void timezones();
 };
 
 void TestCourseImport::textCleaner_data()
@@ -183,7 +187,8 @@ void TestCourseImport::osmExtract()
     QCOMPARE(r.skipped.value(QStringLiteral("no name")), 1);
     QCOMPARE(r.skipped.value(QStringLiteral("miniature golf")), 1);
     QCOMPARE(r.skipped.value(QStringLiteral("driving range")), 1);
-    QCOMPARE(r.read, 7);
+    QCOMPARE(r.skipped.value(QStringLiteral("no position")), 2);
+    QCOMPARE(r.read, 9);
 }
 
 void TestCourseImport::osmPreferredLanguage()
@@ -263,6 +268,37 @@ void TestCourseImport::listKeysStable()
             != CourseCollector::listKey(QStringLiteral("Old"), QStringLiteral("Other"), QStringLiteral("GB")));
 }
 
+void TestCourseImport::countries_data()
+{
+    QTest::addColumn<QByteArray>("country");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("code") << QByteArray("de") << "DE";
+    QTest::newRow("name") << QByteArray("United States") << "US";
+    QTest::newRow("name, any case") << QByteArray("GERMANY") << "DE";
+    QTest::newRow("short form") << QByteArray("USA") << "US";
+    QTest::newRow("home nation") << QByteArray("Scotland") << "GB";
+    QTest::newRow("unknown stays") << QByteArray("Atlantis") << "Atlantis";
+    QTest::newRow("none: the default") << QByteArray() << "IE";
+}
+
+void TestCourseImport::countries()
+{
+    QFETCH(QByteArray, country);
+    QFETCH(QString, expected);
+    ImportReport report;
+    CourseCollector collector(&report);
+    collector.setDefaultCountry(QStringLiteral("IE"));
+    RawCourse raw;
+    raw.name = "Links";
+    raw.country = country;
+    raw.hasPosition = true;
+    raw.lat = 53;
+    raw.lon = -6;
+    collector.add(raw);
+    QCOMPARE(collector.courses().size(), 1);
+    QCOMPARE(collector.courses().first().country, expected);
+}
+
 void TestCourseImport::damagedExtract()
 {
     QTemporaryDir dir;
@@ -297,6 +333,12 @@ void TestCourseImport::command_data()
                                   << QStringList{};
     QTest::newRow("unknown kind") << QStringList{dataDir + QStringLiteral("/../tst_courseimport.cpp")} << false << 2
                                   << QStringList{};
+    QTest::newRow("not bzip2") << QStringList{osm, dataDir + QStringLiteral("/not-bzip2.osm.bz2")} << false << 1
+                               << QStringList{};
+    QTest::newRow("XML cut short") << QStringList{dataDir + QStringLiteral("/cut-short.osm")} << false << 1
+                                   << QStringList{};
+    QTest::newRow("no usable course") << QStringList{osm, dataDir + QStringLiteral("/no-positions.csv")} << false << 1
+                                      << QStringList{};
     QTest::newRow("bad dataset name") << QStringList{"--dataset", "../x", osm} << false << 2 << QStringList{};
 }
 
@@ -320,6 +362,7 @@ void TestCourseImport::command()
         QVERIFY2(outText.contains(QStringLiteral("imported 4")) || outText.contains(QStringLiteral("imported 6")),
                  qPrintable(outText));
         QVERIFY2(outText.contains(QStringLiteral("skipped")), qPrintable(outText));
+        QVERIFY2(errText.contains(QStringLiteral("pass 3 of 3: courses")), qPrintable(errText));
     } else {
         QVERIFY(!errText.isEmpty());
         QVERIFY(!refuse || store.datasets.isEmpty());
@@ -344,6 +387,26 @@ void TestCourseImport::reimportKeepsKeys()
     for (const auto &c : store.datasets.value(QStringLiteral("all")))
         b << c.sourceKey;
     QCOMPARE(b, a);
+}
+
+void TestCourseImport::timezones()
+{
+    TimezoneFinder finder;
+    QString error;
+    QVERIFY2(finder.load(QStringLiteral(TEESKY_TZDATA), &error), qPrintable(error));
+    FakeCourseStore store;
+    ImportOptions options;
+    options.timezones = &finder;
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(importCommand(store, {dataDir + QStringLiteral("/courses.osm")}, options, out, err), 0);
+    QHash<QString, QString> zones;
+    for (const auto &c : store.datasets.value(QStringLiteral("courses")))
+        zones.insert(c.sourceKey, c.timezone);
+    QCOMPARE(zones.value(QStringLiteral("node/10")), QStringLiteral("Europe/London"));
+    QCOMPARE(zones.value(QStringLiteral("node/11")), QStringLiteral("Europe/London"));
+    QCOMPARE(zones.value(QStringLiteral("way/100")), QStringLiteral("Europe/Zurich"));
+    QCOMPARE(zones.value(QStringLiteral("relation/300")), QStringLiteral("America/New_York"));
 }
 
 QTEST_GUILESS_MAIN(TestCourseImport)

@@ -31,6 +31,7 @@ private slots:
     void knownPlaces_data();
     void knownPlaces();
     void outOfRange();
+    void zonesKnownHere();
     void borderSamples();
     void realCourses();
     void threads();
@@ -77,6 +78,23 @@ void TestTimezoneFinder::knownPlaces()
     QFETCH(double, lon);
     QFETCH(QString, zone);
     QCOMPARE(m_finder.zoneAt(lat, lon), zone);
+}
+
+// Every zone the data can answer is one this system's tzdata knows, so a
+// course's clock is never an unknown zone (a newer boundary set with a zone
+// the tzdata lacks shows here).
+void TestTimezoneFinder::zonesKnownHere()
+{
+    QStringList unknown;
+    for (const QString &zone : m_finder.zones())
+        if (!QTimeZone(zone.toUtf8()).isValid())
+            unknown << zone;
+    for (int hours = -12; hours <= 12; ++hours) {
+        const QString sea = m_finder.zoneAt(-55, hours * 15.0);  // the Southern Ocean
+        if (!QTimeZone(sea.toUtf8()).isValid() || QTimeZone(sea.toUtf8()).offsetFromUtc(QDateTime::currentDateTimeUtc()) != hours * 3600)
+            unknown << sea + u'@' + QString::number(hours);
+    }
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
 }
 
 void TestTimezoneFinder::outOfRange()
