@@ -18,13 +18,33 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
 cmake --build "$build" --parallel --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
+# Each target is one process on one core: run as many at once as there are
+# cores, each into a log of its own, printed in order when all have ended.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=()
 for target in "${targets[@]}"; do
-    scratch=$(mktemp -d)
-    echo "== fuzz_$target for ${seconds}s"
-    QT_LOGGING_RULES="*.debug=false" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -max_len="${max_len[$target]}" \
-        -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
-        "$scratch" "$root/tests/fuzz/corpus/$target"
-    rm -rf "$scratch"
+    while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+    (
+        scratch=$(mktemp -d)
+        trap 'rm -rf "$scratch"' EXIT
+        QT_LOGGING_RULES="*.debug=false" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+            "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+            -max_len="${max_len[$target]}" \
+            -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
+            "$scratch" "$root/tests/fuzz/corpus/$target"
+    ) >"$logs/$target.log" 2>&1 &
+    pids+=("$!")
 done
+failed=0
+for i in "${!targets[@]}"; do
+    status=0
+    wait "${pids[$i]}" || status=$?
+    echo "== fuzz_${targets[$i]} for ${seconds}s"
+    cat "$logs/${targets[$i]}.log"
+    if ((status != 0)); then
+        echo "fuzz_${targets[$i]} failed (exit $status)"
+        failed=1
+    fi
+done
+exit "$failed"

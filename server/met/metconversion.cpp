@@ -149,7 +149,8 @@ bool readSteps(const QJsonArray &series, const QTimeZone &zone, std::vector<Step
         const QJsonObject entry = series.at(i).toObject();
         const QString text = entry.value(QLatin1StringView("time")).toString();
         const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-        if (!time.isValid() || text.size() > 40)
+        // A time without its zone would be read in the service's own.
+        if (!time.isValid() || time.timeSpec() == Qt::LocalTime || text.size() > 40)
             return fail(error, QStringLiteral("timeseries entry %1 has no readable time").arg(i + 1));
         // The document's stamps have four-digit years.
         if (time.date().year() < 1971 || time.date().year() > 9000)
@@ -203,6 +204,8 @@ public:
     void point(const Step &s)
     {
         const QJsonObject &d = s.instant;
+        if (d.isEmpty())
+            return; // an empty point would only set the app's lists apart
         open(s.clock, s.clock);
         value("temperature id=\"TTT\" unit=\"celsius\" value", d, "air_temperature");
         if (const auto deg = number(d, QLatin1StringView("wind_from_direction")))

@@ -435,6 +435,8 @@ private slots:
         QTest::newRow("timeseries not an array") << QByteArray(R"({"properties":{"timeseries":{"time":1}}})");
         QTest::newRow("empty timeseries") << QByteArray(R"({"properties":{"timeseries":[]}})");
         QTest::newRow("no time") << QByteArray(R"({"properties":{"timeseries":[{"data":{}}]}})");
+        QTest::newRow("time without its zone")
+            << QByteArray(R"({"properties":{"timeseries":[{"time":"2026-01-01T10:00:00","data":{}}]}})");
         QTest::newRow("bad time") << QByteArray(R"({"properties":{"timeseries":[{"time":"yesterday","data":{}}]}})");
         QTest::newRow("times going back") << QByteArray(
             R"({"properties":{"timeseries":[{"time":"2026-01-01T10:00:00Z","data":{}},{"time":"2026-01-01T09:00:00Z","data":{}}]}})");
