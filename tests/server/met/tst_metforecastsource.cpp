@@ -2,6 +2,7 @@
 #include "server/met/upstreammemorycache.h"
 #include "tests/server/met/fakeupstream.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void twoInstancesOnOneCacheFetchOnce();
     void refusesUnusableSettings_data();
     void refusesUnusableSettings();
+    void spacesRequestsByTheRateLimit();
     void answersWhenTheStoreRefusesWrites();
     void answersWaitersWhenDestroyedMidFetch();
     void refusesPositionsOutOfRange_data();
@@ -473,6 +475,30 @@ void tst_MetForecastSource::refusesUnusableSettings()
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (reason.contains(QLatin1String("contact")))
         QVERIFY(error.contains(QLatin1String("--contact")));
+}
+
+void tst_MetForecastSource::spacesRequestsByTheRateLimit()
+{
+    UpstreamSettings s = settings();
+    s.requestsPerSecond = 20;
+    s.burst = 1;
+    const auto source = MetForecastSource::create(s, m_cache.get(), nullptr, nullptr);
+    QVERIFY(source);
+    QElapsedTimer since;
+    since.start();
+    QList<qint64> arrivals;
+    connect(m_upstream.get(), &FakeUpstream::requested, this, [&] { arrivals.append(since.elapsed()); });
+    QList<int> statuses;
+    for (int i = 0; i < 4; ++i) {
+        source->document({50.0 + i, 10.0, std::nullopt, QTimeZone::utc()},
+                         [&statuses](ForecastAnswer a) { statuses.append(a.status); });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 4, 5000);
+    QCOMPARE(statuses, QList<int>({200, 200, 200, 200}));
+    QCOMPARE(arrivals.size(), 4);
+    // One token each 50 ms: the requests come no closer than that (less timer slack).
+    for (qsizetype i = 1; i < arrivals.size(); ++i)
+        QVERIFY2(arrivals[i] - arrivals[i - 1] >= 40, qPrintable(QString::number(arrivals[i] - arrivals[i - 1])));
 }
 
 void tst_MetForecastSource::answersWhenTheStoreRefusesWrites()
