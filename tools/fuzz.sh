@@ -22,7 +22,6 @@ mkdir -p "$build/artifacts"
 # cores, each into a log of its own, printed in order when all have ended.
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-pids=()
 for target in "${targets[@]}"; do
     while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
     (
@@ -32,18 +31,18 @@ for target in "${targets[@]}"; do
             "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
             -max_len="${max_len[$target]}" \
             -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
-            "$scratch" "$root/tests/fuzz/corpus/$target"
+            "$scratch" "$root/tests/fuzz/corpus/$target" && status=0 || status=$?
+        echo "$status" >"$logs/$target.status"
     ) >"$logs/$target.log" 2>&1 &
-    pids+=("$!")
 done
+wait
 failed=0
-for i in "${!targets[@]}"; do
-    status=0
-    wait "${pids[$i]}" || status=$?
-    echo "== fuzz_${targets[$i]} for ${seconds}s"
-    cat "$logs/${targets[$i]}.log"
-    if ((status != 0)); then
-        echo "fuzz_${targets[$i]} failed (exit $status)"
+for target in "${targets[@]}"; do
+    status=$(cat "$logs/$target.status" 2>/dev/null || echo missing)
+    echo "== fuzz_$target for ${seconds}s"
+    cat "$logs/$target.log"
+    if [[ $status != 0 ]]; then
+        echo "fuzz_$target failed (exit $status)"
         failed=1
     fi
 done
