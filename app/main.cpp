@@ -129,9 +129,7 @@ void main::init()
     m_metrics.compute();
 
     const QJsonValue storedScale = loadLocalItem(QStringLiteral("tempScale"));
-    m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString()
-                      ? temperatureScaleFromText(storedScale.toString())
-                      : TemperatureScale::Celsius;
+    m_tempScale = temperatureScaleFromStored(checkLocalItem(QStringLiteral("tempScale")), storedScale);
 
     m_focusRing = new FocusRing(int(std::lround(dpToPixels(1.5))), this);
 

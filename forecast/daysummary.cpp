@@ -129,7 +129,10 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     const bool rateable = !std::isnan(in.T) || !std::isnan(wind) || !std::isnan(fogAt) || !std::isnan(fogMean)
                           || !std::isnan(cloudsAt) || !std::isnan(clouds) || !std::isnan(in.S)
                           || (ofDay && !std::isnan(in.P));
-    s.rating = rateable ? rateWeather(in) : unrated();
+    // Without its temperature a day is not rated at all: the temperature
+    // rate would count as nothing, and a cold or hot day would rate as a
+    // confident fine one.
+    s.rating = rateable && !std::isnan(in.T) ? rateWeather(in) : unrated();
     s.ratingColor = ratingColor(s.rating.rating);
     s.hasNumbers = rateable || !std::isnan(direction) || !std::isnan(s.dewpoint)
                    || (pos >= 0 && pos < d.humidity.size() && !std::isnan(textToNumber(d.humidity.at(pos))));

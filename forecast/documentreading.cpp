@@ -162,6 +162,14 @@ const QString &DocumentReading::TextCache::text(const char *bytes)
     return m_texts[slot];
 }
 
+void DocumentReading::passOver(std::size_t element, const char *text)
+{
+    // One line per document is enough to tell what happened.
+    if (m_passedOver++ == 0)
+        qCDebug(lcForecast).noquote() << "Forecast value outside physical bounds taken as missing:"
+                                      << kPointElementNames[element] << QString::fromUtf8(text).left(40);
+}
+
 bool DocumentReading::reject(const QString &reason)
 {
     m_error = reason;
@@ -342,6 +350,10 @@ int DocumentReading::readPoint(const Entry &e)
             const char *text = a.value();
             if (!hasDigitC(text) || (only && std::strcmp(a.name(), only) != 0))
                 continue;
+            if (!isPhysical(PointElement(element), boundedNumber(text))) {
+                passOver(element, text);
+                continue;
+            }
             const QString &value = m_texts.text(text);
             d.list(PointElement(element)).append(value);
             save(*e.from, value, element);
@@ -419,6 +431,10 @@ void DocumentReading::readPointPrecipitation(const Entry &e)
         for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
             if (!hasDigitC(a.value()))
                 continue;
+            if (!isPhysical(PointElement::Precipitation, boundedNumber(a.value()))) {
+                passOver(kPrecipitation, a.value());
+                continue;
+            }
             const QString &text = m_texts.text(a.value());
             d.precipitation.append(text);
             save(*e.from, text, kPrecipitation);
@@ -451,6 +467,11 @@ void DocumentReading::readPeriodValues(const Entry &e)
             if (symbol && std::strcmp(a.name(), "number") == 0) {
                 d.forecastSymbols.append(m_texts.text(a.value()));
             } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
+                const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
+                if (!isPhysicalAmount(boundedNumber(a.value()), hours)) {
+                    passOver(kPrecipitation, a.value());
+                    continue;
+                }
                 d.datesPositions[ForecastReader::numericDayKey(e.from->day, e.from->month0)].append(m_count);
                 const QString &amount = m_texts.text(a.value());
                 d.precipitation.append(amount);

@@ -78,6 +78,7 @@ private:
     void readPointPrecipitation(const Entry &e);
     void readPeriodValues(const Entry &e);
     void save(const Stamp &at, const QString &text, std::size_t element);
+    void passOver(std::size_t element, const char *text);
 
     ForecastData &d;
     QList<double> &m_temperatures;
@@ -102,6 +103,7 @@ private:
     qsizetype m_entryCount = 0; // entries with real stamps
     std::vector<Entry> m_later; // for pass 2
     TextCache m_texts;
+    int m_passedOver = 0;
 
     // Pass 1's state.
     QList<double> m_durations;

@@ -4,6 +4,14 @@
 
 namespace teesky {
 
+TemperatureScale temperatureScaleFromStored(bool present, const QJsonValue &value)
+{
+    if (!present)
+        return TemperatureScale::Celsius;
+    return value.isString() && value.toString() == QLatin1String("C") ? TemperatureScale::Celsius
+                                                                      : TemperatureScale::Fahrenheit;
+}
+
 TemperatureScale temperatureScaleFromText(QStringView text)
 {
     return text == QLatin1String("C") ? TemperatureScale::Celsius : TemperatureScale::Fahrenheit;

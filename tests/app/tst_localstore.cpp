@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ private slots:
     void temperatureTexts_data();
     void temperatureTexts();
     void registrySkipsDestroyedFields();
+    void storedScale_data();
+    void storedScale();
 };
 
 void TestLocalStore::roundTripAcrossRestart()
@@ -125,6 +128,38 @@ void TestLocalStore::temperatureTexts()
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("C"))), c);
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("F"))), f);
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("anything"))), f);
+}
+
+void TestLocalStore::storedScale_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the store file's JSON; empty: no key
+    QTest::addColumn<bool>("celsius");
+    QTest::newRow("no key") << QByteArray() << true;
+    QTest::newRow("C") << QByteArray("\"C\"") << true;
+    QTest::newRow("F") << QByteArray("\"F\"") << false;
+    QTest::newRow("c") << QByteArray("\"c\"") << false;
+    QTest::newRow("null") << QByteArray("null") << false;
+    QTest::newRow("5") << QByteArray("5") << false;
+    QTest::newRow("true") << QByteArray("true") << false;
+    QTest::newRow("a list") << QByteArray("[\"C\"]") << false;
+    QTest::newRow("a record") << QByteArray("{\"C\":1}") << false;
+}
+
+void TestLocalStore::storedScale()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, celsius);
+    QTemporaryDir dir;
+    {
+        LocalStore store(QStringLiteral("TeeSky"), dir.path());
+        if (!stored.isEmpty())
+            QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"),
+                                        QJsonDocument::fromJson("[" + stored + "]").array().at(0)));
+    }
+    const LocalStore again(QStringLiteral("TeeSky"), dir.path());
+    const TemperatureScale scale = temperatureScaleFromStored(again.checkLocalItem(QStringLiteral("tempScale")),
+                                                              again.loadLocalItem(QStringLiteral("tempScale")));
+    QCOMPARE(scale == TemperatureScale::Celsius, celsius);
 }
 
 void TestLocalStore::registrySkipsDestroyedFields()

@@ -167,6 +167,8 @@ inline ReferenceResult referenceReading(const QByteArray &document)
                     if (!ForecastReader::hasDigit(text)
                         || (element == QLatin1String("windSpeed") && attrName(a) != QLatin1String("beaufort")))
                         continue;
+                    if (!isPhysical(*pointElementNamed(element), boundedNumber(a.value())))
+                        continue;
                     list->append(text);
                     save(e.from, text, element);
                 }
@@ -199,7 +201,8 @@ inline ReferenceResult referenceReading(const QByteArray &document)
                 const QString text = QString::fromUtf8(a.value());
                 if (symbol && attrName(a) == QLatin1String("number")) {
                     d.forecastSymbols.append(text);
-                } else if (precipitation && attrName(a) == QLatin1String("value") && ForecastReader::isAmount(text)) {
+                } else if (precipitation && attrName(a) == QLatin1String("value") && ForecastReader::isAmount(text)
+                           && isPhysicalAmount(boundedNumber(a.value()), hours)) {
                     d.datesPositions[ForecastReader::numericDayKey(e.from.day, e.from.month0)].append(count);
                     d.precipitation.append(text);
                     save(e.from, text, QStringLiteral("precipitation"));

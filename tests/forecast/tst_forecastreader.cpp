@@ -43,6 +43,10 @@ private slots:
     void digitAttributes();
     void elementNames_data();
     void elementNames();
+    void absurdValuesAreMissing_data();
+    void absurdValuesAreMissing();
+    void absurdAmountsMakeNoBlock_data();
+    void absurdAmountsMakeNoBlock();
     void amountPattern_data();
     void amountPattern();
     void pointPrecipitationBlocksPeriods();
@@ -225,6 +229,85 @@ void TestForecastReader::digitAttributes()
     QVERIFY(reader.processForecast(document(point(local(5, 21, 6), element))));
     QCOMPARE(*reader.data().pointList(list), expected);
     QCOMPARE(reader.data().valuesPerDate.value(QStringLiteral("21-4")).value(list), expected);
+}
+
+void TestForecastReader::absurdValuesAreMissing_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QByteArray>("attribute");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    struct Row { const char *element, *attribute, *value; bool kept; };
+    const Row rows[] = {
+        {"temperature", "value", "1e308", false},   {"temperature", "value", "-1e308", false},
+        {"temperature", "value", "inf", false},     {"temperature", "value", "-Infinity", false},
+        {"temperature", "value", "nan", false},     {"temperature", "value", "NaN(1)", false},
+        {"temperature", "value", "1e999", false},   {"temperature", "value", "100.1", false},
+        {"temperature", "value", "-100.1", false},  {"temperature", "value", "1E3", false},
+        {"temperature", "value", "-99.9", true},    {"temperature", "value", "1e1", true},
+        {"temperature", "value", "1e-999", true},   // underflows to 0
+        {"dewpointTemperature", "value", "1e308", false},
+        {"windSpeed", "beaufort", "33", false},     {"windSpeed", "beaufort", "1e308", false},
+        {"windSpeed", "beaufort", "20", true},      {"windGust", "mps", "151", false},
+        {"windGust", "mps", "-1", false},           {"windGust", "mps", "60", true},
+        {"humidity", "value", "101.5", false},      {"humidity", "value", "100.4", true},
+        {"humidity", "value", "-3", false},         {"cloudiness", "percent", "-0.0", true},
+        {"cloudiness", "percent", "1e308", false},  {"fog", "percent", "-inf", false},
+        {"lowClouds", "percent", "250", false},     {"windDirection", "deg", "1e308", false},
+        {"precipitation", "value", "501", false},   {"precipitation", "value", "-0.5", false},
+        {"pressure", "value", "1e308", true},       // only stored
+    };
+    for (const Row &r : rows)
+        QTest::addRow("%s=%s", r.element, r.value) << QByteArray(r.element) << QByteArray(r.attribute)
+                                                   << QByteArray(r.value) << r.kept;
+}
+
+void TestForecastReader::absurdValuesAreMissing()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QByteArray, attribute);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    // Between two ordinary points, so that what is passed over shows.
+    const QByteArray ordinary = "<" + element + " " + attribute + "=\"5\"/>";
+    const QByteArray absurd = "<" + element + " " + attribute + "=\"" + value + "\"/>";
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(point(local(5, 21, 6), ordinary) + point(local(5, 21, 7), absurd)
+                                            + point(local(5, 21, 8), ordinary))));
+    const QStringList expected = kept ? QStringList{"5", QString::fromLatin1(value), "5"} : QStringList{"5", "5"};
+    QCOMPARE(*reader.data().pointList(QString::fromLatin1(element)), expected);
+    QCOMPARE(reader.data().valuesPerDate.value(QStringLiteral("21-4")).value(QString::fromLatin1(element)), expected);
+}
+
+void TestForecastReader::absurdAmountsMakeNoBlock_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1e308") << QByteArray("1e308") << 1 << false;
+    QTest::newRow("-1.0") << QByteArray("-1.0") << 1 << false;
+    QTest::newRow("500.1 in an hour") << QByteArray("500.1") << 1 << false;
+    QTest::newRow("500.1 in six hours") << QByteArray("500.1") << 6 << true;
+    QTest::newRow("9e99") << QByteArray("9e99") << 6 << false;
+    QTest::newRow("1.0e999") << QByteArray("1.0e999") << 1 << false;
+    QTest::newRow("nan1.0") << QByteArray("nan1.0") << 1 << false;
+    QTest::newRow("499.9") << QByteArray("499.9") << 1 << true;
+}
+
+void TestForecastReader::absurdAmountsMakeNoBlock()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, hours);
+    QFETCH(bool, accepted);
+    QByteArray entries;
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime from = local(5, 21, 6 + hours * i);
+        entries += entry(from, from.addSecs(3600 * hours), precip(i == 1 ? value : QByteArray("1.0")));
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const QStringList expected = accepted ? QStringList{"1.0", QString::fromLatin1(value), "1.0"} : QStringList{"1.0", "1.0"};
+    QCOMPARE(reader.data().precipitation, expected);
 }
 
 void TestForecastReader::amountPattern_data()
