@@ -27,7 +27,7 @@ using DayLights = QList<DayLight>;
 
 // Sunrise and sunset for `days` days from `first` at a position (degrees,
 // east and north positive), in `zone` (the device's when invalid), from
-// libnova with the standard horizon, to the minute. A day's sunset is the one
+// the sun's altitude (every crossing of the standard horizon), to the minute. A day's sunset is the one
 // that ends the light its sunrise begins, so at high latitudes in summer it
 // may fall after midnight, on the next date. A position out of range gives
 // an empty list.
