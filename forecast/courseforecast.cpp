@@ -129,8 +129,9 @@ bool courseForecast::processForecast(const QByteArray &document)
         return false;
     }
     m_hourGrades = hourlyGrades(data());
-    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), textToNumber(courseObj.lon),
-                                    courseZone(courseObj.timezone));
+    const double lon = textToNumber(courseObj.lon);
+    const CourseClock clock = courseClock(courseObj.timezone, lon);
+    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), lon, clock.zone, clock.approximate);
     return true;
 }
 

@@ -167,18 +167,27 @@ std::optional<QDateTime> firstIn(const QList<QDateTime> &sorted, const QDateTime
 
 } // namespace
 
-QTimeZone courseZone(const std::optional<QString> &name)
+CourseClock courseClock(const std::optional<QString> &name, double lon)
 {
     if (name && !name->isEmpty()) {
         QTimeZone zone(name->toUtf8());
         if (zone.isValid())
-            return zone;
-        qCDebug(lcForecast).noquote() << "Unknown time zone" << name->left(40) << "- using the device's";
+            return {zone, false};
+        qCDebug(lcForecast).noquote() << "Unknown time zone" << name->left(40) << "- using the course's solar offset";
     }
-    return QTimeZone::systemTimeZone();
+    const int hours = std::isfinite(lon) ? int(std::lround(std::clamp(lon, -180.0, 180.0) / 15)) : 0;
+    return {QTimeZone(hours * 3600), true};
 }
 
-DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate first, int days)
+QString sunTimeText(const QDateTime &time, bool approximate)
+{
+    if (!time.isValid())
+        return QStringLiteral("\u2014");
+    const QString clock = time.toString(QStringLiteral("HH:mm"));
+    return approximate ? QStringLiteral("\u2248") + clock : clock;
+}
+
+DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate first, int days, bool approximate)
 {
     DayLights out;
     if (days <= 0 || !first.isValid())
@@ -198,6 +207,7 @@ DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate 
     for (int i = 0; i < days; ++i) {
         DayLight day;
         day.date = first.addDays(i);
+        day.approximate = approximate;
         const QDateTime start = day.date.startOfDay(zone);
         const QDateTime end = day.date.addDays(1).startOfDay(zone);
         if (const auto rise = firstIn(events.rises, start, end)) {

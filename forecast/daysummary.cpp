@@ -139,14 +139,14 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     return s;
 }
 
-DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone)
+DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone, bool approximate)
 {
     const auto [earliest, latest] = std::minmax_element(d.dates.cbegin(), d.dates.cend());
     if (earliest == d.dates.cend())
         return {};
     const QDate first = earliest->date().addDays(-1);
     const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
-    return daylightFor(lat, lon, zone, first, days);
+    return daylightFor(lat, lon, zone, first, days, approximate);
 }
 
 bool hasAnythingToShow(const ForecastData &d)

@@ -88,9 +88,11 @@ QString panelDescription(const DaySummary &day, TemperatureScale scale)
         case DayLight::Kind::PolarNight: parts << QStringLiteral("the sun does not rise"); break;
         default:
             if (light.sunrise.isValid())
-                parts << QStringLiteral("sunrise ") + light.sunrise.time().toString(QStringLiteral("HH:mm"));
+                parts << QStringLiteral("sunrise ") + (light.approximate ? QStringLiteral("about ") : QString())
+                             + light.sunrise.time().toString(QStringLiteral("HH:mm"));
             if (light.sunset.isValid())
-                parts << QStringLiteral("sunset ") + light.sunset.time().toString(QStringLiteral("HH:mm"));
+                parts << QStringLiteral("sunset ") + (light.approximate ? QStringLiteral("about ") : QString())
+                             + light.sunset.time().toString(QStringLiteral("HH:mm"));
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 using namespace teesky;
@@ -317,27 +318,51 @@ void TestDaylight::everyDayOfAYearHolds()
     }
 }
 
-// The course record's zone name: a known IANA name is used, anything else
-// falls back to the device's zone.
+// The course record's zone name: a known IANA name is used; anything else
+// takes the course's solar offset, marked approximate, whatever the phone's
+// zone is.
 void TestDaylight::zones_data()
 {
     QTest::addColumn<std::optional<QString>>("name");
-    QTest::addColumn<QByteArray>("expected");
-    const QByteArray device = QTimeZone::systemTimeZoneId();
-    QTest::newRow("known") << std::optional<QString>(QStringLiteral("Pacific/Apia")) << QByteArray("Pacific/Apia");
-    QTest::newRow("absent") << std::optional<QString>() << device;
-    QTest::newRow("empty") << std::optional<QString>(QString()) << device;
-    QTest::newRow("unknown") << std::optional<QString>(QStringLiteral("Mars/Olympus_Mons")) << device;
-    QTest::newRow("not a name") << std::optional<QString>(QStringLiteral("../../etc/passwd")) << device;
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<QByteArray>("phone");
+    QTest::addColumn<int>("offsetHours"); // at 2026-06-21 12:00 UTC
+    QTest::addColumn<bool>("approximate");
+    using Name = std::optional<QString>;
+    QTest::newRow("known") << Name(QStringLiteral("Pacific/Apia")) << -171.77 << QByteArray("America/New_York") << 13 << false;
+    QTest::newRow("known, summer time") << Name(QStringLiteral("Europe/London")) << -2.8 << QByteArray("Asia/Tokyo") << 1 << false;
+    QTest::newRow("absent, St Andrews") << Name() << -2.8 << QByteArray("America/New_York") << 0 << true;
+    QTest::newRow("absent, Longyearbyen") << Name() << 15.65 << QByteArray("America/New_York") << 1 << true;
+    QTest::newRow("empty, New York") << Name(QString()) << -73.9 << QByteArray("Europe/London") << -5 << true;
+    QTest::newRow("unknown, halfway rounds up") << Name(QStringLiteral("Mars/Olympus_Mons")) << 7.5 << QByteArray("Asia/Tokyo") << 1 << true;
+    QTest::newRow("not a name, far west") << Name(QStringLiteral("../../etc/passwd")) << -171.77 << QByteArray("Asia/Tokyo") << -11 << true;
+    QTest::newRow("no longitude") << Name() << qQNaN() << QByteArray("Asia/Tokyo") << 0 << true;
 }
 
 void TestDaylight::zones()
 {
     QFETCH(std::optional<QString>, name);
-    QFETCH(QByteArray, expected);
-    const QTimeZone zone = courseZone(name);
-    QVERIFY(zone.isValid());
-    QCOMPARE(zone.id(), expected);
+    QFETCH(double, lon);
+    QFETCH(QByteArray, phone);
+    QFETCH(int, offsetHours);
+    QFETCH(bool, approximate);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", phone);
+    tzset();
+    const CourseClock clock = courseClock(name, lon);
+    qputenv("TZ", before);
+    tzset();
+    QVERIFY(clock.zone.isValid());
+    QCOMPARE(clock.zone.offsetFromUtc(QDateTime(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC)), offsetHours * 3600);
+    QCOMPARE(clock.approximate, approximate);
+    // St Andrews in June without a zone: daylight on the course's own sun,
+    // not on the phone's clock, and marked.
+    if (name == std::nullopt && lon == -2.8) {
+        const DayLights days = daylightFor(56.34, lon, clock.zone, QDate(2026, 6, 21), 1, clock.approximate);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(sunTimeText(days.first().sunrise, days.first().approximate), QStringLiteral("\u224803:22"));
+        QCOMPARE(sunTimeText(days.first().sunset, days.first().approximate), QStringLiteral("\u224821:04"));
+    }
 }
 
 void TestDaylight::unusablePosition()

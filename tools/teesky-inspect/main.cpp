@@ -107,8 +107,10 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
 
     std::optional<DayLights> daylight;
     if (!position.isEmpty())
-        daylight = daylightOfDocument(reader.data(), lat, lon,
-                                      courseZone(zoneName.isEmpty() ? std::nullopt : std::optional<QString>(zoneName)));
+    {
+        const CourseClock clock = courseClock(zoneName.isEmpty() ? std::nullopt : std::optional<QString>(zoneName), lon);
+        daylight = daylightOfDocument(reader.data(), lat, lon, clock.zone, clock.approximate);
+    }
     out << QString::fromUtf8(forecastDumpText(reader.data(), uv, inches, daylight)) << Qt::endl;
     return 0;
 }
