@@ -124,6 +124,7 @@ QString courseForecast::offlineText(const QDateTime &savedAt)
 
 bool courseForecast::processForecast(const QByteArray &document)
 {
+    m_reader.setClock(ForecastReader::deviceClock());
     if (!m_reader.processForecast(document)) {
         qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
         return false;

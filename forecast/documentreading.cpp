@@ -3,6 +3,7 @@
 #include "forecastlog.h"
 #include "readertext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -185,7 +186,7 @@ bool DocumentReading::locateProduct(const QByteArray &document)
 {
     tzset(); // the zone that the quick stamps read is the one that full readings see
     const pugi::xml_parse_result parsed =
-        m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
+        m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_auto);
     if (!parsed)
         return reject(QStringLiteral("not XML: %1 at offset %2").arg(QLatin1String(parsed.description())).arg(parsed.offset));
     const pugi::xml_node root = m_doc.document_element();
@@ -250,6 +251,7 @@ bool DocumentReading::readEntries()
 {
     QString firstDropped;
     int index = 0;
+    std::vector<Entry> entries;
     for (pugi::xml_node node = firstElement(m_product); node; node = nextElement(node), ++index) {
         const pugi::xml_attribute from = node.attribute("from");
         const pugi::xml_attribute to = node.attribute("to");
@@ -281,6 +283,22 @@ bool DocumentReading::readEntries()
         e.from = &readFrom->stamp;
         e.to = &readTo->stamp;
         e.point = point;
+        entries.push_back(e);
+    }
+    if (m_entryCount == 0 && !firstDropped.isEmpty())
+        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
+    // Documents come in order of their entries' ends (a point, then the
+    // periods that end with it); one in any other order is put in that
+    // order first, entries that end together keeping theirs.
+    auto byEnd = [](const Entry &a, const Entry &b) { return a.to->ms < b.to->ms; };
+    if (!std::is_sorted(entries.cbegin(), entries.cend(), byEnd)) {
+        qCDebug(lcForecast) << "Forecast entries out of order: sorted by time";
+        std::stable_sort(entries.begin(), entries.end(), byEnd);
+    }
+    if (const QString far = farFromClock(entries); !far.isEmpty())
+        return reject(far);
+    for (const Entry &e : entries) {
+        const bool point = e.point;
         const int precipitations = point ? readPoint(e) : countPrecipitations(e);
         if (precipitations > 0)
             countDuration(e, precipitations);
@@ -294,9 +312,21 @@ bool DocumentReading::readEntries()
             }
         }
     }
-    if (m_entryCount == 0 && !firstDropped.isEmpty())
-        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
     return true;
+}
+
+QString DocumentReading::farFromClock(const std::vector<Entry> &entries) const
+{
+    if (!m_clock.isValid() || entries.empty())
+        return {};
+    constexpr qint64 kYearMs = 366LL * 24 * 3600 * 1000;
+    const qint64 now = m_clock.toMSecsSinceEpoch();
+    for (const Entry &e : entries) {
+        if (std::llabs(e.from->ms - now) <= kYearMs || std::llabs(e.to->ms - now) <= kYearMs)
+            return {};
+    }
+    return QStringLiteral("every time stamp is more than a year from the device's clock (%1, the first %2)")
+        .arg(m_clock.toString(Qt::ISODate), entries.front().from->time.toString(Qt::ISODate));
 }
 
 // The entry's values are the children of all its location children, in

@@ -23,6 +23,9 @@ public:
     {
     }
 
+    // With a valid clock, a document whose every stamp lies more than a year
+    // from it is turned away.
+    void setClock(const QDateTime &clock) { m_clock = clock; }
     bool locateProduct(const QByteArray &document);
     bool readEntries();
     void readDurations();
@@ -70,6 +73,7 @@ private:
 
     const Read *stampOf(const char *text);
     bool reject(const QString &reason);
+    QString farFromClock(const std::vector<Entry> &entries) const;
     template <typename F>
     static void forEachValue(const Entry &e, F &&f);
     int readPoint(const Entry &e);
@@ -84,6 +88,7 @@ private:
     QList<double> &m_temperatures;
     QList<double> &m_winds;
     QString m_error;
+    QDateTime m_clock;
     pugi::xml_document m_doc;
     pugi::xml_node m_product;
     // Many entries share a stamp: each reading is made once. Keyed by the
