@@ -1,5 +1,6 @@
 #include "app/core/localstore.h"
 #include "app/core/temperatureregistry.h"
+#include "common/notours.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -19,6 +20,8 @@ private slots:
     void roundTripAcrossRestart();
     void damagedStoreIsMovedAside_data();
     void damagedStoreIsMovedAside();
+    void notOursIsLeftAlone_data() { teesky::test::notOursRows(); }
+    void notOursIsLeftAlone();
     void failedSaveKeepsOldValue();
     void saveLargerThanAReadIsRefused();
     void temperatureTexts_data();
@@ -80,6 +83,22 @@ void TestLocalStore::damagedStoreIsMovedAside()
     QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("C")));
     QCOMPARE(LocalStore(QStringLiteral("TeeSky"), dir.path()).loadLocalItem(QStringLiteral("tempScale")).toString(),
              QStringLiteral("C"));
+}
+
+// A folder, a link or a pipe where the store's file should be is neither
+// read, nor moved aside, nor emptied.
+void TestLocalStore::notOursIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir, outside;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("TeeSky.json"));
+    QVERIFY(teesky::test::makeNotOurs(kind, path, outside.path()));
+    {
+        const LocalStore store(QStringLiteral("TeeSky"), dir.path());
+        QVERIFY(store.movedAside().isEmpty());
+        QVERIFY(!store.checkLocalItem(QStringLiteral("tempScale")));
+    }
+    QVERIFY(teesky::test::notOursUntouched(kind, path, outside.path()));
 }
 
 void TestLocalStore::failedSaveKeepsOldValue()
