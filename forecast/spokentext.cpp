@@ -36,7 +36,7 @@ QString percentText(const QString &shown)
 
 QString temperature(double celsius, TemperatureScale scale)
 {
-    if (std::isnan(celsius))
+    if (!std::isfinite(celsius))
         return QStringLiteral("not known");
     // The registry's own rounding, so the text says what the panel shows.
     const double shown = scale == TemperatureScale::Celsius ? round2(celsius, 1) : round2(celsius * 1.8 + 32, 1);

@@ -137,6 +137,13 @@ void TestLocalStore::temperatureTexts_data()
     QTest::newRow("0") << 0.0 << QStringLiteral("0°C") << QStringLiteral("32°F");
     QTest::newRow("-3.25") << -3.25 << QStringLiteral("-3.2°C") << QStringLiteral("26.2°F");
     QTest::newRow("-0.04") << -0.04 << QStringLiteral("0°C") << QStringLiteral("31.9°F");
+    // Never in exponent form, never infinity.
+    QTest::newRow("1e6") << 1e6 << QStringLiteral("1000000°C") << QStringLiteral("1800032°F");
+    QTest::newRow("750000") << 750000.0 << QStringLiteral("750000°C") << QStringLiteral("1350032°F");
+    QTest::newRow("1e-7") << 1e-7 << QStringLiteral("0°C") << QStringLiteral("32°F");
+    QTest::newRow("inf") << qInf() << QStringLiteral("N/A") << QStringLiteral("N/A");
+    QTest::newRow("-inf") << -qInf() << QStringLiteral("N/A") << QStringLiteral("N/A");
+    QTest::newRow("nan") << qQNaN() << QStringLiteral("N/A") << QStringLiteral("N/A");
 }
 
 void TestLocalStore::temperatureTexts()
