@@ -40,6 +40,8 @@ main::main(const AppSettings &settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("main"));
     m_network->setTransferTimeout(m_settings.transferTimeoutMs);
+    if (m_settings.requestDeadlineMs > 0)
+        m_network->setProperty(kDeadlineProperty, m_settings.requestDeadlineMs);
 
     // Keep the screen on while the app is in front.
     m_keepAwake = new KeepAwake(this);

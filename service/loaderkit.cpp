@@ -125,7 +125,8 @@ void Loader::start()
             m_reply->abort(); // finished comes as a cancellation
         });
     }
-    m_deadline->start(m_deadlineMs > 0 ? m_deadlineMs : deadlineFor(m_maxBytes));
+    const int shared = m_network->property(kDeadlineProperty).toInt();
+    m_deadline->start(m_deadlineMs > 0 ? m_deadlineMs : shared > 0 ? shared : deadlineFor(m_maxBytes));
 }
 
 int deadlineFor(qint64 maxBytes)

@@ -35,6 +35,9 @@ constexpr int kImage = 30000;     // a weather symbol of a few kB
 }
 // The deadline of an answer held to `maxBytes` (one of AnswerLimit's).
 int deadlineFor(qint64 maxBytes);
+// A network manager's property (milliseconds) that, when set, is the
+// deadline of every loader on it that has none of its own.
+inline constexpr char kDeadlineProperty[] = "teeskyDeadlineMs";
 
 struct LoadError
 {
