@@ -1,4 +1,5 @@
 // TeeSky: golf course weather forecasts.
+#include "app/appoptions.h"
 #include "app/benchreport.h"
 #include "app/core/appsettings.h"
 #include "app/core/colorscheme.h"
@@ -17,94 +18,36 @@ using teesky::AppSettings;
 
 int main(int argc, char *argv[])
 {
+    // The options are checked before the application (and its display)
+    // exists: a wrong value ends the program the same way with or without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    AppSettings fromBuild = AppSettings::fromBuild();
+    const QStringList analyticsFrom = fromBuild.applyAnalyticsOverrides(QProcessEnvironment::systemEnvironment());
+    teesky::ReadOptions options = teesky::readAppOptions(arguments, fromBuild);
+    if (!options.error.isEmpty() && !options.helpOrVersion) {
+        QTextStream(stderr) << options.error << Qt::endl;
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TeeSky"));
     QApplication::setOrganizationName(QStringLiteral("TeeSky"));
     QApplication::setApplicationVersion(teesky::main::getAppVersion());
+    if (options.helpOrVersion) {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral("Golf course weather forecasts."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions(teesky::appOptions());
+        parser.process(app); // prints and exits
+        return 0;
+    }
     teesky::registerAppFonts();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Golf course weather forecasts."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption service(QStringLiteral("service"), QStringLiteral("Forecast service base address."),
-                                     QStringLiteral("URL"));
-    const QCommandLineOption device(QStringLiteral("device"),
-                                    QStringLiteral("Device profile WIDTHxHEIGHT@DPI (default 720x1280@320)."),
-                                    QStringLiteral("PROFILE"));
-    const QCommandLineOption os(QStringLiteral("os"), QStringLiteral("Runtime version text, e.g. \"AND 11\" or \"IOS 9\"."),
-                                QStringLiteral("TEXT"));
-    const QCommandLineOption storeDir(QStringLiteral("store-dir"),
-                                      QStringLiteral("Folder for the local store and icon files."), QStringLiteral("DIR"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Run offscreen, write a PNG of the settled window and exit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption search(QStringLiteral("search"), QStringLiteral("With --screenshot: type this text."),
-                                    QStringLiteral("TEXT"));
-    const QCommandLineOption pick(QStringLiteral("pick"), QStringLiteral("With --screenshot: pick the N-th row."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption exitDelay(QStringLiteral("exit-delay"),
-                                       QStringLiteral("Milliseconds in the background before the app ends."),
-                                       QStringLiteral("MS"));
-    const QCommandLineOption position(QStringLiteral("position"),
-                                      QStringLiteral("Give the phone this position instead of asking the system."),
-                                      QStringLiteral("LAT,LON"));
-    const QCommandLineOption nmea(QStringLiteral("nmea"),
-                                  QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption background(QStringLiteral("background"),
-                                        QStringLiteral("Show background N (0-7) instead of one picked at random."),
-                                        QStringLiteral("N"));
-    const QCommandLineOption benchReport(QStringLiteral("bench-report"),
-                                         QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background, benchReport});
-    parser.process(app);
-
-    QTextStream err(stderr);
-    AppSettings settings = AppSettings::fromBuild();
-    const QStringList analyticsFrom = settings.applyAnalyticsOverrides(QProcessEnvironment::systemEnvironment());
     if (!analyticsFrom.isEmpty())
         qCDebug(teesky::lcApp).noquote() << "Analytics settings from" << analyticsFrom.join(QStringLiteral(", "));
-    if (parser.isSet(service))
-        settings.serviceBase = parser.value(service);
-    if (parser.isSet(device) && !teesky::parseDeviceProfile(parser.value(device), &settings.deviceSize, &settings.deviceDpi)) {
-        err << "--device wants WIDTHxHEIGHT@DPI, e.g. 720x1280@320" << Qt::endl;
-        return 2;
-    }
-    settings.osText = parser.value(os);
-    settings.storeDir = parser.value(storeDir);
-    if (parser.isSet(exitDelay))
-        settings.exitDelayMs = std::max(0, parser.value(exitDelay).toInt());
-    if (parser.isSet(background)) {
-        bool ok = false;
-        settings.backgroundIndex = parser.value(background).toInt(&ok);
-        if (!ok || settings.backgroundIndex < 0 || settings.backgroundIndex > 7) {
-            err << "--background wants a number from 0 to 7" << Qt::endl;
-            return 2;
-        }
-    }
-    settings.screenshotFile = parser.value(screenshot);
-    settings.searchText = parser.value(search);
-    settings.pickRow = parser.value(pick).toInt();
-    if (parser.isSet(position)) {
-        const QStringList parts = parser.value(position).split(QLatin1Char(','));
-        bool latOk = false, lonOk = false;
-        const double lat = parts.value(0).toDouble(&latOk);
-        const double lon = parts.value(1).toDouble(&lonOk);
-        if (parts.size() != 2 || !latOk || !lonOk || std::abs(lat) > 90 || std::abs(lon) > 180) {
-            err << "--position wants LAT,LON in decimal degrees, e.g. 56.34,-2.80" << Qt::endl;
-            return 2;
-        }
-        settings.positionSource = [lat, lon] { return teesky::locationFetcher::nmeaFixSource(lat, lon); };
-    }
-    if (parser.isSet(nmea)) {
-        const QString file = parser.value(nmea);
-        if (!QFileInfo(file).isReadable()) {
-            err << "--nmea wants a readable NMEA 0183 log file" << Qt::endl;
-            return 2;
-        }
-        settings.positionSource = [file] { return teesky::locationFetcher::nmeaLogSource(file); };
-    }
+    AppSettings settings = options.settings;
 
     teesky::main root(settings);
     root.setWindowTitle(QStringLiteral("TeeSky"));
@@ -112,7 +55,7 @@ int main(int argc, char *argv[])
     QObject::connect(&root, &teesky::main::exitRequested, &app, [] { QApplication::exit(0); });
 
     std::unique_ptr<teesky::BenchReport> report;
-    if (parser.isSet(benchReport))
+    if (options.benchReport)
         report = std::make_unique<teesky::BenchReport>(&root, settings.searchText, settings.pickRow);
     std::unique_ptr<teesky::ScreenshotDriver> driver;
     if (!settings.screenshotFile.isEmpty()) {

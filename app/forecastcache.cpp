@@ -1,5 +1,7 @@
 #include "forecastcache.h"
 
+#include "app/core/keptfiles.h"
+
 #include "app/core/deeptrace.h"
 #include "app/core/savefile.h"
 
@@ -17,12 +19,17 @@ namespace {
 constexpr qint64 kMaxDocument = 8 * 1024 * 1024;
 constexpr qint64 kMaxUv = 1024 * 1024;
 
+// A kept file of ours within its limit; a device, pipe, folder or link at its
+// place is never opened.
 std::optional<QByteArray> readFile(const QString &path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return std::nullopt;
-    return file.readAll();
+    QString why;
+    std::optional<QByteArray> bytes = readOurFile(path, limit, &why);
+    if (!bytes)
+        qCDebug(lcApp).noquote() << "Kept forecast file" << path << "not read:" << why;
+    return bytes;
 }
 } // namespace
 

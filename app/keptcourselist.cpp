@@ -1,5 +1,7 @@
 #include "keptcourselist.h"
 
+#include "app/core/keptfiles.h"
+
 #include "app/core/deeptrace.h"
 #include "app/core/savefile.h"
 
@@ -74,10 +76,19 @@ std::optional<KeptCourseList::List> KeptCourseList::decode(QByteArray file, QStr
 std::optional<KeptCourseList::List> KeptCourseList::load()
 {
     QFile file(m_path);
-    if (!file.exists())
+    if (!file.exists() && !QFileInfo(m_path).isSymLink())
         return std::nullopt;
     QString why;
     std::optional<List> list;
+    // Only a regular file of ours is read (a device or pipe is never opened)
+    // and only such a file is moved aside.
+    if (const QString what = notOurFile(m_path); !what.isEmpty()) {
+        qCDebug(lcApp).noquote()
+            << QStringLiteral("Kept course list %1 is %2, not a file of ours: left as it is, none kept in this run")
+                   .arg(m_path, what);
+        m_refused = true;
+        return std::nullopt;
+    }
     if (!file.open(QIODevice::ReadOnly))
         why = file.errorString();
     else if (file.size() > kLargestFile)
@@ -114,14 +125,14 @@ void KeptCourseList::save(List list)
 void KeptCourseList::moveAside(const QString &why)
 {
     waitForSaves();
-    const QString aside = m_path + QStringLiteral(".damaged-")
-                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    if (QFile::rename(m_path, aside)) {
+    QString notMoved;
+    const QString aside = moveAsideDamaged(m_path, QStringLiteral(".damaged-"), &notMoved);
+    if (!aside.isEmpty()) {
         qCDebug(lcApp).noquote() << QStringLiteral("Kept course list unreadable (%1): moved to %2").arg(why, aside);
     } else {
         // Never overwrite what could not be moved.
         qCDebug(lcApp).noquote()
-            << QStringLiteral("Kept course list unreadable (%1) and could not be moved: none kept in this run").arg(why);
+            << QStringLiteral("Kept course list unreadable (%1) and %2: none kept in this run").arg(why, notMoved);
         m_refused = true;
     }
 }

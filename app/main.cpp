@@ -40,6 +40,8 @@ main::main(const AppSettings &settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("main"));
     m_network->setTransferTimeout(m_settings.transferTimeoutMs);
+    if (m_settings.requestDeadlineMs > 0)
+        m_network->setProperty(kDeadlineProperty, m_settings.requestDeadlineMs);
 
     // Keep the screen on while the app is in front.
     m_keepAwake = new KeepAwake(this);
@@ -129,9 +131,7 @@ void main::init()
     m_metrics.compute();
 
     const QJsonValue storedScale = loadLocalItem(QStringLiteral("tempScale"));
-    m_tempScale = checkLocalItem(QStringLiteral("tempScale")) && storedScale.isString()
-                      ? temperatureScaleFromText(storedScale.toString())
-                      : TemperatureScale::Celsius;
+    m_tempScale = temperatureScaleFromStored(checkLocalItem(QStringLiteral("tempScale")), storedScale);
 
     m_focusRing = new FocusRing(int(std::lround(dpToPixels(1.5))), this);
 

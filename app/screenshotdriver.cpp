@@ -4,6 +4,7 @@
 #include "main.h"
 
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
 
 namespace teesky {
@@ -40,8 +41,15 @@ void ScreenshotDriver::onSearchShown()
     search->typeSearch(m_search);
     QTimer::singleShot(kAfterTypingMs, this, [this] {
         SearchScreenBase *screen = m_root->searchScreen();
-        if (m_pick <= 0 || !screen || !screen->pickRow(m_pick))
+        if (m_pick <= 0 || !screen) {
             captureSoon(kPaintSettleMs); // nothing to pick: show the search as it is
+        } else if (!screen->pickRow(m_pick)) {
+            // Asked for a row that is not there: say so rather than show the list.
+            QTextStream(stderr) << "--pick " << m_pick << ": the results of \"" << m_search
+                                << "\" have no such row" << Qt::endl;
+            m_limit->stop();
+            emit finished(5);
+        }
     });
 }
 

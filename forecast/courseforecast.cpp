@@ -126,13 +126,15 @@ QString courseForecast::offlineText(const QDateTime &savedAt)
 
 bool courseForecast::processForecast(const QByteArray &document)
 {
+    m_reader.setClock(ForecastReader::deviceClock());
     if (!m_reader.processForecast(document)) {
         qCDebug(lcForecast) << "Forecast document unusable:" << m_reader.error();
         return false;
     }
     m_hourGrades = hourlyGrades(data());
-    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), textToNumber(courseObj.lon),
-                                    courseZone(courseObj.timezone));
+    const double lon = textToNumber(courseObj.lon);
+    const CourseClock clock = courseClock(courseObj.timezone, lon);
+    m_daylight = daylightOfDocument(data(), textToNumber(courseObj.lat), lon, clock.zone, clock.approximate);
     return true;
 }
 

@@ -156,7 +156,9 @@ void dayForecast::go()
         m_teeTime = new QLabel(this);
         m_teeTime->setObjectName(QStringLiteral("teeTime_txt"));
         m_teeTime->setTextFormat(Qt::PlainText);
-        m_teeTime->setText(tr("Best tee time %1").arg(m_summary.bestTeeTime.toString(QStringLiteral("HH:mm"))));
+        // Bounded by daylight on an approximate clock, the time is about right too.
+        const QString time = m_summary.bestTeeTime.toString(QStringLiteral("HH:mm"));
+        m_teeTime->setText(tr("Best tee time %1").arg(m_summary.daylight.approximate ? QStringLiteral("\u2248") + time : time));
         QFont f(Faces::regular);
         f.setPixelSize(std::max(1, int(std::lround(10.5 * m_artScale))));
         m_teeTime->setFont(f);
@@ -183,7 +185,7 @@ void dayForecast::go()
 
 QString dayForecast::sunTimeText(const QDateTime &time)
 {
-    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QStringLiteral("\u2014");
+    return teesky::sunTimeText(time, false);
 }
 
 void dayForecast::showDaylight()
@@ -202,8 +204,8 @@ void dayForecast::showDaylight()
         wholeCaption->setText(day ? tr("the sun does not set") : tr("the sun does not rise"));
         return;
     }
-    m_art->label("sunrise_txt")->setText(sunTimeText(d.sunrise));
-    m_art->label("sunset_txt")->setText(sunTimeText(d.sunset));
+    m_art->label("sunrise_txt")->setText(teesky::sunTimeText(d.sunrise, d.approximate));
+    m_art->label("sunset_txt")->setText(teesky::sunTimeText(d.sunset, d.approximate));
     if (d.date.isValid() && d.kind == DayLight::Kind::SetsOnly)
         m_art->label("sunriseCaption")->setText(tr("no sunrise"));
     if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)

@@ -3,7 +3,6 @@
 #include "forecastlog.h"
 
 #include <libnova/julian_day.h>
-#include <libnova/rise_set.h>
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 
@@ -43,7 +42,7 @@ struct Events
 // 0.01 degrees this century). Debian's libnova 0.16 computes its own solar
 // place from a series that drifts by a third of a degree of longitude over
 // the two decades since 2000, which moves sunrise and sunset by minutes;
-// libnova's rise and set search then runs on this place instead.
+// the altitude below is worked out from this place instead.
 void solarPlace(double jd, ln_equ_posn *out)
 {
     constexpr double rad = std::numbers::pi / 180;
@@ -79,41 +78,68 @@ double altitude(const ln_lnlat_posn &observer, double jd)
     return hrz.alt - LN_SOLAR_STANDART_HORIZON;
 }
 
-// libnova answers, as ln_get_solar_rst does with the standard horizon, the
-// next rise and set after the moment it is asked about (about a day ahead),
-// or that the sun stays up or down that day; asking every half day finds
-// every rise and set in the span. Where the sun only just dips below the
-// horizon its interpolation can be twenty minutes out and even swap a rise
-// with a set, so each answer only says where to look: the crossings near it
-// are found on the sun's altitude and take their kind from its direction.
+// Every rise and set in the span, from the sun's altitude itself: the span
+// is walked at a fine step and each change of sign is refined by bisection.
+// A day whose sun only just clears (or dips below) the horizon between two
+// steps shows as an altitude peak (or trough) near the horizon: its top is
+// found and, when it lies across the horizon, gives its rise and set. A
+// rise-and-set search from a guess (libnova's) can miss the first rise after
+// the polar night, or take a short day for none.
 Events sunEvents(ln_lnlat_posn observer, const QDateTime &from, const QDateTime &to, const QTimeZone &zone)
 {
-    constexpr double kWindow = 45.0 / 1440; // days either side of libnova's answer
-    constexpr double kStep = 5.0 / 1440;
+    constexpr double kStep = 4.0 / 1440; // days
+    constexpr double kSecond = 1.0 / 86400;
     Events out;
-    auto crossingsNear = [&](double seed) {
-        double t0 = seed - kWindow;
-        double a0 = altitude(observer, t0);
-        for (double t1 = t0 + kStep; t1 <= seed + kWindow + 1e-9; t0 = t1, t1 += kStep) {
-            const double a1 = altitude(observer, t1);
-            if ((a0 > 0) != (a1 > 0)) {
-                double lo = t0, hi = t1;
-                const bool rising = a1 > 0;
-                while (hi - lo > 1.0 / 86400) {
-                    const double mid = (lo + hi) / 2;
-                    ((altitude(observer, mid) > 0) == rising ? hi : lo) = mid;
-                }
-                addOnce(rising ? out.rises : out.sets, fromJulianDay((lo + hi) / 2, zone));
-            }
-            a0 = a1;
+    auto alt = [&observer](double jd) { return altitude(observer, jd); };
+    auto crossing = [&](double lo, double hi, bool rising) {
+        while (hi - lo > kSecond) {
+            const double mid = (lo + hi) / 2;
+            ((alt(mid) > 0) == rising ? hi : lo) = mid;
         }
+        addOnce(rising ? out.rises : out.sets, fromJulianDay((lo + hi) / 2, zone));
     };
-    for (double jd = julianDay(from); jd <= julianDay(to); jd += 0.5) {
-        ln_rst_time rst{};
-        if (ln_get_body_rst_horizon(jd, &observer, solarPlace, LN_SOLAR_STANDART_HORIZON, &rst) != 0)
-            continue; // circumpolar that day: no times, and rst is left as it was
-        crossingsNear(rst.rise);
-        crossingsNear(rst.set);
+    // The extreme of the altitude in [lo, hi] (golden section), a peak when
+    // `peak` is set, else a trough.
+    auto extreme = [&](double lo, double hi, bool peak) {
+        constexpr double g = 0.6180339887498949;
+        double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+        double f1 = alt(x1), f2 = alt(x2);
+        while (hi - lo > kSecond) {
+            if ((f1 > f2) == peak) {
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - g * (hi - lo);
+                f1 = alt(x1);
+            } else {
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + g * (hi - lo);
+                f2 = alt(x2);
+            }
+        }
+        return (lo + hi) / 2;
+    };
+    const double start = julianDay(from);
+    const double end = julianDay(to);
+    double t0 = start, t1 = start + kStep;
+    double a0 = alt(t0), a1 = alt(t1);
+    for (double t2 = t1 + kStep; t1 < end; t0 = t1, a0 = a1, t1 = t2, a1 = alt(t1), t2 += kStep) {
+        if ((a0 > 0) != (a1 > 0))
+            crossing(t0, t1, a1 > 0);
+        const double a2 = alt(t2);
+        // Both neighbours on one side and the middle step nearer the horizon:
+        // the sun may cross and cross back between them.
+        const bool peak = a1 >= a0 && a1 >= a2 && a0 <= 0 && a1 <= 0 && a2 <= 0;
+        const bool trough = a1 <= a0 && a1 <= a2 && a0 > 0 && a1 > 0 && a2 > 0;
+        if ((peak || trough) && std::abs(a1) < 1.0) {
+            const double top = extreme(t0, t2, peak);
+            if ((alt(top) > 0) == peak) {
+                crossing(t0, top, peak);
+                crossing(top, t2, !peak);
+            }
+        }
     }
     std::sort(out.rises.begin(), out.rises.end());
     std::sort(out.sets.begin(), out.sets.end());
@@ -141,18 +167,27 @@ std::optional<QDateTime> firstIn(const QList<QDateTime> &sorted, const QDateTime
 
 } // namespace
 
-QTimeZone courseZone(const std::optional<QString> &name)
+CourseClock courseClock(const std::optional<QString> &name, double lon)
 {
     if (name && !name->isEmpty()) {
         QTimeZone zone(name->toUtf8());
         if (zone.isValid())
-            return zone;
-        qCDebug(lcForecast).noquote() << "Unknown time zone" << name->left(40) << "- using the device's";
+            return {zone, false};
+        qCDebug(lcForecast).noquote() << "Unknown time zone" << name->left(40) << "- using the course's solar offset";
     }
-    return QTimeZone::systemTimeZone();
+    const int hours = std::isfinite(lon) ? int(std::lround(std::clamp(lon, -180.0, 180.0) / 15)) : 0;
+    return {QTimeZone(hours * 3600), true};
 }
 
-DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate first, int days)
+QString sunTimeText(const QDateTime &time, bool approximate)
+{
+    if (!time.isValid())
+        return QStringLiteral("\u2014");
+    const QString clock = time.toString(QStringLiteral("HH:mm"));
+    return approximate ? QStringLiteral("\u2248") + clock : clock;
+}
+
+DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate first, int days, bool approximate)
 {
     DayLights out;
     if (days <= 0 || !first.isValid())
@@ -172,6 +207,7 @@ DayLights daylightFor(double lat, double lon, const QTimeZone &givenZone, QDate 
     for (int i = 0; i < days; ++i) {
         DayLight day;
         day.date = first.addDays(i);
+        day.approximate = approximate;
         const QDateTime start = day.date.startOfDay(zone);
         const QDateTime end = day.date.addDays(1).startOfDay(zone);
         if (const auto rise = firstIn(events.rises, start, end)) {

@@ -129,21 +129,24 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     const bool rateable = !std::isnan(in.T) || !std::isnan(wind) || !std::isnan(fogAt) || !std::isnan(fogMean)
                           || !std::isnan(cloudsAt) || !std::isnan(clouds) || !std::isnan(in.S)
                           || (ofDay && !std::isnan(in.P));
-    s.rating = rateable ? rateWeather(in) : unrated();
+    // Without its temperature a day is not rated at all: the temperature
+    // rate would count as nothing, and a cold or hot day would rate as a
+    // confident fine one.
+    s.rating = rateable && !std::isnan(in.T) ? rateWeather(in) : unrated();
     s.ratingColor = ratingColor(s.rating.rating);
     s.hasNumbers = rateable || !std::isnan(direction) || !std::isnan(s.dewpoint)
                    || (pos >= 0 && pos < d.humidity.size() && !std::isnan(textToNumber(d.humidity.at(pos))));
     return s;
 }
 
-DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone)
+DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone, bool approximate)
 {
     const auto [earliest, latest] = std::minmax_element(d.dates.cbegin(), d.dates.cend());
     if (earliest == d.dates.cend())
         return {};
     const QDate first = earliest->date().addDays(-1);
     const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
-    return daylightFor(lat, lon, zone, first, days);
+    return daylightFor(lat, lon, zone, first, days, approximate);
 }
 
 bool hasAnythingToShow(const ForecastData &d)

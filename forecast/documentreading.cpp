@@ -3,6 +3,7 @@
 #include "forecastlog.h"
 #include "readertext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -162,6 +163,14 @@ const QString &DocumentReading::TextCache::text(const char *bytes)
     return m_texts[slot];
 }
 
+void DocumentReading::passOver(std::size_t element, const char *text)
+{
+    // One line per document is enough to tell what happened.
+    if (m_passedOver++ == 0)
+        qCDebug(lcForecast).noquote() << "Forecast value outside physical bounds taken as missing:"
+                                      << kPointElementNames[element] << QString::fromUtf8(text).left(40);
+}
+
 bool DocumentReading::reject(const QString &reason)
 {
     m_error = reason;
@@ -177,7 +186,7 @@ bool DocumentReading::locateProduct(const QByteArray &document)
 {
     tzset(); // the zone that the quick stamps read is the one that full readings see
     const pugi::xml_parse_result parsed =
-        m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
+        m_doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_auto);
     if (!parsed)
         return reject(QStringLiteral("not XML: %1 at offset %2").arg(QLatin1String(parsed.description())).arg(parsed.offset));
     const pugi::xml_node root = m_doc.document_element();
@@ -242,6 +251,7 @@ bool DocumentReading::readEntries()
 {
     QString firstDropped;
     int index = 0;
+    std::vector<Entry> entries;
     for (pugi::xml_node node = firstElement(m_product); node; node = nextElement(node), ++index) {
         const pugi::xml_attribute from = node.attribute("from");
         const pugi::xml_attribute to = node.attribute("to");
@@ -273,6 +283,22 @@ bool DocumentReading::readEntries()
         e.from = &readFrom->stamp;
         e.to = &readTo->stamp;
         e.point = point;
+        entries.push_back(e);
+    }
+    if (m_entryCount == 0 && !firstDropped.isEmpty())
+        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
+    // Documents come in order of their entries' ends (a point, then the
+    // periods that end with it); one in any other order is put in that
+    // order first, entries that end together keeping theirs.
+    auto byEnd = [](const Entry &a, const Entry &b) { return a.to->ms < b.to->ms; };
+    if (!std::is_sorted(entries.cbegin(), entries.cend(), byEnd)) {
+        qCDebug(lcForecast) << "Forecast entries out of order: sorted by time";
+        std::stable_sort(entries.begin(), entries.end(), byEnd);
+    }
+    if (const QString far = farFromClock(entries); !far.isEmpty())
+        return reject(far);
+    for (const Entry &e : entries) {
+        const bool point = e.point;
         const int precipitations = point ? readPoint(e) : countPrecipitations(e);
         if (precipitations > 0)
             countDuration(e, precipitations);
@@ -286,9 +312,21 @@ bool DocumentReading::readEntries()
             }
         }
     }
-    if (m_entryCount == 0 && !firstDropped.isEmpty())
-        return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
     return true;
+}
+
+QString DocumentReading::farFromClock(const std::vector<Entry> &entries) const
+{
+    if (!m_clock.isValid() || entries.empty())
+        return {};
+    constexpr qint64 kYearMs = 366LL * 24 * 3600 * 1000;
+    const qint64 now = m_clock.toMSecsSinceEpoch();
+    for (const Entry &e : entries) {
+        if (std::llabs(e.from->ms - now) <= kYearMs || std::llabs(e.to->ms - now) <= kYearMs)
+            return {};
+    }
+    return QStringLiteral("every time stamp is more than a year from the device's clock (%1, the first %2)")
+        .arg(m_clock.toString(Qt::ISODate), entries.front().from->time.toString(Qt::ISODate));
 }
 
 // The entry's values are the children of all its location children, in
@@ -342,6 +380,10 @@ int DocumentReading::readPoint(const Entry &e)
             const char *text = a.value();
             if (!hasDigitC(text) || (only && std::strcmp(a.name(), only) != 0))
                 continue;
+            if (!isPhysical(PointElement(element), boundedNumber(text))) {
+                passOver(element, text);
+                continue;
+            }
             const QString &value = m_texts.text(text);
             d.list(PointElement(element)).append(value);
             save(*e.from, value, element);
@@ -419,6 +461,10 @@ void DocumentReading::readPointPrecipitation(const Entry &e)
         for (pugi::xml_attribute a = value.first_attribute(); a; a = a.next_attribute()) {
             if (!hasDigitC(a.value()))
                 continue;
+            if (!isPhysical(PointElement::Precipitation, boundedNumber(a.value()))) {
+                passOver(kPrecipitation, a.value());
+                continue;
+            }
             const QString &text = m_texts.text(a.value());
             d.precipitation.append(text);
             save(*e.from, text, kPrecipitation);
@@ -451,6 +497,11 @@ void DocumentReading::readPeriodValues(const Entry &e)
             if (symbol && std::strcmp(a.name(), "number") == 0) {
                 d.forecastSymbols.append(m_texts.text(a.value()));
             } else if (precipitation && std::strcmp(a.name(), "value") == 0 && isAmountC(a.value())) {
+                const double hours = double(e.to->ms - e.from->ms) / double(ForecastReader::millisecondsPerHour);
+                if (!isPhysicalAmount(boundedNumber(a.value()), hours)) {
+                    passOver(kPrecipitation, a.value());
+                    continue;
+                }
                 d.datesPositions[ForecastReader::numericDayKey(e.from->day, e.from->month0)].append(m_count);
                 const QString &amount = m_texts.text(a.value());
                 d.precipitation.append(amount);

@@ -23,6 +23,9 @@ public:
     {
     }
 
+    // With a valid clock, a document whose every stamp lies more than a year
+    // from it is turned away.
+    void setClock(const QDateTime &clock) { m_clock = clock; }
     bool locateProduct(const QByteArray &document);
     bool readEntries();
     void readDurations();
@@ -70,6 +73,7 @@ private:
 
     const Read *stampOf(const char *text);
     bool reject(const QString &reason);
+    QString farFromClock(const std::vector<Entry> &entries) const;
     template <typename F>
     static void forEachValue(const Entry &e, F &&f);
     int readPoint(const Entry &e);
@@ -78,11 +82,13 @@ private:
     void readPointPrecipitation(const Entry &e);
     void readPeriodValues(const Entry &e);
     void save(const Stamp &at, const QString &text, std::size_t element);
+    void passOver(std::size_t element, const char *text);
 
     ForecastData &d;
     QList<double> &m_temperatures;
     QList<double> &m_winds;
     QString m_error;
+    QDateTime m_clock;
     pugi::xml_document m_doc;
     pugi::xml_node m_product;
     // Many entries share a stamp: each reading is made once. Keyed by the
@@ -102,6 +108,7 @@ private:
     qsizetype m_entryCount = 0; // entries with real stamps
     std::vector<Entry> m_later; // for pass 2
     TextCache m_texts;
+    int m_passedOver = 0;
 
     // Pass 1's state.
     QList<double> m_durations;

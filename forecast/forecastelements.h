@@ -53,6 +53,53 @@ inline const QString &elementKey(PointElement e)
     return keys[size_t(e)];
 }
 
+// Physical bounds of a point value: a number outside them (or an infinite
+// one, whatever its spelling: "inf", "1e999", "nan") is no reading that could be, and the
+// reader passes it over like a text without a digit. Percentages may stray a
+// point past 0 and 100 (rounding: "-0.0", "100.4"); Beaufort forces run to
+// what 150 m/s gives, and the rating clamps them to the scale. Pressure is
+// only stored and has no bounds.
+inline constexpr double kMaxCelsius = 100;
+inline constexpr double kMaxWindMps = 150;
+inline constexpr double kMaxBeaufortForce = 31.8; // (150 / 0.836)^(2/3)
+inline constexpr double kMaxMmPerHour = 500;
+inline constexpr double kPercentTolerance = 1;
+
+// NaN (a text that is no number, such as "2,5") is not judged here: such a
+// text stays as the document has it and reads as no number later.
+inline bool isPhysical(PointElement e, double v)
+{
+    if (!(v == v) || e == PointElement::Pressure)
+        return true;
+    if (v - v != 0) // infinite
+        return false;
+    auto within = [v](double lo, double hi) { return v >= lo && v <= hi; };
+    switch (e) {
+    case PointElement::Temperature:
+    case PointElement::DewpointTemperature:
+        return within(-kMaxCelsius, kMaxCelsius);
+    case PointElement::WindDirection:
+        return within(-360, 360);
+    case PointElement::WindSpeed:
+        return within(-1, kMaxBeaufortForce);
+    case PointElement::WindGust:
+        return within(0, kMaxWindMps);
+    case PointElement::Precipitation:
+        return within(0, kMaxMmPerHour);
+    case PointElement::Pressure:
+        return true;
+    default: // the percentages
+        return within(-kPercentTolerance, 100 + kPercentTolerance);
+    }
+}
+
+// An amount over a period of `hours`: at most kMaxMmPerHour for each hour
+// (a shorter period counts as one hour).
+inline bool isPhysicalAmount(double mm, double hours)
+{
+    return !(mm == mm) || mm >= 0 && mm <= kMaxMmPerHour * (hours > 1 ? hours : 1);
+}
+
 // The element a document name stands for, if it is one of the list.
 inline std::optional<PointElement> pointElementNamed(QStringView name)
 {

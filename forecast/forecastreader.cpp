@@ -110,6 +110,17 @@ void ForecastReader::saveToDateArray(const QDateTime &time, const QString &value
     m_data.valuesPerDate[textDayKey(time)][elementName].append(value);
 }
 
+QDateTime ForecastReader::deviceClock()
+{
+    const QByteArray pinned = qgetenv("TEESKY_NOW");
+    if (!pinned.isEmpty()) {
+        const QDateTime t = QDateTime::fromString(QString::fromLatin1(pinned), Qt::ISODate);
+        if (t.isValid())
+            return t;
+    }
+    return QDateTime::currentDateTime();
+}
+
 bool ForecastReader::processForecast(const QByteArray &document)
 {
     m_data = {};
@@ -117,6 +128,7 @@ bool ForecastReader::processForecast(const QByteArray &document)
     m_temperatureValues.clear();
     m_windValues.clear();
     DocumentReading reading(m_data, m_temperatureValues, m_windValues);
+    reading.setClock(m_clock);
     if (!reading.locateProduct(document) || !reading.readEntries()) {
         m_error = reading.error();
         return false;

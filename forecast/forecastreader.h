@@ -61,6 +61,12 @@ public:
     static constexpr qint64 millisecondsPerHour = 1000 * 60 * 60;
 
     bool processForecast(const QByteArray &document);
+    // The clock a document is read against: one whose every time stamp is
+    // more than a year from it is rejected. None (the default) checks nothing.
+    void setClock(const QDateTime &clock) { m_clock = clock; }
+    // The device's clock; TEESKY_NOW (an ISO time) stands in for it where a
+    // test pins the service's clock.
+    static QDateTime deviceClock();
     const QString &error() const { return m_error; }
     const ForecastData &data() const { return m_data; }
     ForecastData &data() { return m_data; }
@@ -85,6 +91,7 @@ public:
 private:
     ForecastData m_data;
     QString m_error;
+    QDateTime m_clock;
     QList<double> m_temperatureValues; // the temperature texts as numbers
     QList<double> m_windValues;
 };

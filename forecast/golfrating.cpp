@@ -28,7 +28,9 @@ GolfRating rateWeather(double P, double W, double F, double S, double T, double 
     const double factor = hasT && T < 14 ? 4.0 : hasT && T < 20 ? 3.5 : 2.5;
     r.precipRate = std::isnan(P) ? 0 : -roundHalfUp(P * factor) + 0.0;
 
-    r.windRate = W > 3 ? roundHalfUp(-(W - 3) / 1.3) : 0;
+    // A force off the Beaufort scale is read as the nearest end of it.
+    const double force = std::isnan(W) ? 0 : std::clamp(W, 0.0, kMaxBeaufort);
+    r.windRate = force > 3 ? roundHalfUp(-(force - 3) / 1.3) : 0;
     r.fogRate = std::isnan(F) ? 0 : roundHalfUp(F / 100 * 5);
 
     if (!hasT)
@@ -50,8 +52,7 @@ GolfRating rateWeather(double P, double W, double F, double S, double T, double 
     R = std::clamp(R, 1.0, 10.0);
     if (R == 10 && P > 0)
         R = 9;
-    const bool absurdWind = W < 0 || W > kMaxBeaufort || std::isinf(W);
-    if (std::isnan(R) || absurdWind)
+    if (std::isnan(R))
         R = 1;
     r.combined = R;
     r.rating = clampedWhole(roundHalfUp(R), 1, 10, 1);

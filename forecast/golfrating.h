@@ -35,8 +35,7 @@ GolfRating unrated();
 // The rating as the panel shows it: the number, or "N/A" when not rated.
 QString ratingText(const GolfRating &rating);
 
-// The Beaufort scale runs from 0 to 17; a wind outside it is no wind that
-// could be, and a day with it rates 1.
+// The Beaufort scale runs from 0 to 17; the rating clamps a force to it.
 constexpr double kMaxBeaufort = 17;
 
 // Symbol numbers that carry thunder: 6, 11, 14, 20 to 34 and 129.
@@ -44,7 +43,8 @@ const QList<int> &thunderSymbols();
 
 // Starts from 10: rain, wind and thunder take off, temperature adds or takes
 // off, clouds take off and fog adds. Missing inputs count as giving nothing;
-// a wind outside the Beaufort scale, or inputs whose sum has no number, rate 1.
+// a wind force is clamped to the Beaufort scale; inputs whose sum has no
+// number rate 1.
 GolfRating rateWeather(double P, double W, double F, double S, double T, double C,
                        const QList<int> &thunder = thunderSymbols());
 inline GolfRating rateWeather(const RatingInputs &in)

@@ -1,5 +1,7 @@
 #include "iconstore.h"
 
+#include "app/core/keptfiles.h"
+
 #include "forecastlog.h"
 
 #include "app/core/savefile.h"
@@ -29,6 +31,11 @@ QImage IconStore::load(const QString &fileName) const
     const QFileInfo info(path);
     if (!info.exists() || info.size() < kSmallestKept || info.size() > 2 * 1024 * 1024)
         return {};
+    // A folder, device or link at an icon's place is not one of ours.
+    if (const QString what = notOurFile(path); !what.isEmpty()) {
+        qCDebug(lcForecast).noquote() << "Icon" << path << "not read: it is" << what;
+        return {};
+    }
     return QImage(path, "PNG");
 }
 
@@ -40,6 +47,12 @@ QString IconStore::store(const QImage &image, const QString &fileName) const
     const QFileInfo existing(path);
     if (existing.exists() && existing.size() >= kSmallestKept)
         return {};
+    if (existing.exists() || existing.isSymLink()) {
+        if (const QString what = notOurFile(path); !what.isEmpty()) {
+            qCDebug(lcForecast).noquote() << "Icon" << path << "not stored: its place holds" << what;
+            return {};
+        }
+    }
     if (!QDir().mkpath(m_directory)) {
         qCDebug(lcForecast) << "Cannot create the icon folder" << m_directory;
         return {};

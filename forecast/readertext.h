@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace teesky::readertext {
@@ -159,6 +160,35 @@ inline double attributeNumber(const char *text)
     if (ec == std::errc() && ptr == end)
         return value;
     return textToNumber(QString::fromUtf8(text));
+}
+
+// The number a value text stands for where bounds are checked: an infinity
+// for every spelling of a number that is none ("inf", "nan", "1e999"), NaN
+// for a text that is no number at all, else attributeNumber's.
+inline double boundedNumber(const char *text)
+{
+    const char *begin = text;
+    while (*begin == ' ')
+        ++begin;
+    const char *end = begin + std::strlen(begin);
+    while (end > begin && end[-1] == ' ')
+        --end;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr == end && ec == std::errc::result_out_of_range) {
+        // Too large (or too small) for a double: the exponent's sign tells.
+        const char *e = begin;
+        while (e < end && *e != 'e' && *e != 'E')
+            ++e;
+        return e + 1 < end && e[1] == '-' ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    if (ptr == end && ec == std::errc())
+        return value == value ? value : std::numeric_limits<double>::infinity();
+    const double general = attributeNumber(text);
+    const QString lower = QString::fromUtf8(text).trimmed().toLower();
+    if (general != general && (lower.contains(QLatin1String("nan")) || lower.contains(QLatin1String("inf"))))
+        return std::numeric_limits<double>::infinity();
+    return general;
 }
 
 } // namespace teesky::readertext

@@ -36,7 +36,7 @@ QString percentText(const QString &shown)
 
 QString temperature(double celsius, TemperatureScale scale)
 {
-    if (std::isnan(celsius))
+    if (!std::isfinite(celsius))
         return QStringLiteral("not known");
     // The registry's own rounding, so the text says what the panel shows.
     const double shown = scale == TemperatureScale::Celsius ? round2(celsius, 1) : round2(celsius * 1.8 + 32, 1);
@@ -88,9 +88,11 @@ QString panelDescription(const DaySummary &day, TemperatureScale scale)
         case DayLight::Kind::PolarNight: parts << QStringLiteral("the sun does not rise"); break;
         default:
             if (light.sunrise.isValid())
-                parts << QStringLiteral("sunrise ") + light.sunrise.time().toString(QStringLiteral("HH:mm"));
+                parts << QStringLiteral("sunrise ") + (light.approximate ? QStringLiteral("about ") : QString())
+                             + light.sunrise.time().toString(QStringLiteral("HH:mm"));
             if (light.sunset.isValid())
-                parts << QStringLiteral("sunset ") + light.sunset.time().toString(QStringLiteral("HH:mm"));
+                parts << QStringLiteral("sunset ") + (light.approximate ? QStringLiteral("about ") : QString())
+                             + light.sunset.time().toString(QStringLiteral("HH:mm"));
             break;
         }
     }

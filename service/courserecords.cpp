@@ -566,8 +566,18 @@ Parsed<QList<UvEntry>> parseUvList(const QByteArray &answer)
         day.text = jsonScalarText(uv);
         bool isNumber = false;
         day.value = day.text.toDouble(&isNumber);
-        if (!isNumber || !std::isfinite(day.value))
+        // An index beyond any the sun gives is no reading; its text is not
+        // shown either. A number in exponent form is shown written out.
+        constexpr double kAbsurdUv = 100;
+        if (!isNumber || !std::isfinite(day.value) || std::abs(day.value) > kAbsurdUv) {
+            const bool digit = std::any_of(day.text.cbegin(), day.text.cend(), [](QChar c) { return c.isDigit(); });
+            if (isNumber || digit || day.text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                || day.text.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                day.text = QStringLiteral("N/A");
             day.value = std::numeric_limits<double>::quiet_NaN();
+        } else if (day.text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+            day.text = QString::number(day.value, 'f', QLocale::FloatingPointShortest);
+        }
         days.append(day);
     }
     return {std::move(days), {}};

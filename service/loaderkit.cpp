@@ -59,6 +59,7 @@ void Loader::start()
     m_started = true;
     m_done = false;
     m_abortedByUs = false;
+    m_pastDeadline = false;
     m_data.clear();
     m_answerHeaders.clear();
     m_error = {};
@@ -111,6 +112,30 @@ void Loader::start()
     }
     connect(m_reply, &QNetworkReply::readyRead, this, &Loader::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Loader::onFinished);
+    // Qt's transfer timeout only watches for a stall; an answer that keeps
+    // trickling is cut off here.
+    if (!m_deadline) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this] {
+            if (!m_reply)
+                return;
+            qCDebug(lcService) << "Request" << m_name << "past its deadline of" << m_deadline->interval() << "ms";
+            m_pastDeadline = true;
+            m_reply->abort(); // finished comes as a cancellation
+        });
+    }
+    const int shared = m_network->property(kDeadlineProperty).toInt();
+    m_deadline->start(m_deadlineMs > 0 ? m_deadlineMs : shared > 0 ? shared : deadlineFor(m_maxBytes));
+}
+
+int deadlineFor(qint64 maxBytes)
+{
+    if (maxBytes <= AnswerLimit::kImage)
+        return Deadline::kImage;
+    if (maxBytes <= AnswerLimit::kDocument)
+        return Deadline::kDocument;
+    return Deadline::kText;
 }
 
 void Loader::abort()
@@ -123,7 +148,7 @@ void Loader::abort()
 
 void Loader::onReadyRead()
 {
-    if (!m_reply)
+    if (!m_reply || !m_reply->isOpen()) // closed by an abort
         return;
     const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (declared > m_maxBytes || m_data.size() + m_reply->bytesAvailable() > m_maxBytes) {
@@ -149,6 +174,8 @@ void Loader::onFinished()
         return; // failed as too large
     m_reply = nullptr;
     reply->deleteLater();
+    if (m_deadline)
+        m_deadline->stop();
 
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_answerHeaders = reply->rawHeaderPairs();
@@ -156,6 +183,8 @@ void Loader::onFinished()
     if (netError == QNetworkReply::OperationCanceledError) {
         if (m_abortedByUs)
             fail(LoadError::Aborted, QStringLiteral("Aborted"));
+        else if (m_pastDeadline)
+            fail(LoadError::Timeout, QStringLiteral("No whole answer within %1 ms").arg(m_deadline->interval()));
         else
             fail(LoadError::Timeout, QStringLiteral("No answer within %1 ms").arg(m_timeoutMs));
         return;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <QNetworkReply>
@@ -23,6 +24,20 @@ constexpr qint64 kImage = 2 * 1024 * 1024;   // a weather symbol is a few kB
 
 // How long a transfer may stall before it is given up.
 constexpr int kTransferTimeoutMs = 20000;
+
+// How long a whole transfer may take, however steadily it trickles, by the
+// kind of answer (its size limit). Generous for a slow phone link: the
+// 1.2 MB course list at 64 kbit/s takes about 150 s.
+namespace Deadline {
+constexpr int kText = 240000;     // the course list, course records, the UV list
+constexpr int kDocument = 90000;  // a forecast document, about 300 kB
+constexpr int kImage = 30000;     // a weather symbol of a few kB
+}
+// The deadline of an answer held to `maxBytes` (one of AnswerLimit's).
+int deadlineFor(qint64 maxBytes);
+// A network manager's property (milliseconds) that, when set, is the
+// deadline of every loader on it that has none of its own.
+inline constexpr char kDeadlineProperty[] = "teeskyDeadlineMs";
 
 struct LoadError
 {
@@ -47,6 +62,9 @@ public:
     QUrl url() const { return m_url; }
 
     void setTransferTimeout(int ms) { m_timeoutMs = ms; }
+    // The whole transfer's limit (by default deadlineFor(maxBytes)); past it
+    // the request fails as a timeout, as a stalled one does.
+    void setDeadline(int ms) { m_deadlineMs = ms; }
     // For a request that changes something at the service (a suggestion):
     // it goes out once per start, never again by itself; a connection that
     // drops before the answer is a failure.
@@ -86,6 +104,9 @@ private:
     QUrl m_url;
     qint64 m_maxBytes;
     int m_timeoutMs = 0; // 0: the network manager's
+    int m_deadlineMs = 0; // 0: deadlineFor(m_maxBytes)
+    QTimer *m_deadline = nullptr;
+    bool m_pastDeadline = false;
     QPointer<QNetworkReply> m_reply; // the manager may go first and take it along
     QByteArray m_data;
     QList<QPair<QByteArray, QByteArray>> m_requestHeaders;
@@ -133,6 +154,9 @@ private:
     QPointer<QNetworkAccessManager> m_network;
     int m_maxConnections;
     int m_timeoutMs = 0; // 0: the network manager's
+    int m_deadlineMs = 0; // 0: deadlineFor(m_maxBytes)
+    QTimer *m_deadline = nullptr;
+    bool m_pastDeadline = false;
     QList<Loader *> m_items;
     bool m_started = false;
     bool m_completed = false;

@@ -29,6 +29,7 @@ struct AppSettings
     bool adfree = false;
     int exitDelayMs = 120000;      // deactivation to exit
     int transferTimeoutMs = kTransferTimeoutMs; // a stalled answer is given up after this
+    int requestDeadlineMs = 0; // a whole transfer's limit for every request; 0: each kind's own (Deadline)
     int detailsDemoDelayMs = 25000; // day panels show their details by themselves
     int caretRestMs = 10000;       // a caret stops blinking after this long without input
     QString storeDir;              // empty: the app data folder

@@ -1,5 +1,7 @@
 #include "localstore.h"
 
+#include "keptfiles.h"
+
 #include "deeptrace.h"
 #include "savefile.h"
 
@@ -22,32 +24,32 @@ LocalStore::LocalStore(const QString &name, const QString &dir)
 
 void LocalStore::open()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
         return;
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (file.size() > kMaxBytes) {
-        // Not written by us: it is moved aside rather than read.
-        problem = QStringLiteral("too large");
-    } else {
+    // Read only from a regular file of ours; a folder, device or link at the
+    // store's place is neither read nor moved.
+    const std::optional<QByteArray> bytes = readOurFile(m_path, kMaxBytes, &problem);
+    if (bytes) {
         QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
         if (doc.isObject()) {
             m_values = doc.object();
             return;
         }
         problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    } else if (!notOurFile(m_path).isEmpty()) {
+        qCWarning(lcApp).noquote() << "Local store" << m_path << "not read:" << problem << "- left as it is, starting empty";
+        return;
     }
-    file.close();
     // Keep the damaged file for inspection and start empty.
-    m_movedAside = m_path + QStringLiteral(".corrupt-")
-                   + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    if (!QFile::rename(m_path, m_movedAside))
-        m_movedAside.clear();
-    qCWarning(lcApp) << "Local store" << m_path << "did not parse (" << problem << "); moved to" << m_movedAside
-                     << "and starting empty";
+    QString why;
+    m_movedAside = moveAsideDamaged(m_path, QStringLiteral(".corrupt-"), &why);
+    if (m_movedAside.isEmpty())
+        qCWarning(lcApp).noquote() << "Local store" << m_path << "did not parse (" << problem << "):" << why << "- starting empty";
+    else
+        qCWarning(lcApp) << "Local store" << m_path << "did not parse (" << problem << "); moved to" << m_movedAside
+                         << "and starting empty";
 }
 
 bool LocalStore::saveLocalItem(const QString &key, const QJsonValue &value)

@@ -22,7 +22,11 @@ QString numberText(double x)
 {
     if (x == 0)
         return QStringLiteral("0"); // also for -0
-    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+    // Never "inf" or "1e+06": a number without a value has no text here, and
+    // a large one is written out in full.
+    if (!std::isfinite(x))
+        return QStringLiteral("N/A");
+    return QString::number(x, 'f', QLocale::FloatingPointShortest);
 }
 
 double textToNumber(QStringView text)

@@ -12,7 +12,8 @@ namespace teesky {
 double roundHalfUp(double x);
 // roundHalfUp(x * 10^decimals) / 10^decimals.
 double round2(double x, int decimals);
-// The shortest decimal text of a number: 12.3, 4, -0.5.
+// The shortest decimal text of a number: 12.3, 4, -0.5, 1000000, never in
+// exponent form; "N/A" for NaN and infinities.
 QString numberText(double x);
 // A text read as a number the way the forecast data needs it: surrounding
 // blanks allowed, anything else NaN.

@@ -1,8 +1,18 @@
 #include "temperatureregistry.h"
 
+#include <cmath>
+
 #include "numbers.h"
 
 namespace teesky {
+
+TemperatureScale temperatureScaleFromStored(bool present, const QJsonValue &value)
+{
+    if (!present)
+        return TemperatureScale::Celsius;
+    return value.isString() && value.toString() == QLatin1String("C") ? TemperatureScale::Celsius
+                                                                      : TemperatureScale::Fahrenheit;
+}
 
 TemperatureScale temperatureScaleFromText(QStringView text)
 {
@@ -21,6 +31,8 @@ void TemperatureRegistry::storeTemperatureField(QLabel *field, double celsius)
 
 QString TemperatureRegistry::text(double celsius, TemperatureScale scale)
 {
+    if (!std::isfinite(celsius))
+        return QStringLiteral("N/A"); // never "inf°C"
     if (scale == TemperatureScale::Celsius)
         return numberText(round2(celsius, 1)) + QStringLiteral("°C");
     return numberText(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");

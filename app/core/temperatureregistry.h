@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonValue>
+
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -11,6 +13,9 @@ enum class TemperatureScale { Celsius, Fahrenheit };
 
 // The scale's stored form: "C" is Celsius, every other text Fahrenheit.
 TemperatureScale temperatureScaleFromText(QStringView text);
+// The scale of a stored `tempScale`: Celsius without the key; with it, only
+// the text "C" is Celsius and every other value (null, 5, "c") Fahrenheit.
+TemperatureScale temperatureScaleFromStored(bool present, const QJsonValue &value);
 QString temperatureScaleText(TemperatureScale scale); // "C" or "F"
 
 // Text fields that show a temperature, each with its value in °C, written

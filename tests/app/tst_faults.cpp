@@ -24,6 +24,10 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -48,6 +52,7 @@ private slots:
     void fault_data();
     void fault();
     void keptForecastWhenOffline();
+    void tricklingAnswerFailsAsATimeout();
 
 private:
     bool startFaulty(const QString &endpoint, const QString &mode);
@@ -97,6 +102,57 @@ void TestFaults::cleanup()
         g_seen << QStringLiteral("%1 | %2").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction()), m_seen);
     m_service.stop();
     qInstallMessageHandler(nullptr);
+}
+
+// A server of the test's own that answers every request with one byte every
+// 100 ms of a far longer body: Qt's idle timeout never fires; the deadline
+// (short for the test) does, and the app fails as on a timeout, with
+// "Try again" that asks again.
+void TestFaults::tricklingAnswerFailsAsATimeout()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> sockets;
+    int requests = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            socket->setParent(&server);
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &sockets, &requests] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++requests;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1200000\r\n\r\n[");
+                sockets.append(socket);
+            });
+        }
+    });
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, this, [&sockets] {
+        for (const QPointer<QTcpSocket> &socket : std::as_const(sockets)) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                socket->write(" ");
+        }
+    });
+    trickle.start(100);
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    settings.storeDir = m_store->path();
+    settings.osText = QStringLiteral("IOS 9,0");
+    settings.transferTimeoutMs = 5000;
+    settings.requestDeadlineMs = 1500;
+    settings.positionSource = [] { return new ScriptedPositionSource(QList<QGeoPositionInfo>{}); };
+    main root(settings);
+    root.resize(settings.deviceSize);
+    root.show();
+    QSignalSpy failure(&root, &main::failureShown);
+    QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 1, 10000);
+    QPushButton *retry = retryButton(&root);
+    QVERIFY(retry);
+    const int before = requests;
+    retry->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failure.count(), 2, 10000);
+    QVERIFY(requests > before);
+    QVERIFY(retryButton(&root));
 }
 
 bool TestFaults::startFaulty(const QString &endpoint, const QString &mode)

@@ -1,4 +1,5 @@
 #include "app/forecastcache.h"
+#include "common/notours.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@ private slots:
     void hostileIdsStayInTheFolder_data();
     void hostileIdsStayInTheFolder();
     void halfWrittenEntryIsNoEntry();
+    void notOursIsLeftAlone_data() { teesky::test::notOursRows(); }
+    void notOursIsLeftAlone();
 };
 
 void TestForecastCache::keepsAndReadsBack()
@@ -97,4 +100,19 @@ void TestForecastCache::halfWrittenEntryIsNoEntry()
 }
 
 QTEST_GUILESS_MAIN(TestForecastCache)
+// A folder, link or pipe in place of a kept forecast's file: the entry is
+// none (no hang on a pipe, no endless read of /dev/zero) and the thing stays.
+void TestForecastCache::notOursIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir, outside;
+    ForecastCache cache(dir.path());
+    QVERIFY(cache.save(QStringLiteral("7"), "<doc/>", "[]"));
+    const QString document = QDir(dir.path()).filePath(ForecastCache::keyFor(QStringLiteral("7")) + QStringLiteral(".xml"));
+    QVERIFY(QFile::remove(document));
+    QVERIFY(teesky::test::makeNotOurs(kind, document, outside.path()));
+    QVERIFY(!cache.load(QStringLiteral("7")));
+    QVERIFY(teesky::test::notOursUntouched(kind, document, outside.path()));
+}
+
 #include "tst_forecastcache.moc"

@@ -8,6 +8,7 @@
 #include "app/main.h"
 #include "common/childprocess.h"
 #include "common/logcapture.h"
+#include "common/notours.h"
 #include "common/serviceprocess.h"
 #include "device/locationfetcher.h"
 #include "forecast/courseforecast.h"
@@ -49,6 +50,8 @@ private slots:
     void revalidationFails_data();
     void revalidationFails();
     void offlineStart();
+    void notOursIsLeftAlone_data() { teesky::test::notOursRows(); }
+    void notOursIsLeftAlone();
     void damagedKeptList_data();
     void damagedKeptList();
     void listChangesWhileTyping();
@@ -443,4 +446,20 @@ void TestKeptCourseList::listChangesWhileTyping()
 }
 
 QTEST_MAIN(TestKeptCourseList)
+// A folder, link or pipe where the kept list should be: not read, not moved
+// aside, not written over; nothing is kept in this run.
+void TestKeptCourseList::notOursIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir, outside;
+    {
+        KeptCourseList kept(dir.path());
+        QVERIFY(teesky::test::makeNotOurs(kind, kept.path(), outside.path()));
+        QVERIFY(!kept.load());
+        kept.save({QByteArray("[]"), QByteArray("\"e\""), QByteArray()});
+        kept.waitForSaves();
+        QVERIFY(teesky::test::notOursUntouched(kind, kept.path(), outside.path()));
+    }
+}
+
 #include "tst_keptcourselist.moc"

@@ -1,8 +1,10 @@
 #include "app/core/localstore.h"
 #include "app/core/temperatureregistry.h"
+#include "common/notours.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -18,11 +20,15 @@ private slots:
     void roundTripAcrossRestart();
     void damagedStoreIsMovedAside_data();
     void damagedStoreIsMovedAside();
+    void notOursIsLeftAlone_data() { teesky::test::notOursRows(); }
+    void notOursIsLeftAlone();
     void failedSaveKeepsOldValue();
     void saveLargerThanAReadIsRefused();
     void temperatureTexts_data();
     void temperatureTexts();
     void registrySkipsDestroyedFields();
+    void storedScale_data();
+    void storedScale();
 };
 
 void TestLocalStore::roundTripAcrossRestart()
@@ -79,6 +85,22 @@ void TestLocalStore::damagedStoreIsMovedAside()
              QStringLiteral("C"));
 }
 
+// A folder, a link or a pipe where the store's file should be is neither
+// read, nor moved aside, nor emptied.
+void TestLocalStore::notOursIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir, outside;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("TeeSky.json"));
+    QVERIFY(teesky::test::makeNotOurs(kind, path, outside.path()));
+    {
+        const LocalStore store(QStringLiteral("TeeSky"), dir.path());
+        QVERIFY(store.movedAside().isEmpty());
+        QVERIFY(!store.checkLocalItem(QStringLiteral("tempScale")));
+    }
+    QVERIFY(teesky::test::notOursUntouched(kind, path, outside.path()));
+}
+
 void TestLocalStore::failedSaveKeepsOldValue()
 {
     QTemporaryDir dir;
@@ -115,6 +137,13 @@ void TestLocalStore::temperatureTexts_data()
     QTest::newRow("0") << 0.0 << QStringLiteral("0°C") << QStringLiteral("32°F");
     QTest::newRow("-3.25") << -3.25 << QStringLiteral("-3.2°C") << QStringLiteral("26.2°F");
     QTest::newRow("-0.04") << -0.04 << QStringLiteral("0°C") << QStringLiteral("31.9°F");
+    // Never in exponent form, never infinity.
+    QTest::newRow("1e6") << 1e6 << QStringLiteral("1000000°C") << QStringLiteral("1800032°F");
+    QTest::newRow("750000") << 750000.0 << QStringLiteral("750000°C") << QStringLiteral("1350032°F");
+    QTest::newRow("1e-7") << 1e-7 << QStringLiteral("0°C") << QStringLiteral("32°F");
+    QTest::newRow("inf") << qInf() << QStringLiteral("N/A") << QStringLiteral("N/A");
+    QTest::newRow("-inf") << -qInf() << QStringLiteral("N/A") << QStringLiteral("N/A");
+    QTest::newRow("nan") << qQNaN() << QStringLiteral("N/A") << QStringLiteral("N/A");
 }
 
 void TestLocalStore::temperatureTexts()
@@ -125,6 +154,38 @@ void TestLocalStore::temperatureTexts()
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("C"))), c);
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("F"))), f);
     QCOMPARE(TemperatureRegistry::text(celsius, temperatureScaleFromText(QStringLiteral("anything"))), f);
+}
+
+void TestLocalStore::storedScale_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the store file's JSON; empty: no key
+    QTest::addColumn<bool>("celsius");
+    QTest::newRow("no key") << QByteArray() << true;
+    QTest::newRow("C") << QByteArray("\"C\"") << true;
+    QTest::newRow("F") << QByteArray("\"F\"") << false;
+    QTest::newRow("c") << QByteArray("\"c\"") << false;
+    QTest::newRow("null") << QByteArray("null") << false;
+    QTest::newRow("5") << QByteArray("5") << false;
+    QTest::newRow("true") << QByteArray("true") << false;
+    QTest::newRow("a list") << QByteArray("[\"C\"]") << false;
+    QTest::newRow("a record") << QByteArray("{\"C\":1}") << false;
+}
+
+void TestLocalStore::storedScale()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, celsius);
+    QTemporaryDir dir;
+    {
+        LocalStore store(QStringLiteral("TeeSky"), dir.path());
+        if (!stored.isEmpty())
+            QVERIFY(store.saveLocalItem(QStringLiteral("tempScale"),
+                                        QJsonDocument::fromJson("[" + stored + "]").array().at(0)));
+    }
+    const LocalStore again(QStringLiteral("TeeSky"), dir.path());
+    const TemperatureScale scale = temperatureScaleFromStored(again.checkLocalItem(QStringLiteral("tempScale")),
+                                                              again.loadLocalItem(QStringLiteral("tempScale")));
+    QCOMPARE(scale == TemperatureScale::Celsius, celsius);
 }
 
 void TestLocalStore::registrySkipsDestroyedFields()

@@ -25,6 +25,10 @@ ServiceProcess::~ServiceProcess()
 bool ServiceProcess::start(const QStringList &arguments)
 {
     stop();
+    // A service on a pinned clock: the app in this process (and the ones it
+    // starts) reads its documents against the same clock.
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--now")); at >= 0 && at + 1 < arguments.size())
+        qputenv("TEESKY_NOW", arguments.at(at + 1).toLatin1());
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     startBuilt(m_process, QStringLiteral(TEESKY_SERVICE_PROGRAM),
                QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);

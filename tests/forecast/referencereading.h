@@ -51,7 +51,7 @@ inline ReferenceResult referenceReading(const QByteArray &document)
 
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_utf8);
+        doc.load_buffer(document.constData(), size_t(document.size()), pugi::parse_default, pugi::encoding_auto);
     if (!parsed)
         return reject(QStringLiteral("not XML: %1 at offset %2").arg(QLatin1String(parsed.description())).arg(parsed.offset));
     const pugi::xml_node root = doc.document_element();
@@ -126,6 +126,7 @@ inline ReferenceResult referenceReading(const QByteArray &document)
     }
     if (entries.isEmpty() && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.to.ms() < b.to.ms(); });
 
     // Pass 1.
     QList<double> durations;
@@ -167,6 +168,8 @@ inline ReferenceResult referenceReading(const QByteArray &document)
                     if (!ForecastReader::hasDigit(text)
                         || (element == QLatin1String("windSpeed") && attrName(a) != QLatin1String("beaufort")))
                         continue;
+                    if (!isPhysical(*pointElementNamed(element), boundedNumber(a.value())))
+                        continue;
                     list->append(text);
                     save(e.from, text, element);
                 }
@@ -199,7 +202,8 @@ inline ReferenceResult referenceReading(const QByteArray &document)
                 const QString text = QString::fromUtf8(a.value());
                 if (symbol && attrName(a) == QLatin1String("number")) {
                     d.forecastSymbols.append(text);
-                } else if (precipitation && attrName(a) == QLatin1String("value") && ForecastReader::isAmount(text)) {
+                } else if (precipitation && attrName(a) == QLatin1String("value") && ForecastReader::isAmount(text)
+                           && isPhysicalAmount(boundedNumber(a.value()), hours)) {
                     d.datesPositions[ForecastReader::numericDayKey(e.from.day, e.from.month0)].append(count);
                     d.precipitation.append(text);
                     save(e.from, text, QStringLiteral("precipitation"));

@@ -1251,9 +1251,14 @@ void TestCourseForecast::panelDaylight_data()
     QTest::newRow("Svalbard in May: polar day")
         << QByteArray("[{" + place + R"("lat":78.22,"lon":15.63,"timezone":"Arctic/Longyearbyen"}])")
         << QByteArray("Arctic/Longyearbyen") << QStringLiteral("Polar day") << -1 << -1;
-    QTest::newRow("unknown zone: the device's")
+    // Never the phone's clock: the course's solar offset, -156.6 / 15 to the
+    // hour, and the times marked as approximate.
+    QTest::newRow("unknown zone: the course's solar clock")
         << QByteArray("[{" + place + R"("lat":21.009,"lon":-156.648,"timezone":"Nowhere/Atlantis"}])")
-        << QTimeZone::systemTimeZoneId() << QString() << -1 << -1;
+        << QByteArray("UTC-10") << QString() << -1 << -1;
+    QTest::newRow("no zone: the course's solar clock")
+        << QByteArray("[{" + place + R"("lat":21.009,"lon":-156.648}])")
+        << QByteArray("UTC-10") << QString() << -1 << -1;
 }
 
 void TestCourseForecast::panelDaylight()
@@ -1284,8 +1289,10 @@ void TestCourseForecast::panelDaylight()
         }
         QVERIFY(across->isHidden() && !rise->isHidden() && !set->isHidden());
         QCOMPARE(d.sunrise.timeZone().id(), zone);
-        QCOMPARE(rise->text(), d.sunrise.toString(QStringLiteral("HH:mm")));
-        QCOMPARE(set->text(), d.sunset.toString(QStringLiteral("HH:mm")));
+        const QString mark = zone.startsWith("UTC") ? QStringLiteral("\u2248") : QString();
+        QCOMPARE(d.approximate, !mark.isEmpty());
+        QCOMPARE(rise->text(), mark + d.sunrise.toString(QStringLiteral("HH:mm")));
+        QCOMPARE(set->text(), mark + d.sunset.toString(QStringLiteral("HH:mm")));
         if (riseHour >= 0) {
             QCOMPARE(d.sunrise.time().hour(), riseHour);
             QCOMPARE(d.sunset.time().hour(), setHour);

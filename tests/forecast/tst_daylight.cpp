@@ -3,6 +3,10 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <ctime>
+#include <numbers>
+
 using namespace teesky;
 
 Q_DECLARE_METATYPE(DayLight::Kind)
@@ -16,6 +20,8 @@ private slots:
     void publishedTimes();
     void polarDaysShowNoTime_data();
     void polarDaysShowNoTime();
+    void agreesWithTheAlmanacAllYear_data();
+    void agreesWithTheAlmanacAllYear();
     void everyDayOfAYearHolds_data();
     void everyDayOfAYearHolds();
     void zones_data();
@@ -41,6 +47,9 @@ void TestDaylight::publishedTimes_data()
     using K = DayLight::Kind;
     const QString tromsoZone = QStringLiteral("Europe/Oslo");
     QTest::newRow("Tromso, midsummer: polar day") << 69.6496 << 18.9560 << tromsoZone << QDate(2024, 6, 21) << "" << "" << K::PolarDay;
+    // The first sunrise after the polar night (PyEphem: 11:41).
+    QTest::newRow("Longyearbyen, first sunrise")
+        << 78.22 << 15.65 << "Arctic/Longyearbyen" << QDate(2025, 2, 15) << "2025-02-15 11:41" << "2025-02-15 12:45" << K::RisesAndSets;
     QTest::newRow("Tromso, midwinter: polar night") << 69.6496 << 18.9560 << tromsoZone << QDate(2024, 12, 21) << "" << "" << K::PolarNight;
     QTest::newRow("Reykjavik, June: sets after midnight")
         << 64.1466 << -21.9426 << "Atlantic/Reykjavik" << QDate(2024, 6, 21) << "2024-06-21 02:55" << "2024-06-22 00:04" << K::RisesAndSets;
@@ -123,6 +132,137 @@ void TestDaylight::polarDaysShowNoTime()
     QVERIFY2(polarDays >= polar, qPrintable(QString::number(polarDays)));
 }
 
+namespace {
+
+// The sun's altitude after NOAA's solar calculator (Meeus's low-precision
+// formulae), in degrees, at a UTC instant: written out here on its own, so
+// that the app's search is checked against sums it does not share.
+double noaaAltitude(double lat, double lon, const QDateTime &utc)
+{
+    constexpr double rad = std::numbers::pi / 180;
+    const double jd = 2440587.5 + double(utc.toMSecsSinceEpoch()) / 86400000.0;
+    const double T = (jd - 2451545.0) / 36525.0;
+    const double L0 = std::fmod(280.46646 + T * (36000.76983 + T * 0.0003032), 360.0);
+    const double M = 357.52911 + T * (35999.05029 - 0.0001537 * T);
+    const double e = 0.016708634 - T * (0.000042037 + 0.0000001267 * T);
+    const double C = std::sin(M * rad) * (1.914602 - T * (0.004817 + 0.000014 * T))
+                     + std::sin(2 * M * rad) * (0.019993 - 0.000101 * T) + std::sin(3 * M * rad) * 0.000289;
+    const double omega = 125.04 - 1934.136 * T;
+    const double lambda = L0 + C - 0.00569 - 0.00478 * std::sin(omega * rad);
+    const double eps0 = 23 + (26 + (21.448 - T * (46.815 + T * (0.00059 - T * 0.001813))) / 60) / 60;
+    const double eps = eps0 + 0.00256 * std::cos(omega * rad);
+    const double decl = std::asin(std::sin(eps * rad) * std::sin(lambda * rad));
+    const double y = std::pow(std::tan(eps * rad / 2), 2);
+    const double eot = 4 / rad
+                       * (y * std::sin(2 * L0 * rad) - 2 * e * std::sin(M * rad)
+                          + 4 * e * y * std::sin(M * rad) * std::cos(2 * L0 * rad)
+                          - 0.5 * y * y * std::sin(4 * L0 * rad) - 1.25 * e * e * std::sin(2 * M * rad));
+    const QTime t = utc.toUTC().time();
+    const double minutes = t.hour() * 60 + t.minute() + t.second() / 60.0;
+    const double hourAngle = (minutes + eot + 4 * lon) / 4 - 180;
+    const double cosZenith = std::sin(lat * rad) * std::sin(decl) + std::cos(lat * rad) * std::cos(decl) * std::cos(hourAngle * rad);
+    return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / rad;
+}
+
+} // namespace
+
+// A whole year at 70, 75 and 78 degrees north against the almanac above,
+// walked minute by minute: every day has the same kind, and its times agree
+// to two minutes. Days whose sun only grazes the horizon (the highest or
+// lowest altitude within 0.05 degrees of it) may fall either way and are
+// left out of the kind check.
+void TestDaylight::agreesWithTheAlmanacAllYear_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("70 N") << 70.0 << 15.0 << "Europe/Oslo";
+    QTest::newRow("75 N") << 75.0 << 15.0 << "Arctic/Longyearbyen";
+    QTest::newRow("78.22 N, Longyearbyen") << 78.22 << 15.65 << "Arctic/Longyearbyen";
+    QTest::newRow("68.5 N") << 68.5 << 15.0 << "Europe/Oslo";
+}
+
+void TestDaylight::agreesWithTheAlmanacAllYear()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(QString, zone);
+    constexpr double kHorizon = -0.833;
+    const QTimeZone tz(zone.toUtf8());
+    const QDate first(2025, 1, 1);
+    const int days = 365;
+    const DayLights list = daylightFor(lat, lon, tz, first, days);
+    QCOMPARE(list.size(), days);
+
+    // The almanac's crossings over the year and two days more, and each
+    // day's highest and lowest altitude.
+    QList<QDateTime> rises, sets;
+    QHash<QDate, std::pair<double, double>> range;
+    const QDateTime begin = first.startOfDay(tz);
+    const QDateTime end = first.addDays(days + 2).startOfDay(tz);
+    double previous = noaaAltitude(lat, lon, begin) - kHorizon;
+    for (QDateTime t = begin.addSecs(60); t <= end; t = t.addSecs(60)) {
+        const double a = noaaAltitude(lat, lon, t) - kHorizon;
+        if ((previous > 0) != (a > 0)) {
+            const QDateTime at = t.addSecs(-60 + qint64(std::lround(60 * previous / (previous - a))));
+            (a > 0 ? rises : sets).append(at);
+        }
+        const QDate day = t.toTimeZone(tz).date();
+        auto it = range.find(day);
+        if (it == range.end())
+            it = range.insert(day, {a, a});
+        it->first = std::min(it->first, a);
+        it->second = std::max(it->second, a);
+        previous = a;
+    }
+    auto firstIn = [](const QList<QDateTime> &sorted, const QDateTime &from, const QDateTime &to) {
+        for (const QDateTime &t : sorted) {
+            if (t >= from && t < to)
+                return t;
+        }
+        return QDateTime();
+    };
+    auto grazing = [&](QDate d) {
+        const auto [lo, hi] = range.value(d);
+        return std::abs(lo) < 0.05 || std::abs(hi) < 0.05;
+    };
+    int compared = 0, shortDays = 0;
+    for (const DayLight &d : list) {
+        const QString what = d.date.toString(Qt::ISODate);
+        const QDateTime start = d.date.startOfDay(tz), next = d.date.addDays(1).startOfDay(tz);
+        const QDateTime rise = firstIn(rises, start, next);
+        QDateTime set;
+        DayLight::Kind kind;
+        if (rise.isValid()) {
+            set = firstIn(sets, rise, d.date.addDays(2).startOfDay(tz));
+            const bool ends = set.isValid() && !firstIn(rises, rise.addSecs(60), set).isValid();
+            kind = ends ? DayLight::Kind::RisesAndSets : DayLight::Kind::RisesOnly;
+            if (!ends)
+                set = QDateTime();
+            shortDays += ends && rise.secsTo(set) < 3 * 3600;
+        } else {
+            set = firstIn(sets, start, next);
+            kind = set.isValid() ? DayLight::Kind::SetsOnly
+                   : range.value(d.date).second > 0 ? DayLight::Kind::PolarDay
+                                                    : DayLight::Kind::PolarNight;
+        }
+        if (grazing(d.date) || grazing(d.date.addDays(1)))
+            continue;
+        ++compared;
+        QVERIFY2(d.kind == kind, qPrintable(what + QStringLiteral(": kind %1, the almanac's %2").arg(int(d.kind)).arg(int(kind))));
+        auto near = [](const QDateTime &got, const QDateTime &expected) {
+            return got.isValid() == expected.isValid() && (!got.isValid() || std::llabs(got.secsTo(expected)) <= 120);
+        };
+        QVERIFY2(near(d.sunrise, rise), qPrintable(what + QStringLiteral(" sunrise ") + d.sunrise.toString(Qt::ISODate)
+                                                   + QStringLiteral(", the almanac's ") + rise.toString(Qt::ISODate)));
+        QVERIFY2(near(d.sunset, set), qPrintable(what + QStringLiteral(" sunset ") + d.sunset.toString(Qt::ISODate)
+                                                 + QStringLiteral(", the almanac's ") + set.toString(Qt::ISODate)));
+    }
+    QVERIFY2(compared > 340, qPrintable(QString::number(compared)));
+    if (lat > 70)
+        QVERIFY(shortDays > 0); // the days around the polar night were compared too
+}
+
 // Every day of a year at places near and beyond the polar circles: the kind
 // and the times agree, the sunrise is on its own date, and the sunset ends
 // the same light.
@@ -178,27 +318,51 @@ void TestDaylight::everyDayOfAYearHolds()
     }
 }
 
-// The course record's zone name: a known IANA name is used, anything else
-// falls back to the device's zone.
+// The course record's zone name: a known IANA name is used; anything else
+// takes the course's solar offset, marked approximate, whatever the phone's
+// zone is.
 void TestDaylight::zones_data()
 {
     QTest::addColumn<std::optional<QString>>("name");
-    QTest::addColumn<QByteArray>("expected");
-    const QByteArray device = QTimeZone::systemTimeZoneId();
-    QTest::newRow("known") << std::optional<QString>(QStringLiteral("Pacific/Apia")) << QByteArray("Pacific/Apia");
-    QTest::newRow("absent") << std::optional<QString>() << device;
-    QTest::newRow("empty") << std::optional<QString>(QString()) << device;
-    QTest::newRow("unknown") << std::optional<QString>(QStringLiteral("Mars/Olympus_Mons")) << device;
-    QTest::newRow("not a name") << std::optional<QString>(QStringLiteral("../../etc/passwd")) << device;
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<QByteArray>("phone");
+    QTest::addColumn<int>("offsetHours"); // at 2026-06-21 12:00 UTC
+    QTest::addColumn<bool>("approximate");
+    using Name = std::optional<QString>;
+    QTest::newRow("known") << Name(QStringLiteral("Pacific/Apia")) << -171.77 << QByteArray("America/New_York") << 13 << false;
+    QTest::newRow("known, summer time") << Name(QStringLiteral("Europe/London")) << -2.8 << QByteArray("Asia/Tokyo") << 1 << false;
+    QTest::newRow("absent, St Andrews") << Name() << -2.8 << QByteArray("America/New_York") << 0 << true;
+    QTest::newRow("absent, Longyearbyen") << Name() << 15.65 << QByteArray("America/New_York") << 1 << true;
+    QTest::newRow("empty, New York") << Name(QString()) << -73.9 << QByteArray("Europe/London") << -5 << true;
+    QTest::newRow("unknown, halfway rounds up") << Name(QStringLiteral("Mars/Olympus_Mons")) << 7.5 << QByteArray("Asia/Tokyo") << 1 << true;
+    QTest::newRow("not a name, far west") << Name(QStringLiteral("../../etc/passwd")) << -171.77 << QByteArray("Asia/Tokyo") << -11 << true;
+    QTest::newRow("no longitude") << Name() << qQNaN() << QByteArray("Asia/Tokyo") << 0 << true;
 }
 
 void TestDaylight::zones()
 {
     QFETCH(std::optional<QString>, name);
-    QFETCH(QByteArray, expected);
-    const QTimeZone zone = courseZone(name);
-    QVERIFY(zone.isValid());
-    QCOMPARE(zone.id(), expected);
+    QFETCH(double, lon);
+    QFETCH(QByteArray, phone);
+    QFETCH(int, offsetHours);
+    QFETCH(bool, approximate);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", phone);
+    tzset();
+    const CourseClock clock = courseClock(name, lon);
+    qputenv("TZ", before);
+    tzset();
+    QVERIFY(clock.zone.isValid());
+    QCOMPARE(clock.zone.offsetFromUtc(QDateTime(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC)), offsetHours * 3600);
+    QCOMPARE(clock.approximate, approximate);
+    // St Andrews in June without a zone: daylight on the course's own sun,
+    // not on the phone's clock, and marked.
+    if (name == std::nullopt && lon == -2.8) {
+        const DayLights days = daylightFor(56.34, lon, clock.zone, QDate(2026, 6, 21), 1, clock.approximate);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(sunTimeText(days.first().sunrise, days.first().approximate), QStringLiteral("\u224803:22"));
+        QCOMPARE(sunTimeText(days.first().sunset, days.first().approximate), QStringLiteral("\u224821:04"));
+    }
 }
 
 void TestDaylight::unusablePosition()

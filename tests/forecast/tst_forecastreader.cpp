@@ -3,7 +3,11 @@
 #include "forecast/forecastreader.h"
 #include "forecastdocs.h"
 
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <ctime>
 
@@ -43,6 +47,16 @@ private slots:
     void digitAttributes();
     void elementNames_data();
     void elementNames();
+    void absurdValuesAreMissing_data();
+    void absurdValuesAreMissing();
+    void absurdAmountsMakeNoBlock_data();
+    void absurdAmountsMakeNoBlock();
+    void unsortedIsReadInOrder_data();
+    void unsortedIsReadInOrder();
+    void farFromTheClock_data();
+    void farFromTheClock();
+    void otherEncodings_data();
+    void otherEncodings();
     void amountPattern_data();
     void amountPattern();
     void pointPrecipitationBlocksPeriods();
@@ -132,7 +146,10 @@ void TestForecastReader::impossibleStamps()
     QVERIFY2(ok, qPrintable(reader.error()));
     const ForecastData &d = reader.data();
     if (read.isValid()) {
-        QCOMPARE(d.dates, (QList<QDateTime>{local(5, 20, 18), read, local(5, 22, 6)}));
+        // Entries are read in order of time.
+        QList<QDateTime> inOrder{local(5, 20, 18), read, local(5, 22, 6)};
+        std::stable_sort(inOrder.begin(), inOrder.end());
+        QCOMPARE(d.dates, inOrder);
         QCOMPARE(d.valuesPerDate.value(ForecastReader::textDayKey(read)).value(QStringLiteral("temperature")).first(),
                  QStringLiteral("7.0"));
         QVERIFY(g_log.filter(QStringLiteral("dropped")).isEmpty());
@@ -225,6 +242,189 @@ void TestForecastReader::digitAttributes()
     QVERIFY(reader.processForecast(document(point(local(5, 21, 6), element))));
     QCOMPARE(*reader.data().pointList(list), expected);
     QCOMPARE(reader.data().valuesPerDate.value(QStringLiteral("21-4")).value(list), expected);
+}
+
+void TestForecastReader::absurdValuesAreMissing_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QByteArray>("attribute");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    struct Row { const char *element, *attribute, *value; bool kept; };
+    const Row rows[] = {
+        {"temperature", "value", "1e308", false},   {"temperature", "value", "-1e308", false},
+        {"temperature", "value", "inf", false},     {"temperature", "value", "-Infinity", false},
+        {"temperature", "value", "nan", false},     {"temperature", "value", "NaN(1)", false},
+        {"temperature", "value", "1e999", false},   {"temperature", "value", "100.1", false},
+        {"temperature", "value", "-100.1", false},  {"temperature", "value", "1E3", false},
+        {"temperature", "value", "-99.9", true},    {"temperature", "value", "1e1", true},
+        {"temperature", "value", "1e-999", true},   // underflows to 0
+        {"dewpointTemperature", "value", "1e308", false},
+        {"windSpeed", "beaufort", "33", false},     {"windSpeed", "beaufort", "1e308", false},
+        {"windSpeed", "beaufort", "20", true},      {"windGust", "mps", "151", false},
+        {"windGust", "mps", "-1", false},           {"windGust", "mps", "60", true},
+        {"humidity", "value", "101.5", false},      {"humidity", "value", "100.4", true},
+        {"humidity", "value", "-3", false},         {"cloudiness", "percent", "-0.0", true},
+        {"cloudiness", "percent", "1e308", false},  {"fog", "percent", "-inf", false},
+        {"lowClouds", "percent", "250", false},     {"windDirection", "deg", "1e308", false},
+        {"precipitation", "value", "501", false},   {"precipitation", "value", "-0.5", false},
+        {"pressure", "value", "1e308", true},       // only stored
+    };
+    for (const Row &r : rows)
+        QTest::addRow("%s=%s", r.element, r.value) << QByteArray(r.element) << QByteArray(r.attribute)
+                                                   << QByteArray(r.value) << r.kept;
+}
+
+void TestForecastReader::absurdValuesAreMissing()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QByteArray, attribute);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    // Between two ordinary points, so that what is passed over shows.
+    const QByteArray ordinary = "<" + element + " " + attribute + "=\"5\"/>";
+    const QByteArray absurd = "<" + element + " " + attribute + "=\"" + value + "\"/>";
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(point(local(5, 21, 6), ordinary) + point(local(5, 21, 7), absurd)
+                                            + point(local(5, 21, 8), ordinary))));
+    const QStringList expected = kept ? QStringList{"5", QString::fromLatin1(value), "5"} : QStringList{"5", "5"};
+    QCOMPARE(*reader.data().pointList(QString::fromLatin1(element)), expected);
+    QCOMPARE(reader.data().valuesPerDate.value(QStringLiteral("21-4")).value(QString::fromLatin1(element)), expected);
+}
+
+void TestForecastReader::absurdAmountsMakeNoBlock_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1e308") << QByteArray("1e308") << 1 << false;
+    QTest::newRow("-1.0") << QByteArray("-1.0") << 1 << false;
+    QTest::newRow("500.1 in an hour") << QByteArray("500.1") << 1 << false;
+    QTest::newRow("500.1 in six hours") << QByteArray("500.1") << 6 << true;
+    QTest::newRow("9e99") << QByteArray("9e99") << 6 << false;
+    QTest::newRow("1.0e999") << QByteArray("1.0e999") << 1 << false;
+    QTest::newRow("nan1.0") << QByteArray("nan1.0") << 1 << false;
+    QTest::newRow("499.9") << QByteArray("499.9") << 1 << true;
+}
+
+void TestForecastReader::absurdAmountsMakeNoBlock()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, hours);
+    QFETCH(bool, accepted);
+    QByteArray entries;
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime from = local(5, 21, 6 + hours * i);
+        entries += entry(from, from.addSecs(3600 * hours), precip(i == 1 ? value : QByteArray("1.0")));
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const QStringList expected = accepted ? QStringList{"1.0", QString::fromLatin1(value), "1.0"} : QStringList{"1.0", "1.0"};
+    QCOMPARE(reader.data().precipitation, expected);
+}
+
+namespace {
+// Two days of hourly points and periods, entry by entry.
+QList<QByteArray> hourlyEntries()
+{
+    QList<QByteArray> out;
+    for (int h = 0; h < 48; ++h) {
+        const QDateTime at = local(5, 21, 0).addSecs(3600LL * h);
+        out << point(at, temperature(10 + h % 7) + "<windSpeed beaufort=\"3\"/>")
+            << entry(at.addSecs(-3600), at, precip(QByteArray::number(h % 3) + ".0") + symbol(1 + h % 4));
+    }
+    return out;
+}
+} // namespace
+
+void TestForecastReader::unsortedIsReadInOrder_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QList<QByteArray> entries = hourlyEntries();
+    std::reverse(entries.begin(), entries.end());
+    QTest::newRow("reversed") << document(entries.join());
+    entries = hourlyEntries();
+    QRandomGenerator random(7);
+    std::shuffle(entries.begin(), entries.end(), random);
+    QTest::newRow("shuffled") << document(entries.join());
+}
+
+void TestForecastReader::unsortedIsReadInOrder()
+{
+    QFETCH(QByteArray, doc);
+    ForecastReader sorted, unsorted;
+    QVERIFY(sorted.processForecast(document(hourlyEntries().join())));
+    QVERIFY(unsorted.processForecast(doc));
+    const ForecastData &a = sorted.data(), &b = unsorted.data();
+    QCOMPARE(b.dates, a.dates);
+    QCOMPARE(b.temperature, a.temperature);
+    QCOMPARE(b.dayForecastPositions, a.dayForecastPositions);
+    QCOMPARE(b.precipitation, a.precipitation);
+    QCOMPARE(b.precipDates, a.precipDates);
+    QCOMPARE(b.forecastSymbols, a.forecastSymbols);
+    QCOMPARE(b.precipitation.size(), 48);
+}
+
+void TestForecastReader::farFromTheClock_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QTest::addColumn<QDateTime>("clock");
+    QTest::addColumn<bool>("read");
+    auto at = [](int year, int month, int day) {
+        return document(point(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::LocalTime), temperature(10))
+                        + point(QDateTime(QDate(year, month, day), QTime(13, 0), Qt::LocalTime), temperature(11)));
+    };
+    const QDateTime now(QDate(2026, 12, 25), QTime(20, 0), Qt::LocalTime);
+    QTest::newRow("year 0001") << at(1, 1, 1) << now << false;
+    QTest::newRow("year 9999") << at(9999, 12, 31) << now << false;
+    QTest::newRow("13 months ago") << at(2025, 11, 20) << now << false;
+    QTest::newRow("11 months ago") << at(2026, 1, 20) << now << true;
+    QTest::newRow("today") << at(2026, 12, 25) << now << true;
+    QTest::newRow("11 months ahead") << at(2027, 11, 20) << now << true;
+    QTest::newRow("no clock: not checked") << at(1, 1, 1) << QDateTime() << true;
+    // One stamp near the clock is enough.
+    QTest::newRow("one entry near") << document(point(QDateTime(QDate(1, 1, 1), QTime(12, 0), Qt::LocalTime), temperature(10))
+                                                + point(now, temperature(11)))
+                                    << now << true;
+}
+
+void TestForecastReader::farFromTheClock()
+{
+    QFETCH(QByteArray, doc);
+    QFETCH(QDateTime, clock);
+    QFETCH(bool, read);
+    ForecastReader reader;
+    reader.setClock(clock);
+    QCOMPARE(reader.processForecast(doc), read);
+    if (!read) {
+        QVERIFY2(reader.error().contains(QLatin1String("more than a year from the device's clock")), qPrintable(reader.error()));
+        QVERIFY(reader.data().dates.isEmpty());
+    }
+}
+
+void TestForecastReader::otherEncodings_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    const QString text = QString::fromUtf8(document(point(local(5, 21, 12), temperature(12.5) + "<humidity value=\"81\"/>")
+                                                    + point(local(5, 21, 13), temperature(-3))))
+                             .replace(QLatin1String("<?xml version=\"1.0\"?>"), QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"));
+    auto encoded = [&text](QStringConverter::Encoding e) {
+        QStringEncoder encoder(e, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    QTest::newRow("UTF-16 LE with BOM") << encoded(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE with BOM") << encoded(QStringConverter::Utf16BE);
+    QTest::newRow("UTF-8 with BOM") << encoded(QStringConverter::Utf8);
+}
+
+void TestForecastReader::otherEncodings()
+{
+    QFETCH(QByteArray, doc);
+    ForecastReader reader;
+    QVERIFY2(reader.processForecast(doc), qPrintable(reader.error()));
+    QCOMPARE(reader.data().temperature, (QStringList{"12.5", "-3.0"}));
+    QCOMPARE(reader.data().humidity, QStringList{"81"});
+    QCOMPARE(reader.data().dates.size(), 2);
 }
 
 void TestForecastReader::amountPattern_data()

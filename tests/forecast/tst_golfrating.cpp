@@ -250,24 +250,29 @@ void TestGolfRating::missingValuesStillRate()
 void TestGolfRating::absurdWind_data()
 {
     QTest::addColumn<QByteArray>("beaufort");
-    QTest::addColumn<int>("force");  // shown
-    QTest::addColumn<int>("rating"); // 0: the design's rating of the shown force
-    QTest::newRow("5e9") << QByteArray("5e9") << 17 << 1;
-    QTest::newRow("-5e9") << QByteArray("-5e9") << 0 << 1;
-    QTest::newRow("1e300") << QByteArray("1e300") << 17 << 1;
-    QTest::newRow("18") << QByteArray("18") << 17 << 1;
-    QTest::newRow("-1") << QByteArray("-1") << 0 << 1;
-    QTest::newRow("17 keeps its rating") << QByteArray("17") << 17 << 0;
-    QTest::newRow("-0.4 is 0") << QByteArray("-0.4") << 0 << 0;
-    QTest::newRow("4 keeps its rating") << QByteArray("4") << 4 << 0;
+    QTest::addColumn<int>("force"); // shown, and what the rating takes
+    // Off the scale: clamped to it and rated by the formula.
+    QTest::newRow("18") << QByteArray("18") << 17;
+    QTest::newRow("25") << QByteArray("25") << 17;
+    QTest::newRow("-1") << QByteArray("-1") << 0;
+    QTest::newRow("17") << QByteArray("17") << 17;
+    QTest::newRow("-0.4 is 0") << QByteArray("-0.4") << 0;
+    QTest::newRow("4") << QByteArray("4") << 4;
+    // No wind that could be (beyond 150 m/s): missing, whatever the spelling.
+    QTest::newRow("5e9") << QByteArray("5e9") << 0;
+    QTest::newRow("-5e9") << QByteArray("-5e9") << 0;
+    QTest::newRow("1e300") << QByteArray("1e300") << 0;
+    QTest::newRow("1e999") << QByteArray("1e999") << 0;
+    QTest::newRow("inf") << QByteArray("inf") << 0;
+    QTest::newRow("-Infinity") << QByteArray("-Infinity") << 0;
+    QTest::newRow("nan") << QByteArray("nan") << 0;
 }
 
 void TestGolfRating::absurdWind()
 {
     QFETCH(QByteArray, beaufort);
     QFETCH(int, force);
-    QFETCH(int, rating);
-    // A foggy warm day, which a wind that went missing would rate 10.
+    // A foggy warm day: 10 when calm, less as the wind rises.
     QByteArray entries;
     for (int h = 11; h < 14; ++h) {
         const QDateTime at(QDate(2027, 7, 5), QTime(h, 0), Qt::LocalTime);
@@ -279,7 +284,8 @@ void TestGolfRating::absurdWind()
     const DaySummary s = summarizeDay(reader.data(), reader.data().dayForecastPositions.first(), UvEntry{});
     QCOMPARE(s.windForce, force);
     QVERIFY(s.rating.rated);
-    QCOMPARE(s.rating.rating, rating ? rating : rateWeather(0, force, 100, s.inputs.S, 25, 0).rating);
+    const int expected = force <= 3 ? 10 : int(std::floor(10 + std::floor(-(force - 3) / 1.3 + 0.5) + 5 + 25.0 / 15 + 0.5));
+    QCOMPARE(s.rating.rating, std::clamp(expected, 1, 10));
     QCOMPARE(ratingText(s.rating), QString::number(s.rating.rating));
 }
 
@@ -308,7 +314,16 @@ void TestGolfRating::dayWithoutNumbers_data()
     QByteArray windy;
     for (int h = 0; h < 3; ++h)
         windy += point(noon.addSecs(h * 3600), "<windSpeed beaufort=\"6\"/>");
-    QTest::newRow("only wind") << document(windy) << true << false;
+    QTest::newRow("only wind") << document(windy) << false << false;
+    QByteArray noTemperature;
+    for (int h = 0; h < 3; ++h)
+        noTemperature += point(noon.addSecs(h * 3600), "<temperature value=\"NaN\"/><windSpeed beaufort=\"2\"/>"
+                                                       "<cloudiness percent=\"0\"/><fog percent=\"0\"/>")
+                         + entry(noon.addSecs(h * 3600), noon.addSecs(h * 3600 + 3600), precip("0.0") + symbol(1));
+    QTest::newRow("a fine day without its temperature") << document(noTemperature) << false << false;
+    QByteArray absurdTemperature = noTemperature;
+    absurdTemperature.replace("\"NaN\"", "\"1e308\"");
+    QTest::newRow("a fine day at 1e308 degrees") << document(absurdTemperature) << false << false;
     QByteArray rain;
     for (int h = 0; h < 3; ++h)
         rain += entry(noon.addSecs(h * 3600), noon.addSecs(h * 3600 + 3600), precip("1.0"));

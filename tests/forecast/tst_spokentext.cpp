@@ -37,6 +37,8 @@ private slots:
     void panelName_data();
     void panelName();
     void panelDescription();
+    void spokenTemperature_data();
+    void spokenTemperature();
     void compassPoint_data();
     void compassPoint();
     void blockName();
@@ -187,4 +189,22 @@ void TestSpokenText::headerControls()
 }
 
 QTEST_GUILESS_MAIN(TestSpokenText)
+void TestSpokenText::spokenTemperature_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("21") << 21.0 << QStringLiteral("21 °C");
+    QTest::newRow("1e6, written out") << 1e6 << QStringLiteral("1000000 °C");
+    QTest::newRow("inf") << qInf() << QStringLiteral("not known");
+    QTest::newRow("-inf") << -qInf() << QStringLiteral("not known");
+    QTest::newRow("nan") << qQNaN() << QStringLiteral("not known");
+}
+
+void TestSpokenText::spokenTemperature()
+{
+    QFETCH(double, celsius);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenText::temperature(celsius, TemperatureScale::Celsius), spoken);
+}
+
 #include "tst_spokentext.moc"

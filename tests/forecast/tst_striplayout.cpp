@@ -5,6 +5,7 @@
 #include "forecast/iconstore.h"
 #include "forecast/striplayout.h"
 #include "forecastdocs.h"
+#include "common/notours.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ class TestStripLayout : public QObject
 {
     Q_OBJECT
 private slots:
+    void iconPlaceNotOurs_data() { teesky::test::notOursRows(); }
+    void iconPlaceNotOurs();
     void blockWidth_data();
     void blockWidth();
     void barColours_data();
@@ -192,4 +195,20 @@ void TestStripLayout::pennerEaseOut()
 }
 
 QTEST_GUILESS_MAIN(TestStripLayout)
+// A folder, link or pipe where an icon file would go: neither read nor
+// written through, and left as it is.
+void TestStripLayout::iconPlaceNotOurs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir, outside;
+    const IconStore store(dir.path());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("3.png"));
+    QVERIFY(teesky::test::makeNotOurs(kind, path, outside.path()));
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    QVERIFY(store.store(icon, QStringLiteral("3.png")).isEmpty());
+    QVERIFY(store.load(QStringLiteral("3.png")).isNull());
+    QVERIFY(teesky::test::notOursUntouched(kind, path, outside.path()));
+}
+
 #include "tst_striplayout.moc"

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QPointer>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -34,6 +37,9 @@ private slots:
     void emptiedQueueDropsLateAnswers();
     void sendOnceIsNotRepeatedOnADroppedConnection_data();
     void sendOnceIsNotRepeatedOnADroppedConnection();
+    void tricklingAnswerMeetsItsDeadline_data();
+    void tricklingAnswerMeetsItsDeadline();
+    void deadlinesByKind();
     void overTlsTrustingTheTestCaOnly_data();
     void overTlsTrustingTheTestCaOnly();
     void privateQueryStaysOutOfTheLog_data();
@@ -209,6 +215,83 @@ void TestLoaderKit::sendOnceIsNotRepeatedOnADroppedConnection()
     QVERIFY(!loader.succeeded());
     QCOMPARE(int(loader.error().kind), int(LoadError::Network));
     QCOMPARE(seen, requests);
+}
+
+void TestLoaderKit::tricklingAnswerMeetsItsDeadline_data()
+{
+    QTest::addColumn<int>("bodyBytes");  // sent one every 100 ms
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<bool>("whole");     // the whole answer arrives
+    QTest::newRow("trickle past the deadline") << 100 << 800 << false;
+    QTest::newRow("short answer within it") << 3 << 3000 << true;
+}
+
+// A server of the test's own that answers one byte every 100 ms: Qt's idle
+// transfer timeout (a second here) never fires, the whole-transfer deadline
+// does, as a timeout.
+void TestLoaderKit::tricklingAnswerMeetsItsDeadline()
+{
+    QFETCH(int, bodyBytes);
+    QFETCH(int, deadlineMs);
+    QFETCH(bool, whole);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> sockets;
+    QTimer trickle;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            socket->setParent(&server);
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, bodyBytes, &sockets] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                              + QByteArray::number(bodyBytes) + "\r\n\r\n");
+                socket->setProperty("left", bodyBytes);
+                sockets.append(socket);
+            });
+        }
+    });
+    connect(&trickle, &QTimer::timeout, this, [&sockets] {
+        for (const QPointer<QTcpSocket> &socket : std::as_const(sockets)) {
+            const int left = socket ? socket->property("left").toInt() : 0;
+            if (left > 0) {
+                socket->write("x");
+                socket->setProperty("left", left - 1);
+            }
+        }
+    });
+    trickle.start(100);
+    QNetworkAccessManager network;
+    Loader loader(&network, QStringLiteral("courseList"), QUrl(QStringLiteral("http://127.0.0.1:%1/golf/getCourseList.php").arg(server.serverPort())));
+    loader.setTransferTimeout(1000);
+    loader.setDeadline(deadlineMs);
+    QSignalSpy finished(&loader, &Loader::finished);
+    QElapsedTimer clock;
+    clock.start();
+    loader.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(loader.succeeded(), whole);
+    if (whole) {
+        QCOMPARE(loader.data(), QByteArray(bodyBytes, 'x'));
+        return;
+    }
+    QCOMPARE(int(loader.error().kind), int(LoadError::Timeout));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // It is started again as a "Try again" would.
+    finished.clear();
+    loader.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(int(loader.error().kind), int(LoadError::Timeout));
+}
+
+void TestLoaderKit::deadlinesByKind()
+{
+    QCOMPARE(deadlineFor(AnswerLimit::kText), Deadline::kText);
+    QCOMPARE(deadlineFor(AnswerLimit::kDocument), Deadline::kDocument);
+    QCOMPARE(deadlineFor(AnswerLimit::kImage), Deadline::kImage);
+    // The course list of 1.2 MB fits in its deadline at 64 kbit/s.
+    QVERIFY(1.2e6 * 8 / 64e3 * 1000 < Deadline::kText);
 }
 
 void TestLoaderKit::overTlsTrustingTheTestCaOnly_data()

@@ -6,9 +6,11 @@
 #include "forecast/forecastreader.h"
 #include "search/coursematcher.h"
 #include "service/courserecords.h"
+#include "service/loaderkit.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,14 +22,36 @@ using namespace teesky;
 
 namespace {
 
-bool readFile(const QString &path, QByteArray *bytes, QTextStream &err)
+// A file held to the limit the app puts on the same answer from the
+// service; a device or folder is refused, whatever its size says.
+bool readFile(const QString &path, qint64 limit, QByteArray *bytes, QTextStream &err)
 {
+    if (!QFileInfo(path).isFile()) {
+        err << "cannot read " << path << ": not a regular file" << Qt::endl;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         err << "cannot read " << path << ": " << file.errorString() << Qt::endl;
         return false;
     }
-    *bytes = file.readAll();
+    *bytes = file.read(limit + 1);
+    if (bytes->size() > limit) {
+        err << "cannot read " << path << ": larger than " << limit << " bytes" << Qt::endl;
+        bytes->clear();
+        return false;
+    }
+    return true;
+}
+
+// The value after an option, or an error when there is none.
+bool optionValue(const QStringList &args, qsizetype &i, QString *value, QTextStream &err)
+{
+    if (i + 1 >= args.size()) {
+        err << args[i] << " wants a value" << Qt::endl;
+        return false;
+    }
+    *value = args[++i];
     return true;
 }
 
@@ -37,22 +61,21 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
     double inches = 5;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        const QString value = i + 1 < args.size() ? args[i + 1] : QString();
-        if (a == u"--xml") {
-            xmlPath = value;
-            ++i;
-        } else if (a == u"--uv") {
-            uvPath = value;
-            ++i;
+        QString *target = a == u"--xml" ? &xmlPath : a == u"--uv" ? &uvPath : a == u"--position" ? &position
+                        : a == u"--timezone" ? &zoneName : nullptr;
+        if (target) {
+            if (!optionValue(args, i, target, err))
+                return 2;
         } else if (a == u"--inches") {
-            inches = value.toDouble();
-            ++i;
-        } else if (a == u"--position") {
-            position = value;
-            ++i;
-        } else if (a == u"--timezone") {
-            zoneName = value;
-            ++i;
+            QString value;
+            if (!optionValue(args, i, &value, err))
+                return 2;
+            bool ok = false;
+            inches = value.toDouble(&ok);
+            if (!ok || !std::isfinite(inches) || inches <= 0 || inches > 100) {
+                err << "--inches wants a screen diagonal in inches, e.g. 5" << Qt::endl;
+                return 2;
+            }
         } else {
             err << "unknown option " << a << Qt::endl;
             return 2;
@@ -71,7 +94,7 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
             lat = parts[0].toDouble(&latOk);
             lon = parts[1].toDouble(&lonOk);
         }
-        if (!latOk || !lonOk || std::abs(lat) > 90 || std::abs(lon) > 180) {
+        if (!latOk || !lonOk || !std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180) {
             err << "--position needs LAT,LON in decimal degrees" << Qt::endl;
             return 2;
         }
@@ -85,7 +108,8 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     QByteArray xml, uvBytes;
-    if (!readFile(xmlPath, &xml, err) || (!uvPath.isEmpty() && !readFile(uvPath, &uvBytes, err)))
+    if (!readFile(xmlPath, AnswerLimit::kDocument, &xml, err)
+        || (!uvPath.isEmpty() && !readFile(uvPath, AnswerLimit::kText, &uvBytes, err)))
         return 1;
 
     ForecastReader reader;
@@ -107,8 +131,10 @@ int forecast(const QStringList &args, QTextStream &out, QTextStream &err)
 
     std::optional<DayLights> daylight;
     if (!position.isEmpty())
-        daylight = daylightOfDocument(reader.data(), lat, lon,
-                                      courseZone(zoneName.isEmpty() ? std::nullopt : std::optional<QString>(zoneName)));
+    {
+        const CourseClock clock = courseClock(zoneName.isEmpty() ? std::nullopt : std::optional<QString>(zoneName), lon);
+        daylight = daylightOfDocument(reader.data(), lat, lon, clock.zone, clock.approximate);
+    }
     out << QString::fromUtf8(forecastDumpText(reader.data(), uv, inches, daylight)) << Qt::endl;
     return 0;
 }
@@ -137,7 +163,7 @@ int match(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     QByteArray bytes;
-    if (!readFile(coursesPath, &bytes, err))
+    if (!readFile(coursesPath, AnswerLimit::kText, &bytes, err))
         return 1;
     const auto courses = parseCourseList(bytes);
     if (!courses.ok()) {
