@@ -287,11 +287,24 @@ bool DocumentReading::readEntries()
     }
     if (m_entryCount == 0 && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
-    // Documents come in order of their entries' ends (a point, then the
-    // periods that end with it); one in any other order is put in that
-    // order first, entries that end together keeping theirs.
+    // Documents come with their points in time order, each followed by
+    // periods (ending with it, or starting with it); a document whose points
+    // go back in time is put in order of the entries' ends first, entries
+    // that end together keeping theirs. Periods are not checked: where they
+    // stand between the points is part of how the document is read.
     auto byEnd = [](const Entry &a, const Entry &b) { return a.to->ms < b.to->ms; };
-    if (!std::is_sorted(entries.cbegin(), entries.cend(), byEnd)) {
+    const bool pointsInOrder = [&entries] {
+        const qint64 *last = nullptr;
+        for (const Entry &e : entries) {
+            if (!e.point)
+                continue;
+            if (last && e.to->ms < *last)
+                return false;
+            last = &e.to->ms;
+        }
+        return true;
+    }();
+    if (!pointsInOrder) {
         qCDebug(lcForecast) << "Forecast entries out of order: sorted by time";
         std::stable_sort(entries.begin(), entries.end(), byEnd);
     }
