@@ -83,6 +83,7 @@ private slots:
     void badOptions_data();
     void badOptions();
     void helpListsEveryOption();
+    void configFileIsRead();
 
 private:
     ServiceProcess m_service;
@@ -292,6 +293,33 @@ void TestServiceLimits::helpListsEveryOption()
                                "--fault", "--forecast-dir", "--suggestions", "--tls-cert", "--tls-key",
                                "--write-courses", "suggestions", "import"})
         QVERIFY2(run.out.contains(option), option);
+}
+
+void TestServiceLimits::configFileIsRead()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("service.conf"));
+    const QString db = dir.filePath(QStringLiteral("store.db"));
+    auto write = [&](const QByteArray &text) {
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("[service]\nport=70000\n");
+    Run run = runService({QStringLiteral("--config"), conf});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("port"), run.err.constData());
+    write("[service]\nport=0\ncourses=generated\nforecasts=generated\n[upstream]\nrate=-3\n");
+    run = runService({QStringLiteral("--config"), conf});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("upstream/rate"), run.err.constData());
+
+    // The store of the file, made on first start: an empty list, not the generated courses.
+    write("[service]\nlisten=127.0.0.1\nport=0\ndatabase=" + db.toUtf8() + "\ncourses=store\n");
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--config"), conf}));
+    QCOMPARE(httpGet(service.baseUrl() + QStringLiteral("/golf/getCourseList.php")).body, QByteArray("[]"));
+    QVERIFY(QFileInfo(db).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestServiceLimits)
