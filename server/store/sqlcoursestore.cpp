@@ -352,9 +352,9 @@ std::optional<QList<StoredCourse>> SqlCourseStore::nearest(double lat, double lo
 {
     QSqlQuery q(m_database.connection());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + kCourseColumns
-              + QStringLiteral(" FROM courses c WHERE c.lat BETWEEN ? AND ? "
-                               "AND (c.lon BETWEEN ? AND ? OR c.lon BETWEEN ? AND ?) AND c.listed = 1"));
+    // Only what a nearby entry shows: most rows read are dropped again.
+    q.prepare(QStringLiteral("SELECT c.id, c.coursename, c.town, c.lat, c.lon FROM courses c WHERE c.lat BETWEEN ? AND ? "
+                             "AND (c.lon BETWEEN ? AND ? OR c.lon BETWEEN ? AND ?) AND c.listed = 1"));
     double radius = std::min(kFirstNearbyBoxKm, maxKm);
     for (;;) {
         const double dLat = radius / kKmPerDegree;
@@ -382,10 +382,17 @@ std::optional<QList<StoredCourse>> SqlCourseStore::nearest(double lat, double lo
             return std::nullopt;
         QList<std::pair<double, StoredCourse>> within;
         while (q.next()) {
-            StoredCourse c = readCourse(q);
-            const double km = greatCircleKm(lat, lon, c.lat, c.lon);
-            if (km <= radius)
-                within.append({km, std::move(c)});
+            const double cLat = q.value(3).toDouble(), cLon = q.value(4).toDouble();
+            const double km = greatCircleKm(lat, lon, cLat, cLon);
+            if (km > radius)
+                continue;
+            StoredCourse c;
+            c.id = q.value(0).toLongLong();
+            c.coursename = q.value(1).toString();
+            c.town = q.value(2).toString();
+            c.lat = cLat;
+            c.lon = cLon;
+            within.append({km, std::move(c)});
         }
         if (within.size() >= count || radius >= maxKm) {
             std::stable_sort(within.begin(), within.end(), [](const auto &a, const auto &b) {

@@ -69,7 +69,8 @@ public:
     // The listed course at exactly this position (1e-6°), as the app sends a course's position back.
     std::optional<StoredCourse> courseAt(double lat, double lon, QString *error) const;
     // Up to count listed courses within maxKm, nearest first by great-circle
-    // distance. Reads growing boxes on the position index, never every course.
+    // distance (ID, name, town and position filled in). Reads growing boxes on
+    // the position index, never every course.
     std::optional<QList<StoredCourse>> nearest(double lat, double lon, int count, double maxKm,
                                                QString *error) const;
     qint64 courseCount(QString *error) const;
