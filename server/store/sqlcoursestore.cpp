@@ -337,7 +337,7 @@ std::optional<StoredCourse> SqlCourseStore::courseAt(double lat, double lon, QSt
     QSqlQuery q(m_database.connection());
     q.prepare(QStringLiteral("SELECT ") + kCourseColumns
               + QStringLiteral(" FROM courses c WHERE c.lat BETWEEN ? AND ? AND c.lon BETWEEN ? AND ? "
-                               "AND c.listed = 1 ORDER BY c.id LIMIT 1"));
+                               "ORDER BY c.listed DESC, c.id LIMIT 1"));
     q.addBindValue(lat - 1e-6);
     q.addBindValue(lat + 1e-6);
     q.addBindValue(lon - 1e-6);

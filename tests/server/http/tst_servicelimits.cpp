@@ -268,6 +268,8 @@ void TestServiceLimits::badOptions_data()
     QTest::newRow("listen nonsense") << QStringList{"--listen", "somewhere"} << QByteArray("--listen");
     QTest::newRow("course source") << QStringList{"--course-source", "web"} << QByteArray("course source");
     QTest::newRow("store without db") << QStringList{"--course-source", "store"} << QByteArray("database");
+    QTest::newRow("generated courses into the store") << QStringList{"--db", "/nonexistent/x.db", "--synthetic-courses", "10"}
+                                                      << QByteArray("generated source");
     QTest::newRow("suggestions without db") << QStringList{"suggestions"} << QByteArray("database");
     QTest::newRow("unknown command") << QStringList{"serve-all"} << QByteArray("unknown command");
     QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/service.conf"} << QByteArray("config file");
