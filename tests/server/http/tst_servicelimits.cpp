@@ -186,14 +186,21 @@ void TestServiceLimits::connectionsAreCapped()
     QVERIFY(service.start());
     QObject owner;
     std::vector<QTcpSocket *> held;
+    // Each sends a whole request, so that it is held as an idle connection
+    // (30 s), not timed out as a request that does not come (5 s), however
+    // slow the machine is.
     for (int i = 0; i < GuardedTcpServer::kMaxConnections; ++i) {
         QTcpSocket *socket = connectTo(service.baseUrl(), &owner);
         QVERIFY(socket);
+        socket->write("GET /golf/getCourse.php?n=1000 HTTP/1.1\r\nHost: x\r\n\r\n");
+        QVERIFY(socket->waitForBytesWritten(5000)); // sent now, not when the loop below runs
         held.push_back(socket);
     }
-    // The service has seen them all once the last one is answered.
-    held.back()->write("GET /golf/getCourse.php?n=1000 HTTP/1.1\r\nHost: x\r\n\r\n");
-    QVERIFY(held.back()->waitForReadyRead(5000));
+    for (QTcpSocket *socket : held) {
+        QVERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(10000));
+        const QByteArray answer = socket->readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(200).constData());
+    }
     QTcpSocket *extra = connectTo(service.baseUrl(), &owner);
     QVERIFY(extra);
     extra->write("GET /golf/getCourse.php?n=1000 HTTP/1.1\r\nHost: x\r\n\r\n");
