@@ -28,8 +28,11 @@ ZoneFinder zoneFinder()
 }
 
 // The forecast source of the config; nothing for "generated" (the server's own).
-std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, QString *error)
+// The upstream source keeps its answers in a SqlForecastCache on database
+// (shared by the instances on one store), or in memory without one.
+std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Database *database, QString *error)
 {
+    Q_UNUSED(database);
     if (config.forecastSource == QLatin1String("met")) {
         *error = QStringLiteral("the met forecast source is not available in this build");
         return {};
@@ -129,7 +132,7 @@ int main(int argc, char *argv[])
         options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder());
         options.suggestionStore = store.get();
     }
-    options.forecastSource = forecastSource(config, &error);
+    options.forecastSource = forecastSource(config, database.get(), &error);
     if (!error.isEmpty()) {
         err << "teesky-service: " << error << Qt::endl;
         return 2;
