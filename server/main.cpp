@@ -6,6 +6,7 @@
 #include "server/import/importcommand.h"
 #include "server/import/timezonefinder.h"
 #include "server/met/metforecastsource.h"
+#include "server/met/upstreammemorycache.h"
 #include "server/sources/storecoursesource.h"
 #include "server/store/database.h"
 #include "server/store/sqlcoursestore.h"
@@ -48,15 +49,13 @@ ZoneFinder zoneFinder(const TimezoneFinder &finder)
 }
 
 // The forecast source of the config; nothing for "generated" (the server's own).
+// The upstream source keeps its answers in a SqlForecastCache on database
+// (shared by the instances on one store), or in memory without one.
 std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Database *database,
-                                               std::unique_ptr<SqlForecastCache> *cache, QString *error)
+                                               std::unique_ptr<ForecastCache> *cache, QString *error)
 {
     if (config.forecastSource != QLatin1String("met"))
         return {};
-    if (!database) {
-        *error = QStringLiteral("the met forecast source keeps its cache in the store: give --db");
-        return {};
-    }
     UpstreamSettings settings;
     if (!config.upstreamUrl.isEmpty())
         settings.base = QUrl(config.upstreamUrl);
@@ -69,7 +68,10 @@ std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Data
         const QDateTime now = config.now;
         settings.clock = [now] { return now; };
     }
-    *cache = std::make_unique<SqlForecastCache>(*database);
+    if (database)
+        *cache = std::make_unique<SqlForecastCache>(*database);
+    else
+        *cache = std::make_unique<MemoryForecastCache>();
     std::shared_ptr<MetForecastSource> source =
         MetForecastSource::create(std::move(settings), cache->get(), nullptr, error);
     return source;
@@ -178,7 +180,7 @@ int main(int argc, char *argv[])
         options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder(timezones));
         options.suggestionStore = store.get();
     }
-    std::unique_ptr<SqlForecastCache> forecastCache;
+    std::unique_ptr<ForecastCache> forecastCache;
     options.forecastSource = forecastSource(config, database.get(), &forecastCache, &error);
     if (!error.isEmpty()) {
         err << "teesky-service: " << error << Qt::endl;

@@ -39,7 +39,8 @@ struct ServerOptions
     std::shared_ptr<ForecastSource> forecastSource;
     // Suggestions go to this store (with their sender's hashed address) instead of suggestionsFile.
     SqlCourseStore *suggestionStore = nullptr;
-    int suggestionsPerHour = 10; // per sender
+    static constexpr int kSuggestionsPerHour = 10; // per sender, from the store
+    int suggestionsPerHour = kSuggestionsPerHour;
 };
 
 struct Answer

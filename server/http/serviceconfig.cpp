@@ -211,6 +211,11 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
         *error = QStringLiteral("--courses and --synthetic-courses exclude each other");
         return ParseResult::Error;
     }
+    if (config->courseSource == QLatin1String("store") && (parser.isSet(courses) || parser.isSet(synthetic))) {
+        *error = QStringLiteral("--courses and --synthetic-courses are the generated source's; "
+                                "the store's courses come from import");
+        return ParseResult::Error;
+    }
     config->coursesFile = parser.value(courses);
     if (parser.isSet(synthetic)) {
         const std::optional<int> count = parseCount(parser.value(synthetic), ServiceConfig::kMaxSyntheticCourses);

@@ -24,6 +24,7 @@ bool StoreCourseSource::refresh()
     m_checked.start();
     if (state->changes != m_changes) {
         m_details.clear();
+        m_nearby.clear();
         m_changes = state->changes;
     }
     if (m_list && state->version == m_version)
@@ -65,6 +66,10 @@ QString StoreCourseSource::zoneOf(const StoredCourse &course) const
 
 std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
 {
+    refresh();
+    const QPair<double, double> key(lat, lon);
+    if (const auto kept = m_nearby.constFind(key); kept != m_nearby.cend())
+        return *kept;
     QString error;
     const auto courses = m_store.nearest(lat, lon, kNearbyCount, kNearbyMaxKm, &error);
     if (!courses) {
@@ -77,7 +82,11 @@ std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
                                  {QStringLiteral("coursename"), c.coursename},
                                  {QStringLiteral("town"), c.town}});
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    if (m_nearby.size() >= kKeptNearby)
+        m_nearby.clear();
+    m_nearby.insert(key, bytes);
+    return bytes;
 }
 
 std::optional<QByteArray> StoreCourseSource::course(const QString &id)

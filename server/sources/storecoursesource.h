@@ -18,6 +18,7 @@ class StoreCourseSource : public CourseSource
 public:
     static constexpr qint64 kRecheckMs = 1000;
     static constexpr int kKeptDetails = 100000;
+    static constexpr int kKeptNearby = 20000;
 
     explicit StoreCourseSource(SqlCourseStore &store, ZoneFinder zoneFinder = {})
         : m_store(store), m_zoneFinder(std::move(zoneFinder)) {}
@@ -38,6 +39,8 @@ private:
     qint64 m_changes = -1;
     QElapsedTimer m_checked;
     QHash<qint64, QByteArray> m_details;
+    // Answers by the exact position asked (a course's own, as the app sends it back).
+    QHash<QPair<double, double>, QByteArray> m_nearby;
 };
 
 } // namespace teesky::server

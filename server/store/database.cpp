@@ -37,8 +37,10 @@ QStringList migration(int toVersion, const Dialect &d)
                            "region TEXT NOT NULL, country TEXT NOT NULL, address TEXT NOT NULL, "
                            "phone TEXT NOT NULL, homepage TEXT NOT NULL, keywords TEXT NOT NULL, "
                            "timezone TEXT NOT NULL, lat DOUBLE PRECISION NOT NULL, lon DOUBLE PRECISION NOT NULL, "
-                           "listed INTEGER NOT NULL)"),
+                           "band INTEGER NOT NULL, listed INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX courses_position ON courses (lat, lon)"),
+            // Latitude bands by longitude: a nearby box reads only its own stretch of each band.
+            QStringLiteral("CREATE INDEX courses_band ON courses (band, lon)"),
             QStringLiteral("CREATE INDEX courses_dataset ON courses (dataset)"),
             QStringLiteral("CREATE TABLE list_state (id INTEGER PRIMARY KEY, version BIGINT NOT NULL, "
                            "modified BIGINT NOT NULL, hash TEXT NOT NULL, changes BIGINT NOT NULL)"),

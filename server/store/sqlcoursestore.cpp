@@ -21,6 +21,13 @@ namespace {
 
 constexpr double kKmPerDegree = 6371.0 * std::numbers::pi / 180.0;
 constexpr double kFirstNearbyBoxKm = 25.0;
+constexpr double kBandDegrees = 0.5;
+constexpr int kMaxBandsPerQuery = 48; // wider boxes read the latitude index instead
+
+int bandOf(double lat)
+{
+    return std::clamp(int(std::floor((lat + 90) / kBandDegrees)), 0, int(180 / kBandDegrees));
+}
 constexpr qint64 kHourMs = 3600 * 1000;
 
 const QString kCourseColumns = QStringLiteral(
@@ -62,6 +69,7 @@ void bindFields(QSqlQuery &q, const ImportedCourse &c)
         q.addBindValue(text->isNull() ? QString(QLatin1String("")) : *text);
     q.addBindValue(c.lat);
     q.addBindValue(c.lon);
+    q.addBindValue(bandOf(c.lat));
 }
 
 bool run(QSqlQuery &q, QString *error)
@@ -228,11 +236,11 @@ bool SqlCourseStore::replaceDataset(const QString &dataset, const QList<Imported
     QSqlQuery newId(db), insert(db), update(db), delist(db);
     newId.prepare(QStringLiteral("INSERT INTO course_ids (dataset, source_key) VALUES (?, ?) RETURNING id"));
     insert.prepare(QStringLiteral("INSERT INTO courses (id, dataset, coursename, town, region, country, address, "
-                                  "phone, homepage, keywords, timezone, lat, lon, listed) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+                                  "phone, homepage, keywords, timezone, lat, lon, band, listed) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
     update.prepare(QStringLiteral("UPDATE courses SET coursename = ?, town = ?, region = ?, country = ?, "
                                   "address = ?, phone = ?, homepage = ?, keywords = ?, timezone = ?, lat = ?, "
-                                  "lon = ?, listed = 1 WHERE id = ?"));
+                                  "lon = ?, band = ?, listed = 1 WHERE id = ?"));
     delist.prepare(QStringLiteral("UPDATE courses SET listed = 0 WHERE id = ?"));
     QSet<QString> seen;
     for (const ImportedCourse &course : courses) {
@@ -337,7 +345,7 @@ std::optional<StoredCourse> SqlCourseStore::courseAt(double lat, double lon, QSt
     QSqlQuery q(m_database.connection());
     q.prepare(QStringLiteral("SELECT ") + kCourseColumns
               + QStringLiteral(" FROM courses c WHERE c.lat BETWEEN ? AND ? AND c.lon BETWEEN ? AND ? "
-                               "AND c.listed = 1 ORDER BY c.id LIMIT 1"));
+                               "ORDER BY c.listed DESC, c.id LIMIT 1"));
     q.addBindValue(lat - 1e-6);
     q.addBindValue(lat + 1e-6);
     q.addBindValue(lon - 1e-6);
@@ -350,11 +358,13 @@ std::optional<StoredCourse> SqlCourseStore::courseAt(double lat, double lon, QSt
 std::optional<QList<StoredCourse>> SqlCourseStore::nearest(double lat, double lon, int count, double maxKm,
                                                            QString *error) const
 {
-    QSqlQuery q(m_database.connection());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + kCourseColumns
-              + QStringLiteral(" FROM courses c WHERE c.lat BETWEEN ? AND ? "
-                               "AND (c.lon BETWEEN ? AND ? OR c.lon BETWEEN ? AND ?) AND c.listed = 1"));
+    QSqlDatabase db = m_database.connection();
+    // Only what a nearby entry shows: most rows read are dropped again.
+    const QString columns = QStringLiteral("SELECT c.id, c.coursename, c.town, c.lat, c.lon FROM courses c WHERE ");
+    QSqlQuery byLatitude(db);
+    byLatitude.setForwardOnly(true);
+    byLatitude.prepare(columns + QStringLiteral("c.lat BETWEEN ? AND ? AND (c.lon BETWEEN ? AND ? OR c.lon BETWEEN ? AND ?) "
+                                                "AND c.listed = 1"));
     double radius = std::min(kFirstNearbyBoxKm, maxKm);
     for (;;) {
         const double dLat = radius / kKmPerDegree;
@@ -376,16 +386,52 @@ std::optional<QList<StoredCourse>> SqlCourseStore::nearest(double lat, double lo
                 }
             }
         }
-        for (double bound : {latMin, latMax, lonMin, lonMax, wrapMin, wrapMax})
-            q.addBindValue(bound);
-        if (!run(q, error))
-            return std::nullopt;
+        // Small boxes: each latitude band's stretch of the (band, lon) index,
+        // once per longitude range. Large ones: the latitude index.
         QList<std::pair<double, StoredCourse>> within;
-        while (q.next()) {
-            StoredCourse c = readCourse(q);
-            const double km = greatCircleKm(lat, lon, c.lat, c.lon);
-            if (km <= radius)
+        auto collect = [&](QSqlQuery &q) {
+            if (!run(q, error))
+                return false;
+            while (q.next()) {
+                const double cLat = q.value(3).toDouble(), cLon = q.value(4).toDouble();
+                const double km = greatCircleKm(lat, lon, cLat, cLon);
+                if (km > radius)
+                    continue;
+                StoredCourse c;
+                c.id = q.value(0).toLongLong();
+                c.coursename = q.value(1).toString();
+                c.town = q.value(2).toString();
+                c.lat = cLat;
+                c.lon = cLon;
                 within.append({km, std::move(c)});
+            }
+            return true;
+        };
+        const int firstBand = bandOf(latMin), lastBand = bandOf(latMax);
+        if (lastBand - firstBand < kMaxBandsPerQuery) {
+            QStringList marks;
+            for (int b = firstBand; b <= lastBand; ++b)
+                marks << QStringLiteral("?");
+            const QString sql = columns + QStringLiteral("c.band IN (") + marks.join(QLatin1Char(','))
+                                + QStringLiteral(") AND c.lon BETWEEN ? AND ? AND c.listed = 1");
+            for (const auto &[from, to] : {std::pair{lonMin, lonMax}, std::pair{wrapMin, wrapMax}}) {
+                if (from > to)
+                    continue;
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                q.prepare(sql); // placeholders only: no outside value in the text
+                for (int b = firstBand; b <= lastBand; ++b)
+                    q.addBindValue(b);
+                q.addBindValue(from);
+                q.addBindValue(to);
+                if (!collect(q))
+                    return std::nullopt;
+            }
+        } else {
+            for (double bound : {latMin, latMax, lonMin, lonMax, wrapMin, wrapMax})
+                byLatitude.addBindValue(bound);
+            if (!collect(byLatitude))
+                return std::nullopt;
         }
         if (within.size() >= count || radius >= maxKm) {
             std::stable_sort(within.begin(), within.end(), [](const auto &a, const auto &b) {

@@ -66,10 +66,12 @@ public:
     std::optional<std::pair<QByteArray, ListState>> listJson(QString *error) const;
     // Listed or delisted, by ID; nothing when unknown (error empty) or on failure.
     std::optional<StoredCourse> course(qint64 id, QString *error) const;
-    // The listed course at exactly this position (1e-6°), as the app sends a course's position back.
+    // The course at exactly this position (1e-6°), as the app sends a course's
+    // position back; a listed one first, else one that left the list (a favourite's).
     std::optional<StoredCourse> courseAt(double lat, double lon, QString *error) const;
     // Up to count listed courses within maxKm, nearest first by great-circle
-    // distance. Reads growing boxes on the position index, never every course.
+    // distance (ID, name, town and position filled in). Reads growing boxes on
+    // the position index, never every course.
     std::optional<QList<StoredCourse>> nearest(double lat, double lon, int count, double maxKm,
                                                QString *error) const;
     qint64 courseCount(QString *error) const;
