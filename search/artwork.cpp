@@ -71,7 +71,7 @@ SearchFieldArt::SearchFieldArt(QWidget *parent)
     setObjectName(QStringLiteral("searchField"));
     m_input->setObjectName(QStringLiteral("inputtxt"));
     m_input->setFrame(false);
-    m_input->setPlaceholderText(tr("Course or town"));
+    m_input->setPlaceholderText(tr("Course, town or keyword"));
     m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #333333; }"));
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The ring goes round the whole field.

@@ -36,6 +36,7 @@ private slots:
     void dragDoesNotPick();
     void nearbyCoursesOnlyIntoAnEmptyField();
     void searchButton();
+    void emptyFieldNamesWhatItMatches();
     void favouritesList();
     void suggestionReachesTheService();
     void suggestionOnADroppedConnectionIsSentOnce();
@@ -209,6 +210,13 @@ void TestSearchCourse::searchButton()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(changed.count(), 1); // at once, without the pause
     QVERIFY(m_screen->resultsList()->isVisible());
+}
+
+// The empty field says what it searches: names, towns and keywords.
+void TestSearchCourse::emptyFieldNamesWhatItMatches()
+{
+    m_screen->input()->clear();
+    QCOMPARE(m_screen->input()->placeholderText(), QStringLiteral("Course, town or keyword"));
 }
 
 void TestSearchCourse::favouritesList()
