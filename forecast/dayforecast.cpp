@@ -204,6 +204,10 @@ void dayForecast::showDaylight()
     }
     m_art->label("sunrise_txt")->setText(sunTimeText(d.sunrise));
     m_art->label("sunset_txt")->setText(sunTimeText(d.sunset));
+    // After the midnight-sun weeks the sun can set after midnight: that
+    // time is the next day's, not one before the sunrise.
+    if (d.sunset.isValid() && d.date.isValid() && d.sunset.date() > d.date)
+        m_art->label("sunsetCaption")->setText(tr("sunset next day"));
     if (d.date.isValid() && d.kind == DayLight::Kind::SetsOnly)
         m_art->label("sunriseCaption")->setText(tr("no sunrise"));
     if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)

@@ -1,5 +1,6 @@
 #include "touchlist.h"
 
+#include "app/core/displaytext.h"
 #include "app/core/focusring.h"
 
 #include <QAbstractListModel>
@@ -37,8 +38,10 @@ public:
     {
         if (!index.isValid() || index.row() >= rows.size())
             return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole)
             return rows[index.row()].label;
+        if (role == Qt::AccessibleTextRole)
+            return DisplayText::spoken(rows[index.row()].label);
         if (role == Qt::AccessibleDescriptionRole)
             return rows[index.row()].data.isEmpty() ? emptyDescription : rowDescription;
         if (role == Qt::UserRole)

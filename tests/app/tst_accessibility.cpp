@@ -1,5 +1,6 @@
 // The screens as a screen reader and a keyboard meet them: the accessible
 // tree of the real search and forecast screens, and keys sent to them.
+#include "app/core/displaytext.h"
 #include "app/core/focusring.h"
 #include "app/core/localstore.h"
 #include "app/loadbar.h"
@@ -173,7 +174,9 @@ void TestAccessibility::searchScreenByKeyboard()
     QCOMPARE(list->childCount(), int(rows.size()));
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
-        QCOMPARE(list->child(i)->text(QAccessible::Name), rows[i].label);
+        // The row's text without the isolates that keep its fields apart on screen.
+        QCOMPARE(list->child(i)->text(QAccessible::Name), DisplayText::spoken(rows[i].label));
+        QVERIFY(!list->child(i)->text(QAccessible::Name).contains(QChar(0x2068)));
         QCOMPARE(list->child(i)->text(QAccessible::Description), QStringLiteral("Opens this course's forecast"));
     }
 

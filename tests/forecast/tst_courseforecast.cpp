@@ -20,6 +20,7 @@
 #include "service/loaderkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonDocument>
@@ -119,6 +120,7 @@ private slots:
     void panelDemonstration_data();
     void panelDemonstration();
     void chartLabelsReadOnWhite();
+    void sunsetAfterMidnightIsTheNextDays();
     void stripReadableAtEveryProfile_data();
     void stripReadableAtEveryProfile();
 
@@ -133,6 +135,7 @@ private:
     ServiceProcess m_slowIcons;
     ServiceProcess m_failingIcons;
     ServiceProcess m_winter; // cold, wet, long nights
+    ServiceProcess m_lateJuly; // the first nights after the midnight sun
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
@@ -238,6 +241,7 @@ void TestCourseForecast::initTestCase()
     QVERIFY(m_slowIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=delay:60000")}));
     QVERIFY(m_failingIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=500")}));
     QVERIFY(m_winter.start({QStringLiteral("--now"), QStringLiteral("2026-12-25T14:00:00Z")}));
+    QVERIFY(m_lateJuly.start({QStringLiteral("--now"), QStringLiteral("2026-07-26T08:00:00Z")}));
 }
 
 void TestCourseForecast::init()
@@ -1472,6 +1476,36 @@ void TestCourseForecast::chartLabelsReadOnWhite()
         }
     }
     QVERIFY(checked > 10);
+}
+
+// Tromsø on 26 July: the sun rises at about 01:13 and sets at about 00:09
+// the next day. That sunset is marked as the next day's, on the panel and
+// for the screen reader; the strip's hours are written as the panels' times.
+void TestCourseForecast::sunsetAfterMidnightIsTheNextDays()
+{
+    auto root = makeRoot(m_lateJuly.baseUrl());
+    const QByteArray answer = R"([{"ID":"x2","coursename":"Tromsø","town":"Tromsø","country":"Norway","address":null,)"
+                              R"("phone":"","homepage":"","lat":69.6496,"lon":18.956,"timezone":"Europe/Oslo"}])";
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen && !screen->sessions().isEmpty());
+    dayForecast *panel = screen->sessions().first();
+    const DayLight &d = panel->summary().daylight;
+    QCOMPARE(d.date, QDate(2026, 7, 26));
+    QCOMPARE(d.sunset.date(), QDate(2026, 7, 27));
+    QVERIFY2(d.sunset.time() < QTime(0, 30), qPrintable(d.sunset.toString()));
+    QCOMPARE(panel->upperSession()->label("sunset_txt")->text(), d.sunset.toString(QStringLiteral("HH:mm")));
+    QCOMPARE(panel->upperSession()->label("sunsetCaption")->text(), QStringLiteral("sunset next day"));
+    QCOMPARE(screen->sessions().at(1)->upperSession()->label("sunsetCaption")->text(), QStringLiteral("sunset"));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(spoken->text(QAccessible::Description).contains(d.sunset.toString(QStringLiteral("HH:mm")) + QStringLiteral(" the next day")));
+    for (const StripBlock &b : screen->blocks()) {
+        const auto *hour = screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_") + QString::number(b.index));
+        if (hour)
+            QCOMPARE(hour->text(), b.start.time().toString(QStringLiteral("HH:mm")));
+    }
 }
 
 QTEST_MAIN(TestCourseForecast)
