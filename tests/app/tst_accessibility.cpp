@@ -390,8 +390,9 @@ void TestAccessibility::ringOnlyWhileTheKeyboardIsUsed()
 
 void TestAccessibility::failureBoxByKeyboard()
 {
-    // The box that says the course list could not be had: its button gives
-    // the reason with its name, and Tab reaches it.
+    // The box that says the course list could not be had: its text is an
+    // alert, its button gives the reason with its name and has the focus,
+    // Tab goes on to Close and back.
     ServiceProcess broken;
     QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("courseList=500")}));
     auto root = makeRoot(broken.baseUrl(), false);
@@ -399,9 +400,17 @@ void TestAccessibility::failureBoxByKeyboard()
     auto *retry = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("retry_btn"));
     QVERIFY(retry && retry->isVisible());
     QCOMPARE(of(retry)->text(QAccessible::Name), retry->text());
-    QCOMPARE(of(retry)->text(QAccessible::Description), root->_loadbar->messageText());
+    QCOMPARE(of(retry)->text(QAccessible::Description), DisplayText::spoken(root->_loadbar->messageText()));
     QVERIFY(checkNamed(of(root.get())) >= 2);
-    QTest::keyClick(root.get(), Qt::Key_Tab);
+    QAccessibleInterface *message = of(root->_loadbar->findChild<QLabel *>(QStringLiteral("message_txt")));
+    QCOMPARE(message->role(), QAccessible::AlertMessage);
+    QCOMPARE(message->text(QAccessible::Name), DisplayText::spoken(root->_loadbar->messageText()));
+    QTRY_COMPARE(QApplication::focusWidget(), retry);
+    auto *close = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("close_btn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QCOMPARE(of(close)->text(QAccessible::Description), QStringLiteral("Closes this message"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), retry);
 }
 
