@@ -104,6 +104,7 @@ private slots:
     void stripByArrowKeys();
     void ringOnlyWhileTheKeyboardIsUsed();
     void failureBoxByKeyboard();
+    void panelShowsOnlyItsPage();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
@@ -412,6 +413,32 @@ void TestAccessibility::failureBoxByKeyboard()
     QCOMPARE(of(close)->text(QAccessible::Description), QStringLiteral("Closes this message"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), retry);
+}
+
+// A panel's details slide in a window: the texts of the pages outside it
+// are not showing for a screen reader either, and the page slid in is.
+void TestAccessibility::panelShowsOnlyItsPage()
+{
+    auto root = makeRoot();
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    dayForecast *panel = screen->sessions().first();
+    const auto showing = [&](const char *name) {
+        QList<QAccessibleInterface *> all;
+        collect(of(panel), all);
+        for (QAccessibleInterface *iface : std::as_const(all)) {
+            if (iface->object() && iface->object()->objectName() == QLatin1String(name))
+                return !iface->state().invisible;
+        }
+        qWarning("%s is not in the tree", name);
+        return false;
+    };
+    QVERIFY(showing("ratingText"));
+    QVERIFY(!showing("UVText"));
+    panel->pressDetails();
+    QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
+    QVERIFY(showing("UVText"));
+    QVERIFY(!showing("ratingText"));
 }
 
 QTEST_MAIN(TestAccessibility)
