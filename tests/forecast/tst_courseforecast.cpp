@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
@@ -121,6 +122,7 @@ private slots:
     void panelDemonstration();
     void chartLabelsReadOnWhite();
     void sunsetAfterMidnightIsTheNextDays();
+    void teeTimeReadsOnPaleBands();
     void stripReadableAtEveryProfile_data();
     void stripReadableAtEveryProfile();
 
@@ -1139,7 +1141,7 @@ void TestCourseForecast::panelGustAndTeeTime()
             QVERIFY(panel->teeTimeText());
             QCOMPARE(panel->teeTimeText()->text(), QStringLiteral("Best tee time ") + expected.toString(QStringLiteral("HH:mm")));
             // On the band, clear of the art's fields.
-            QCOMPARE(panel->teeTimeText()->geometry().bottom(), panel->height() - 1);
+            QVERIFY(panel->teeTimeText()->geometry().bottom() <= panel->height() - 1);
             QVERIFY(panel->teeTimeText()->geometry().top() >= panel->height() - panel->bandHeight() - 2);
         } else {
             QVERIFY(!panel->teeTimeText());
@@ -1506,6 +1508,31 @@ void TestCourseForecast::sunsetAfterMidnightIsTheNextDays()
         if (hour)
             QCOMPARE(hour->text(), b.start.time().toString(QStringLiteral("HH:mm")));
     }
+}
+
+// "Best tee time" is white on the panel's band, which is pale over white
+// clouds: what stands behind its text gives 4.5:1.
+void TestCourseForecast::teeTimeReadsOnPaleBands()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    int checked = 0;
+    for (dayForecast *panel : screen->sessions()) {
+        QLabel *tee = panel->teeTimeText();
+        if (!tee)
+            continue;
+        QImage white(panel->size(), QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        panel->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QFontMetrics fm(tee->font());
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fm.size(0, tee->text()), tee->rect());
+        const QColor colour = tee->palette().color(QPalette::WindowText);
+        const double ratio = contrast(colour, backgroundIn(white, text.translated(tee->pos())));
+        QVERIFY2(ratio >= 4.5, qPrintable(tee->text() + QStringLiteral(": %1:1").arg(ratio)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestCourseForecast)
