@@ -231,15 +231,35 @@ void TestAccessibility::suggestionFormByKeyboard()
             names << iface->text(QAccessible::Name);
     }
     QCOMPARE(names, (QStringList{"Course Name", "Country", "Your name", "Your e-mailaddress", "Send", "Close"}));
+    // Tab and Shift+Tab go round the form's six controls, never behind it.
+    QWidget *last = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(search->courseSugg()->isAncestorOf(QApplication::focusWidget()), qPrintable(QString::number(i)));
+        if (i == 4)
+            last = QApplication::focusWidget();
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), last);
+    QCOMPARE(of(last)->text(QAccessible::Name), QStringLiteral("Close"));
+    QTest::keyClick(last, Qt::Key_Tab);
     // Escape closes it and the focus goes back to the button.
     QTest::keyClick(first, Qt::Key_Escape);
     QVERIFY(!search->courseSugg()->isVisible());
     QCOMPARE(QApplication::focusWidget(), suggest);
-    // A tap opens it without moving the focus.
+    // A tap opens it with the focus on the form, in none of its fields (no
+    // keyboard pops up): typed keys do not reach the search field behind it,
+    // and Tab goes to the form's first field.
     search->input()->setFocus();
+    const QString typed = search->input()->text();
     QTest::mouseClick(suggest, Qt::LeftButton);
     QVERIFY(search->courseSugg()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), search->input());
+    QCOMPARE(QApplication::focusWidget(), search->courseSugg());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("carn"));
+    QCOMPARE(search->input()->text(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
 }
 
 void TestAccessibility::forecastHeaderAndPanels()
