@@ -1400,6 +1400,8 @@ void TestCourseForecast::stripReadableAtEveryProfile()
         QVERIFY2(label->rect().contains(label->textRect()), qPrintable(name + QStringLiteral(" is clipped")));
         texts.append({name, inDrawing(label, label->textRect())});
     }
+    // The winter's rain and snow: amounts under the curves' labels.
+    QVERIFY(std::count_if(texts.cbegin(), texts.cend(), [](const Text &t) { return t.name.startsWith(QLatin1String("amount_")); }) > 5);
     QList<QRect> icons;
     for (StripIcon *icon : drawing->findChildren<StripIcon *>())
         icons.append(inDrawing(icon, icon->rect()));
