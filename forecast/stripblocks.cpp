@@ -80,7 +80,7 @@ void StripBlocks::addAmount(const StripBlock &b)
     const QString amount = StripLayout::amountLabel(b.amount);
     if (amount.isEmpty())
         return;
-    const TextFormat format = fitted(amount, bw - kTextGap);
+    const TextFormat format = fitted(amount, bw - std::max(kTextGap, m_format.size / 4));
     const int amountWidth = textWidth(format, amount);
     if (!fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth))
         return;
@@ -105,10 +105,12 @@ void StripBlocks::addHour(const StripBlock &b)
     const int bx = left(b);
     const int bw = width();
     QString hourText = StripLayout::hourLabel(b.start);
-    TextFormat format = fitted(hourText, bw - kTextGap);
-    if (textWidth(format, hourText) > bw - kTextGap) {
+    // Side by side in every block, the hours need a clear gap to be read apart.
+    const double room = bw - std::max(kTextGap, m_format.size / 4);
+    TextFormat format = fitted(hourText, room);
+    if (textWidth(format, hourText) > room) {
         hourText = QString::number(b.start.time().hour());
-        format = fitted(hourText, bw - kTextGap);
+        format = fitted(hourText, room);
     }
     const int hourWidth = textWidth(format, hourText);
     if (!fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth))
