@@ -355,6 +355,11 @@ void TestAccessibility::stripByArrowKeys()
     QCOMPARE(firstBlock->text(QAccessible::Name),
              SpokenText::blockName(screen->blocks().at(0), screen->data(), TemperatureScale::Celsius));
     QVERIFY(firstBlock->text(QAccessible::Name).startsWith(QStringLiteral("Today ")));
+    // The first period too has its temperature and wind, and every period
+    // of the first day is "Today".
+    QVERIFY2(firstBlock->text(QAccessible::Name).contains(QStringLiteral("°C, wind ")), qPrintable(firstBlock->text(QAccessible::Name)));
+    for (int i = 1; i < count && screen->blocks().at(i).start.date() == screen->blocks().at(0).start.date(); ++i)
+        QVERIFY2(list->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Today ")), qPrintable(QString::number(i)));
     QVERIFY(!firstBlock->state().offscreen);
     QVERIFY(lastBlock->state().offscreen);
 
