@@ -216,7 +216,10 @@ void TestSearchCourse::searchButton()
 void TestSearchCourse::emptyFieldNamesWhatItMatches()
 {
     m_screen->input()->clear();
-    QCOMPARE(m_screen->input()->placeholderText(), QStringLiteral("Course, town or keyword"));
+    QLineEdit *input = m_screen->input();
+    QCOMPARE(input->placeholderText(), QStringLiteral("Course, town or keyword"));
+    // Whole, not cut short with an ellipsis.
+    QVERIFY(QFontMetrics(input->font()).horizontalAdvance(input->placeholderText()) <= input->contentsRect().width() - 4);
 }
 
 void TestSearchCourse::favouritesList()
