@@ -1,6 +1,10 @@
 #include "loadbar.h"
 
 #include "app/core/colorscheme.h"
+#include "app/core/displaytext.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 #include <QLabel>
 #include <QPainter>
@@ -15,11 +19,38 @@ namespace teesky {
 namespace {
 constexpr int kFrameMs = 80; // only runs while the spinner is visible
 constexpr int kBalls = 12;
+
+// The failure message is an alert for a screen reader, spoken without the
+// isolates around the names it quotes.
+class AlertText : public QAccessibleWidget
+{
+public:
+    explicit AlertText(QWidget *label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return DisplayText::spoken(static_cast<QLabel *>(widget())->text());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *alertFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->objectName() == QLatin1String("message_txt") && qobject_cast<Loadbar *>(label->parentWidget()))
+        return new AlertText(label);
+    return nullptr;
+}
 } // namespace
 
 Loadbar::Loadbar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("_loadbar"));
+    static const bool installed = [] {
+        QAccessible::installFactory(alertFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     m_timer->setInterval(kFrameMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
         m_phase = (m_phase + 1) % kBalls;
@@ -69,7 +100,7 @@ void Loadbar::showMessage(const QString &message, const QString &retryText)
     m_text->setText(message);
     m_retry->setText(retryText);
     // Said with the button, so a screen reader gives the reason with it.
-    m_retry->setAccessibleDescription(message);
+    m_retry->setAccessibleDescription(DisplayText::spoken(message));
     m_close->setAccessibleDescription(tr("Closes this message"));
     m_fontSize = 0;
     m_text->show();
@@ -77,6 +108,18 @@ void Loadbar::showMessage(const QString &message, const QString &retryText)
     m_close->show();
     layoutMessage();
     update();
+    if (isVisible())
+        announce();
+}
+
+void Loadbar::announce()
+{
+    // The way on is where the keyboard and the screen reader are.
+    m_retry->setFocus(Qt::OtherFocusReason);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(m_text, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 QString Loadbar::messageText() const
@@ -161,6 +204,8 @@ void Loadbar::showEvent(QShowEvent *)
 {
     if (!m_message)
         m_timer->start();
+    else
+        announce();
 }
 
 void Loadbar::hideEvent(QHideEvent *)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void layoutMessage();
+    void announce();
     struct MessageLayout
     {
         int margin, gap, buttonHeight, textHeight, fontSize;

@@ -101,6 +101,7 @@ void SimulatedAdExtension::showInterstitial()
     text->setFont(f);
     m_close = new QPushButton(tr("Close"), page);
     m_close->setObjectName(QStringLiteral("closeInterstitial"));
+    m_close->setAccessibleDescription(tr("Closes the advertisement and goes back to the app"));
     layout->addStretch();
     layout->addWidget(text);
     layout->addWidget(m_close, 0, Qt::AlignHCenter);

@@ -14,6 +14,7 @@
 #include "forecastlog.h"
 #include "header.h"
 #include "kineticviewport.h"
+#include "labelplacer.h"
 #include "spokentext.h"
 #include <QAbstractButton>
 #include "service/loaderkit.h"
@@ -28,11 +29,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace teesky {
 
 namespace {
 constexpr int kLineSpacing = -5; // the screen's texts sit a little closer than the face's own lines
+constexpr double kBannerDp = 50;  // the height of a banner at the bottom of the screen
 } // namespace
 
 courseForecast::courseForecast(const QByteArray &document, const CourseDetail &course, const QList<UvEntry> &uv,
@@ -146,7 +149,15 @@ void courseForecast::layoutViewport()
     const int w = r->stagePercentage(Axis::X, 100) - x - r->stagePercentage(Axis::X, 1);
     const int h = r->isIos() ? r->stagePercentage(Axis::Y, 99.5) - y
                                                      : r->stagePercentage(Axis::Y, 98) - y - r->stagePercentage(Axis::Y, 1);
-    horizontalViewport->setGeometry(x, y, w, h);
+    // Outside iOS a banner may come at the bottom of the screen: the strip's
+    // backing panel ends above it, and everything above moves up with it.
+    int shift = 0;
+    if (!r->isIos()) {
+        const int bannerTop = r->metrics().stage().height() - int(std::lround(r->dpToPixels(kBannerDp, Axis::Y)));
+        const int backingBottom = y + h - (r->stagePercentage(Axis::Y, 1) + 20);
+        shift = std::max(0, backingBottom - (bannerTop - 2));
+    }
+    horizontalViewport->setGeometry(x, y - shift, w, h);
     m_viewportHeight = h;
 }
 
@@ -172,10 +183,19 @@ void courseForecast::createWeekForecast()
     m_blocks = StripLayout::blocks(data(), m_blockWidth);
     m_strip = new StripDrawing(m_blocks, m_blockWidth, m_viewportHeight - 48, blockContainer.get());
     m_strip->setNight(nightSpans(m_blocks, m_blockWidth, m_daylight));
-    m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth);
+    m_stripBlocks = std::make_unique<StripBlocks>(m_strip, PrecipFormat, m_blockWidth, phoneTextPixels(r->metrics().dpi()),
+                                                  r->stagePercentage(Axis::X, 12));
     icons()->setBlockCount(int(m_blocks.size()));
+    // Each day's name has the room up to the next day's.
+    QList<double> dayRoom(m_blocks.size(), std::numeric_limits<double>::infinity());
+    double nextDayX = std::numeric_limits<double>::infinity();
+    for (qsizetype i = m_blocks.size() - 1; i >= 0; --i) {
+        dayRoom[i] = nextDayX - m_blocks[i].x;
+        if (m_blocks[i].newDay)
+            nextDayX = m_blocks[i].x;
+    }
     for (const StripBlock &b : std::as_const(m_blocks))
-        addBlock(b);
+        addBlock(b, dayRoom[b.index]);
     m_icons->start();
 
     // 5. The drawing is at least this high.
@@ -200,8 +220,11 @@ void courseForecast::createWeekForecast()
     createTempGauge();
     m_reader.buildWindArray();
     createWindGauge();
+    placeChartLabels();
 
-    // 8. The axis labels stand in their own column left of the strip.
+    // 8. The axis labels stand in their own column left of the strip,
+    // inside the backing panel.
+    keepAxisLabelsOnBacking();
     markLabelContainer->adjustSize();
     const int shift = markLabelContainer->width() + r->stagePercentage(Axis::X, 2);
     if (temperatureChart && windspeedChart)
@@ -225,13 +248,13 @@ void courseForecast::createWeekForecast()
     update();
 }
 
-void courseForecast::addBlock(const StripBlock &b)
+void courseForecast::addBlock(const StripBlock &b, double dayRoom)
 {
     Root *r = m_root;
     m_stripBlocks->addAmount(b);
     m_stripBlocks->addHour(b);
     const QUrl address = r->endpoints().symbolIcon(b.symbol);
-    if (!m_stripBlocks->addIconHolder(b, r->stagePercentage(Axis::X, 12))) {
+    if (!m_stripBlocks->addIconHolder(b)) {
         m_icons->markCounted(b.index);
         countLater();
     } else if (address.isValid() && m_icons->placeStored(b.index, address)) {
@@ -243,7 +266,7 @@ void courseForecast::addBlock(const StripBlock &b)
         m_icons->markCounted(b.index);
         countLater();
     }
-    m_stripBlocks->addDay(b);
+    m_stripBlocks->addDay(b, dayRoom);
 }
 
 ForecastIcons *courseForecast::icons()
@@ -283,7 +306,7 @@ int courseForecast::iconRequestCount() const
 void courseForecast::placeIcon(int block, const QImage &image)
 {
     if (m_stripBlocks)
-        m_stripBlocks->placeIcon(block, image, m_root->stagePercentage(Axis::X, 12));
+        m_stripBlocks->placeIcon(block, image);
 }
 
 void courseForecast::countLater()
@@ -391,7 +414,8 @@ void courseForecast::createSessions()
     if (m_sessions.isEmpty())
         return;
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
-    const int y = horizontalViewport->y() - third->height() + r->stagePercentage(Axis::Y, 1);
+    // The panels end where the strip starts: nothing of the strip under them.
+    const int y = horizontalViewport->y() - third->height();
     const int one = r->stagePercentage(Axis::X, 1);
     // The panels' art stands a few pixels right of the panel's x, so five
     // panels of 19 % with 1 % gaps run past the right edge: take what is
@@ -410,6 +434,44 @@ void courseForecast::createSessions()
         previous = panel;
     }
     setTabOrder(previous, horizontalViewport);
+}
+
+void courseForecast::placeChartLabels()
+{
+    LabelPlacer placer(blockContainer.get(), 0, m_strip->gaugeHeight() - 1);
+    for (TextLabel *text : m_strip->findChildren<TextLabel *>(Qt::FindDirectChildrenOnly))
+        placer.addObstacle(placer.inDrawing(text, text->textRect().adjusted(-2, -2, 2, 2)));
+    for (QWidget *child : m_strip->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName().startsWith(QLatin1String("tile_")))
+            placer.addObstacle(placer.inDrawing(child, child->rect()));
+    }
+    // A dark backing: the labels must read on white clouds and snow too.
+    const QColor backing(0, 0, 0, 153);
+    for (lineChart *chart : {temperatureChart, windspeedChart}) {
+        if (!chart)
+            continue;
+        for (const QPointer<QLabel> &label : chart->labelArray()) {
+            if (!label || label->parentWidget() != chart)
+                continue;
+            if (auto *text = qobject_cast<TextLabel *>(label.data()))
+                text->setBacking(backing);
+            // The other unit may need a digit more.
+            const int extra = chart == temperatureChart ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) : 0;
+            placer.place(label, extra);
+        }
+    }
+}
+
+void courseForecast::keepAxisLabelsOnBacking()
+{
+    if (!markLabelContainer)
+        return;
+    const int bottom = m_backing.bottom() - 2;
+    for (QLabel *label : markLabelContainer->findChildren<QLabel *>()) {
+        const QRect at(label->mapTo(this, QPoint(0, 0)), label->size());
+        if (at.bottom() > bottom)
+            label->move(label->x(), label->y() - (at.bottom() - bottom));
+    }
 }
 
 void courseForecast::splitBitmap()

@@ -73,6 +73,8 @@ public:
     IconStore iconStore() const;
     const QList<QPointer<dayForecast>> &sessions() const { return m_sessions; }
     StripDrawing *raingaugeContainer() const { return m_strip; }
+    // The strip's backing panel, in the screen's coordinates.
+    QRect backing() const { return m_backing; }
     QWidget *tiles() const;
 
     QByteArray forecast;
@@ -107,7 +109,7 @@ private:
     bool processForecast(const QByteArray &document);
     void createWeekForecast();
     void layoutViewport();
-    void addBlock(const StripBlock &block);
+    void addBlock(const StripBlock &block, double dayRoom);
     void createTempGauge();
     void createWindGauge();
     // One chart of the strip: what it shows and what sets it apart.
@@ -123,6 +125,9 @@ private:
     lineChart *createGauge(const Gauge &gauge);
     void setupChart(lineChart *chart, QRgb colour);
     void createSessions();
+    // The charts' value labels off the strip's texts, symbols and each other.
+    void placeChartLabels();
+    void keepAxisLabelsOnBacking();
     void countIcon(int blocks = 1);
     void countLater();
     void placeIcon(int block, const QImage &image);

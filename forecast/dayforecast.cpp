@@ -8,6 +8,7 @@
 #include "easing.h"
 #include "forecastlog.h"
 #include "hourlygrade.h"
+#include "textformat.h"
 #include "app/core/numbers.h"
 #include "app/core/colorscheme.h"
 #include "webimage.h"
@@ -153,7 +154,8 @@ void dayForecast::go()
 
     // The best tee time on the band, above the art, which is clear there.
     if (m_summary.bestTeeTime.isValid()) {
-        m_teeTime = new QLabel(this);
+        auto *teeTime = new TextLabel(QString(), this);
+        m_teeTime = teeTime;
         m_teeTime->setObjectName(QStringLiteral("teeTime_txt"));
         m_teeTime->setTextFormat(Qt::PlainText);
         // Bounded by daylight on an approximate clock, the time is about right too.
@@ -168,12 +170,16 @@ void dayForecast::go()
         m_teeTime->setPalette(pal);
         m_teeTime->setAttribute(Qt::WA_TranslucentBackground);
         m_teeTime->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *shade = new QGraphicsDropShadowEffect(m_teeTime);
-        shade->setBlurRadius(4 * m_artScale);
-        shade->setOffset(0, 0.5 * m_artScale);
-        shade->setColor(QColor(0, 0, 0, 160));
-        m_teeTime->setGraphicsEffect(shade);
-        m_teeTime->setGeometry(2, m_panelHeight - m_bandHeight + 2, m_panelWidth, m_bandHeight);
+        // On a dark backing of its own: the band is pale in the rating's
+        // good colours, and paler still over white clouds.
+        teeTime->setHalo(false);
+        teeTime->setBacking(QColor(0, 0, 0, 165));
+        const QFontMetrics fm(f);
+        const int pad = std::max(2, fm.height() / 4);
+        const QSize box(std::min(m_panelWidth, fm.horizontalAdvance(m_teeTime->text()) + 4 * pad),
+                        std::min(m_bandHeight - 2, fm.height() + pad));
+        m_teeTime->setGeometry(2 + (m_panelWidth - box.width()) / 2, m_panelHeight - m_bandHeight + 2 + (m_bandHeight - box.height()) / 2,
+                               box.width(), box.height());
         m_teeTime->raise();
         m_teeTime->show();
     }
@@ -206,6 +212,10 @@ void dayForecast::showDaylight()
     }
     m_art->label("sunrise_txt")->setText(teesky::sunTimeText(d.sunrise, d.approximate));
     m_art->label("sunset_txt")->setText(teesky::sunTimeText(d.sunset, d.approximate));
+    // After the midnight-sun weeks the sun can set after midnight: that
+    // time is the next day's, not one before the sunrise.
+    if (d.sunset.isValid() && d.date.isValid() && d.sunset.date() > d.date)
+        m_art->label("sunsetCaption")->setText(tr("sunset next day"));
     if (d.date.isValid() && d.kind == DayLight::Kind::SetsOnly)
         m_art->label("sunriseCaption")->setText(tr("no sunrise"));
     if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)

@@ -2,11 +2,13 @@
 
 #include "app/core/root.h"
 #include "courseforecast.h"
+#include "dayart.h"
 #include "dayforecast.h"
 #include "kineticviewport.h"
 #include "spokentext.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QWindow>
 
@@ -163,8 +165,41 @@ private:
     mutable QHash<int, QAccessible::Id> m_blocks;
 };
 
+// A text of a panel's sliding details: only the page in the panel's window
+// is showing; the pages slid out of it are hidden from a screen reader too.
+class DetailsTextAccessible : public QAccessibleWidget
+{
+public:
+    explicit DetailsTextAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget *strip = widget()->parentWidget();
+        const QWidget *window = strip ? strip->parentWidget() : nullptr;
+        if (window) {
+            const QRect inWindow(widget()->mapTo(window, QPoint(0, 0)), widget()->size());
+            if (!window->rect().intersects(inWindow)) {
+                s.invisible = true;
+                s.offscreen = true;
+            }
+        }
+        return s;
+    }
+};
+
 QAccessibleInterface *forecastFactory(const QString &, QObject *object)
 {
+    if (auto *label = qobject_cast<QLabel *>(object); label && qobject_cast<DetailsStrip *>(label->parentWidget()))
+        return new DetailsTextAccessible(label);
     if (auto *panel = qobject_cast<dayForecast *>(object))
         return new PanelAccessible(panel);
     if (auto *strip = qobject_cast<KineticViewport *>(object))

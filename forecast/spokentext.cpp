@@ -2,6 +2,7 @@
 
 #include "app/core/numbers.h"
 #include "forecastreader.h"
+#include "hourlygrade.h"
 #include "service/courserecords.h"
 
 #include <cmath>
@@ -60,8 +61,10 @@ QString panelName(const DaySummary &day, TemperatureScale scale)
     parts << (std::isnan(day.temperature) ? QStringLiteral("highest temperature not known")
                                           : QStringLiteral("highest ") + temperature(day.temperature, scale));
     QString windPart = wind(day.windForce, day.windDirection, true);
+    // In Beaufort like the wind, with the metres per second the panel shows too.
     if (std::isfinite(day.gust))
-        windPart += QStringLiteral(", gusts up to ") + number(round2(day.gust, 1)) + QStringLiteral(" m/s");
+        windPart += QStringLiteral(", gusts up to %1 Beaufort, ").arg(beaufortOf(day.gust)) + number(round2(day.gust, 1))
+            + QStringLiteral(" m/s");
     parts << windPart;
     // The UV text is the value as given and its level: "1.2 Low".
     const QString uv = day.uv.trimmed();
@@ -92,7 +95,8 @@ QString panelDescription(const DaySummary &day, TemperatureScale scale)
                              + light.sunrise.time().toString(QStringLiteral("HH:mm"));
             if (light.sunset.isValid())
                 parts << QStringLiteral("sunset ") + (light.approximate ? QStringLiteral("about ") : QString())
-                             + light.sunset.time().toString(QStringLiteral("HH:mm"));
+                             + light.sunset.time().toString(QStringLiteral("HH:mm"))
+                             + (light.sunset.date() > light.date ? QStringLiteral(" the next day") : QString());
             break;
         }
     }
@@ -103,8 +107,20 @@ QString blockName(const StripBlock &block, const ForecastData &data, Temperature
 {
     QStringList parts;
     parts << (block.amount > 0 ? number(block.amount) + QStringLiteral(" mm rain") : QStringLiteral("no rain"));
-    // The point at the block's start carries its temperature and wind.
-    const qsizetype at = data.dates.indexOf(block.start);
+    // The point at the block's start carries its temperature and wind; a
+    // start between points (the first period often is) takes the nearest
+    // point within three hours.
+    qsizetype at = data.dates.indexOf(block.start);
+    if (at < 0) {
+        qint64 best = 3 * 3600 + 1;
+        for (qsizetype i = 0; i < data.dates.size(); ++i) {
+            const qint64 apart = std::abs(data.dates.at(i).secsTo(block.start));
+            if (apart < best) {
+                best = apart;
+                at = i;
+            }
+        }
+    }
     if (at >= 0) {
         const double celsius = at < data.temperature.size() ? textToNumber(data.temperature.at(at)) : qQNaN();
         if (!std::isnan(celsius))
@@ -115,7 +131,9 @@ QString blockName(const StripBlock &block, const ForecastData &data, Temperature
             parts << wind(clampedWhole(roundHalfUp(force), 0, 17), direction, !std::isnan(direction));
         }
     }
-    return StripLayout::dayLabel(block.index, block.start) + QLatin1Char(' ') + StripLayout::hourLabel(block.start)
+    // Every period of the first day is "Today", as the strip's first one is.
+    const bool today = block.index == 0 || (!data.precipDates.isEmpty() && block.start.date() == data.precipDates.first().date());
+    return StripLayout::dayLabel(today ? 0 : block.index, block.start) + QLatin1Char(' ') + StripLayout::hourLabel(block.start)
         + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 

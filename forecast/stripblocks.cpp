@@ -1,22 +1,30 @@
 #include "stripblocks.h"
 
+#include "daysummary.h"
 #include "stripdrawing.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace teesky {
 
 namespace {
 constexpr int kTextGap = 4; // px kept clear between two texts of the strip
+constexpr int kIconGap = 4; // px kept clear between two icons
 } // namespace
 
-StripBlocks::StripBlocks(StripDrawing *strip, const TextFormat &format, double blockWidth)
-    : m_strip(strip), m_format(format), m_blockWidth(blockWidth)
+StripBlocks::StripBlocks(StripDrawing *strip, const TextFormat &format, double blockWidth, int minTextSize,
+                         int iconWidth)
+    : m_strip(strip), m_format(format), m_blockWidth(blockWidth), m_minTextSize(std::min(minTextSize, format.size))
 {
+    // Icons stay inside their block; in a squeezed strip they keep a
+    // readable size and only every so many blocks get one.
+    const int inBlock = int(std::floor(blockWidth)) - kIconGap;
+    m_iconSize = std::max(std::min(iconWidth, inBlock), std::min(iconWidth, 2 * m_minTextSize));
 }
 
 bool StripBlocks::fits(double left, double &nextFree, double width) const
@@ -37,15 +45,46 @@ int StripBlocks::width() const
     return int(std::lround(m_blockWidth));
 }
 
+int StripBlocks::textWidth(const TextFormat &format, const QString &text) const
+{
+    int widest = 0;
+    const QFontMetrics fm(format.qfont());
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+TextFormat StripBlocks::fitted(const QString &text, double maxWidth) const
+{
+    TextFormat f = m_format;
+    while (f.size > m_minTextSize && textWidth(f, text) > maxWidth)
+        --f.size;
+    return f;
+}
+
+int StripBlocks::hourHeight() const
+{
+    return std::max(36, QFontMetrics(m_format.qfont()).height() + 2);
+}
+
+int StripBlocks::iconTop() const
+{
+    // Below the day's name, which stands at the top of the drawing.
+    return std::max(25, QFontMetrics(m_format.qfont()).height() + 2);
+}
+
 void StripBlocks::addAmount(const StripBlock &b)
 {
     const int bx = left(b);
     const int bw = width();
     const QString amount = StripLayout::amountLabel(b.amount);
-    const int amountWidth = amount.isEmpty() ? 0 : QFontMetrics(m_format.qfont()).size(0, amount).width();
-    if (amount.isEmpty() || !fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth))
+    if (amount.isEmpty())
         return;
-    QLabel *text = textField(m_strip, m_format, amount);
+    const TextFormat format = fitted(amount, bw - std::max(kTextGap, m_format.size / 4));
+    const int amountWidth = textWidth(format, amount);
+    if (!fits(bx + (bw - amountWidth) / 2.0, m_nextAmountX, amountWidth))
+        return;
+    auto *text = static_cast<TextLabel *>(textField(m_strip, format, amount));
     text->setObjectName(QStringLiteral("amount_") + QString::number(b.index));
     const int gauge = m_strip->gaugeHeight();
     QRect box(bx, gauge * 3 / 4, bw, 40);
@@ -53,7 +92,11 @@ void StripBlocks::addAmount(const StripBlock &b)
     if (need.width() > bw)
         box = QRect(bx + (bw - need.width()) / 2, box.y(), need.width(), box.height());
     if (need.height() > 40)
-        box = QRect(box.x(), box.y() - 20, box.width(), 80);
+        box = QRect(box.x(), box.y() - 20, box.width(), std::max(80, need.height()));
+    // Never into the hour under it.
+    const int limit = gauge - 2 - hourHeight() - 2;
+    if (box.bottom() >= limit)
+        box.moveBottom(limit - 1);
     text->setGeometry(box);
 }
 
@@ -61,56 +104,89 @@ void StripBlocks::addHour(const StripBlock &b)
 {
     const int bx = left(b);
     const int bw = width();
-    const QString hourText = StripLayout::hourLabel(b.start);
-    const int hourWidth = QFontMetrics(m_format.qfont()).horizontalAdvance(hourText);
+    QString hourText = StripLayout::hourLabel(b.start);
+    // Side by side in every block, the hours need a clear gap to be read apart.
+    const double room = bw - std::max(kTextGap, m_format.size / 4);
+    TextFormat format = fitted(hourText, room);
+    if (textWidth(format, hourText) > room) {
+        hourText = QString::number(b.start.time().hour());
+        format = fitted(hourText, room);
+    }
+    const int hourWidth = textWidth(format, hourText);
     if (!fits(bx + (bw - hourWidth) / 2.0, m_nextHourX, hourWidth))
         return;
-    QLabel *hour = textField(m_strip, m_format, hourText);
+    QLabel *hour = textField(m_strip, format, hourText);
     hour->setObjectName(QStringLiteral("hour_") + QString::number(b.index));
     const int w = std::max(bw, hourWidth);
-    hour->setGeometry(bx + (bw - w) / 2, m_strip->gaugeHeight() - 38, w, 36);
+    const int h = hourHeight();
+    hour->setGeometry(bx + (bw - w) / 2, m_strip->gaugeHeight() - 2 - h, w, h);
 }
 
-bool StripBlocks::addIconHolder(const StripBlock &b, int iconWidth)
+bool StripBlocks::addIconHolder(const StripBlock &b)
 {
     const int bx = left(b);
-    // Icons are wider than a block by design; one per half an icon's width at most.
-    if (!fits(bx, m_nextIconX, iconWidth / 2.0 - kTextGap))
+    const int x = bx + (width() - m_iconSize) / 2;
+    if (!fits(x, m_nextIconX, m_iconSize - kTextGap + kIconGap))
         return false;
     auto *holder = new QWidget(m_strip);
     holder->setObjectName(QStringLiteral("tile_") + QString::number(b.index));
-    holder->move(bx, 25);
-    holder->resize(0, 0);
+    holder->setGeometry(x, iconTop(), m_iconSize, m_iconSize);
     return true;
 }
 
-void StripBlocks::addDay(const StripBlock &b)
+void StripBlocks::addDay(const StripBlock &b, double room)
 {
     if (!b.newDay)
         return;
     const int bx = left(b);
     TextFormat leftAligned = m_format;
     leftAligned.align = Qt::AlignLeft | Qt::AlignTop;
-    const QString dayText = StripLayout::dayLabel(b.index, b.start);
-    if (!fits(bx + 4, m_nextDayX, QFontMetrics(m_format.qfont()).horizontalAdvance(dayText)))
+    QStringList candidates{StripLayout::dayLabel(b.index, b.start)};
+    if (b.index != 0) {
+        const QDate d = b.start.date();
+        const QString shortName = dayNamesFULL().at(d.dayOfWeek() % 7).left(3);
+        candidates << shortName + QLatin1Char(' ') + QString::number(d.day()) + QLatin1Char('-')
+                          + QString::number(d.month())
+                   << shortName;
+    }
+    const double maxWidth = room - 4 - kTextGap;
+    QString dayText = candidates.last();
+    TextFormat format = leftAligned;
+    bool found = false;
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (textWidth(leftAligned, candidate) <= maxWidth) {
+            dayText = candidate;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        for (const QString &candidate : std::as_const(candidates)) {
+            format = fitted(candidate, maxWidth);
+            format.align = leftAligned.align;
+            dayText = candidate;
+            if (textWidth(format, candidate) <= maxWidth)
+                break;
+        }
+    }
+    if (!fits(bx + 4, m_nextDayX, textWidth(format, dayText)))
         return;
-    QLabel *day = textField(m_strip, leftAligned, dayText);
+    QLabel *day = textField(m_strip, format, dayText);
     day->setObjectName(QStringLiteral("day_") + QString::number(b.index));
     day->move(bx + 4, 0);
     day->adjustSize();
 }
 
-void StripBlocks::placeIcon(int block, const QImage &image, int iconWidth)
+void StripBlocks::placeIcon(int block, const QImage &image)
 {
     QWidget *holder = m_strip->findChild<QWidget *>(QStringLiteral("tile_") + QString::number(block),
                                                     Qt::FindDirectChildrenOnly);
-    if (!holder)
+    if (!holder || image.isNull())
         return;
     auto *icon = new StripIcon(image, holder);
-    const int w = iconWidth;
-    const int h = int(std::lround(double(w) * image.height() / std::max(1, image.width())));
-    icon->setGeometry(6, 0, w, h);
-    holder->resize(6 + w, h);
+    const QSize size = image.size().scaled(holder->size(), Qt::KeepAspectRatio);
+    icon->setGeometry((holder->width() - size.width()) / 2, (holder->height() - size.height()) / 2, size.width(),
+                      size.height());
     icon->show();
 }
 

@@ -44,7 +44,8 @@ QString StripLayout::amountLabel(double amount)
 
 QString StripLayout::hourLabel(const QDateTime &start)
 {
-    return QString::number(start.time().hour()) + QStringLiteral(":00");
+    // The panels' form, "09:00", for every time the screen shows.
+    return start.time().toString(QStringLiteral("HH")) + QStringLiteral(":00");
 }
 
 QString StripLayout::dayLabel(int index, const QDateTime &start)

@@ -35,7 +35,7 @@ public:
     static QRgb barColor(double amount);
     // "1\nmm", "0.25\nmm"; empty for 0 and below.
     static QString amountLabel(double amount);
-    static QString hourLabel(const QDateTime &start); // "7:00"
+    static QString hourLabel(const QDateTime &start); // "07:00"
     // "Today" for block 0, else "Wednesday 21-5".
     static QString dayLabel(int index, const QDateTime &start);
 

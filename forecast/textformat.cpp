@@ -55,6 +55,38 @@ void TextLabel::setLineSpacing(int px)
     update();
 }
 
+void TextLabel::setBacking(const QColor &colour)
+{
+    m_backing = colour;
+    forget();
+    update();
+}
+
+QRect TextLabel::textRect() const
+{
+    const QFontMetrics fm(font());
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QList<Line> all = lines(wordWrap() ? area.width() : 0);
+    const int total = int(all.size()) * fm.height() + std::max(0, int(all.size()) - 1) * m_lineSpacing;
+    int y = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        y += (area.height() - total) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        y += area.height() - total;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
+    QRect out;
+    for (const Line &line : all) {
+        int x = area.left();
+        if (horizontal & Qt::AlignHCenter)
+            x += (area.width() - line.width) / 2;
+        else if (horizontal & Qt::AlignRight)
+            x += area.width() - line.width;
+        out |= QRect(x, y, std::max(1, line.width), fm.height());
+        y += fm.height() + m_lineSpacing;
+    }
+    return out;
+}
+
 void TextLabel::setHalo(bool on)
 {
     m_halo = on;
@@ -193,6 +225,15 @@ void TextLabel::forget()
 void TextLabel::paintText(QPainter &p) const
 {
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (m_backing.alpha() > 0) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_backing);
+        const double radius = std::min(width(), height()) / 3.0;
+        p.drawRoundedRect(QRectF(rect()), radius, radius);
+        p.restore();
+    }
     p.setFont(font());
     const QFontMetrics fm(font());
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());

@@ -40,6 +40,13 @@ public:
     void setMaxLines(int lines);
     int maxLines() const { return m_maxLines; }
     bool halo() const { return m_halo; }
+    // A rounded backing behind the whole field (transparent: none), for
+    // texts that stand over bright artwork of any kind.
+    void setBacking(const QColor &colour);
+    QColor backing() const { return m_backing; }
+    // Where the lines are drawn, in the field's coordinates; may reach past
+    // the field when the text outgrows it.
+    QRect textRect() const;
 
     // The height of the text's lines when laid out width pixels wide
     // (any width when not word-wrapping), without margins.
@@ -82,6 +89,7 @@ private:
 
     int m_lineSpacing = 0;
     bool m_halo = true;
+    QColor m_backing = Qt::transparent;
     int m_maxLines = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "app/core/colorscheme.h"
 #include "app/core/focusring.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,7 +72,7 @@ SearchFieldArt::SearchFieldArt(QWidget *parent)
     setObjectName(QStringLiteral("searchField"));
     m_input->setObjectName(QStringLiteral("inputtxt"));
     m_input->setFrame(false);
-    m_input->setPlaceholderText(tr("Course or town"));
+    m_input->setPlaceholderText(tr("Course, town or keyword"));
     m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #333333; }"));
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The ring goes round the whole field.
@@ -107,6 +108,10 @@ void SearchFieldArt::resizeEvent(QResizeEvent *)
     m_input->setGeometry(left, int(8 * s), width() - left * 2, height() - int(16 * s));
     QFont f(Faces::light);
     f.setPixelSize(std::max(10, int(26 * s)));
+    // The placeholder is read whole, never cut short with an ellipsis.
+    const int room = m_input->contentsRect().width() - 6;
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(m_input->placeholderText()) > room)
+        f.setPixelSize(f.pixelSize() - 1);
     m_input->setFont(f);
     m_input->setProperty(FocusRing::kRadius, height() / 2.0);
 }

@@ -6,6 +6,7 @@
 #include "searchlog.h"
 #include "service/loaderkit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,7 @@ courseSuggester::courseSuggester(Root *root, QWidget *parent)
       m_validator(FormValidator::suggestionForm())
 {
     setObjectName(QStringLiteral("courseSugg"));
+    setFocusPolicy(Qt::ClickFocus); // a tap on "+" puts the focus here, on no field
     for (const QString &name : kFieldOrder) {
         QLineEdit *edit = field(name);
         edit->setText(placeholders().value(name));
@@ -208,6 +210,31 @@ void courseSuggester::resetPlaceholders()
 {
     for (const QString &name : kFieldOrder)
         field(name)->setText(placeholders().value(name));
+}
+
+bool courseSuggester::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled())
+            controls.append(w);
+    }
+    // In the form's own tab order, from its first field.
+    QList<QWidget *> ordered;
+    QWidget *start = field(QStringLiteral("courssename_txt"));
+    if (!start || !controls.contains(start))
+        return QWidget::focusNextPrevChild(next);
+    for (QWidget *w = start; w && !ordered.contains(w); w = w->nextInFocusChain()) {
+        if (controls.contains(w))
+            ordered.append(w);
+    }
+    if (ordered.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype at = ordered.indexOf(QApplication::focusWidget());
+    const qsizetype n = ordered.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    ordered.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace teesky

@@ -55,6 +55,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
+    // Tab and Shift+Tab go round the form's own controls while it is open.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void sendCourseSuggestion();

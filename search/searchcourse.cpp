@@ -96,9 +96,13 @@ void searchCourse::build()
     connect(m_searchField->sugg_btn(), &QAbstractButton::released, this, [this] {
         m_courseSugg->show();
         m_courseSugg->raise();
-        // Opened from the keyboard (a tap takes no focus): go on in the form.
+        // Opened from the keyboard: go on in the form. A tap puts the focus
+        // on the form itself, in no field (no keyboard pops up), so that
+        // nothing typed lands in the controls behind it.
         if (m_searchField->sugg_btn()->hasFocus())
             m_courseSugg->field(QStringLiteral("courssename_txt"))->setFocus(Qt::TabFocusReason);
+        else
+            m_courseSugg->setFocus(Qt::OtherFocusReason);
     });
     m_courseSugg->installEventFilter(this);
 

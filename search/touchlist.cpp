@@ -1,5 +1,6 @@
 #include "touchlist.h"
 
+#include "app/core/displaytext.h"
 #include "app/core/focusring.h"
 
 #include <QAbstractListModel>
@@ -18,8 +19,9 @@ namespace {
 constexpr int kMargin = TouchList::kMargin;
 constexpr int kGap = TouchList::kGap;
 const QColor kBacking(255, 255, 255, 128);
-const QColor kRow(0x33, 0x33, 0x33, 77);
-const QColor kSelected(0x00, 0x99, 0x00, 77);
+// Dark enough under white text for 4.5:1 over the brightest background.
+const QColor kRow(0x33, 0x33, 0x33, 190);
+const QColor kSelected(0x00, 0x66, 0x00, 210);
 constexpr int kTextInset = 3;
 } // namespace
 
@@ -37,8 +39,10 @@ public:
     {
         if (!index.isValid() || index.row() >= rows.size())
             return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole)
             return rows[index.row()].label;
+        if (role == Qt::AccessibleTextRole)
+            return DisplayText::spoken(rows[index.row()].label);
         if (role == Qt::AccessibleDescriptionRole)
             return rows[index.row()].data.isEmpty() ? emptyDescription : rowDescription;
         if (role == Qt::UserRole)
@@ -62,7 +66,7 @@ public:
     RowDelegate(const RowModel *model, int rowHeight, QObject *parent)
         : QStyledItemDelegate(parent), m_model(model), m_rowHeight(rowHeight)
     {
-        m_font.setFamilies({QStringLiteral("Roboto Thin"), QStringLiteral("Helvetica light"), QStringLiteral("sans-serif")});
+        m_font.setFamilies({QStringLiteral("Roboto Light"), QStringLiteral("Helvetica light"), QStringLiteral("sans-serif")});
         m_font.setPixelSize(std::max(8, rowHeight / 2));
     }
 

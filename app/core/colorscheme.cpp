@@ -10,7 +10,15 @@
 #include <QFile>
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace teesky {
+
+int phoneTextPixels(double dpi)
+{
+    return int(std::ceil(dpi * 21.0 / 320.0 - 1e-9));
+}
 
 ColorScheme ColorScheme::light(const ScreenMetrics &m)
 {
@@ -20,7 +28,9 @@ ColorScheme ColorScheme::light(const ScreenMetrics &m)
     s.alpha = 0.2;
     s.searchHeaderColor = 0xFFFFFF;
     s.searchHeaderFont = dense ? Faces::light : Faces::thin;
-    s.smallTextSize = m.stagePercentage(Axis::X, large ? 1.5 : 3);
+    // Over 6 inches the strip's share of the width is halved, which on a
+    // tall or low-density phone would give text too small to read.
+    s.smallTextSize = std::max(m.stagePercentage(Axis::X, large ? 1.5 : 3), phoneTextPixels(m.dpi()));
     s.mediumTextSize = m.stagePercentage(Axis::X, large ? 3 : 4);
     s.largeTextSize = m.stagePercentage(Axis::X, large ? 4 : 5);
     s.lightFont = dense ? Faces::thin : Faces::light;

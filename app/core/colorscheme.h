@@ -36,6 +36,11 @@ struct ColorScheme
     static ColorScheme dark(const ColorScheme &light);
 };
 
+// The strip's text size on the reference phone (3 % of 720 px at 320 dpi,
+// 1.67 mm), in pixels at this density: strip texts and chart labels never
+// get smaller, whatever the screen's diagonal says.
+int phoneTextPixels(double dpi);
+
 // A new record with every value of its source.
 inline ColorScheme objCopy(const ColorScheme &source)
 {

@@ -64,4 +64,17 @@ QString row(const QString &name, const QString &town)
     return field(name) + QLatin1String(", ") + field(town);
 }
 
+QString spoken(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool mark = u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (!mark)
+            out.append(c);
+    }
+    return out;
+}
+
 } // namespace teesky::DisplayText

@@ -22,6 +22,10 @@ QString field(const QString &text);
 // A list row's "<name>, <town>", each field isolated.
 QString row(const QString &name, const QString &town);
 
+// A text as a screen reader gets it: without the invisible direction marks,
+// embeddings and isolates, which braille displays would show.
+QString spoken(const QString &text);
+
 } // namespace DisplayText
 
 } // namespace teesky

@@ -1,5 +1,6 @@
 // The screens as a screen reader and a keyboard meet them: the accessible
 // tree of the real search and forecast screens, and keys sent to them.
+#include "app/core/displaytext.h"
 #include "app/core/focusring.h"
 #include "app/core/localstore.h"
 #include "app/loadbar.h"
@@ -103,6 +104,7 @@ private slots:
     void stripByArrowKeys();
     void ringOnlyWhileTheKeyboardIsUsed();
     void failureBoxByKeyboard();
+    void panelShowsOnlyItsPage();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
@@ -173,7 +175,9 @@ void TestAccessibility::searchScreenByKeyboard()
     QCOMPARE(list->childCount(), int(rows.size()));
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
-        QCOMPARE(list->child(i)->text(QAccessible::Name), rows[i].label);
+        // The row's text without the isolates that keep its fields apart on screen.
+        QCOMPARE(list->child(i)->text(QAccessible::Name), DisplayText::spoken(rows[i].label));
+        QVERIFY(!list->child(i)->text(QAccessible::Name).contains(QChar(0x2068)));
         QCOMPARE(list->child(i)->text(QAccessible::Description), QStringLiteral("Opens this course's forecast"));
     }
 
@@ -227,15 +231,35 @@ void TestAccessibility::suggestionFormByKeyboard()
             names << iface->text(QAccessible::Name);
     }
     QCOMPARE(names, (QStringList{"Course Name", "Country", "Your name", "Your e-mailaddress", "Send", "Close"}));
+    // Tab and Shift+Tab go round the form's six controls, never behind it.
+    QWidget *last = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(search->courseSugg()->isAncestorOf(QApplication::focusWidget()), qPrintable(QString::number(i)));
+        if (i == 4)
+            last = QApplication::focusWidget();
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), last);
+    QCOMPARE(of(last)->text(QAccessible::Name), QStringLiteral("Close"));
+    QTest::keyClick(last, Qt::Key_Tab);
     // Escape closes it and the focus goes back to the button.
     QTest::keyClick(first, Qt::Key_Escape);
     QVERIFY(!search->courseSugg()->isVisible());
     QCOMPARE(QApplication::focusWidget(), suggest);
-    // A tap opens it without moving the focus.
+    // A tap opens it with the focus on the form, in none of its fields (no
+    // keyboard pops up): typed keys do not reach the search field behind it,
+    // and Tab goes to the form's first field.
     search->input()->setFocus();
+    const QString typed = search->input()->text();
     QTest::mouseClick(suggest, Qt::LeftButton);
     QVERIFY(search->courseSugg()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), search->input());
+    QCOMPARE(QApplication::focusWidget(), search->courseSugg());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("carn"));
+    QCOMPARE(search->input()->text(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
 }
 
 void TestAccessibility::forecastHeaderAndPanels()
@@ -331,6 +355,11 @@ void TestAccessibility::stripByArrowKeys()
     QCOMPARE(firstBlock->text(QAccessible::Name),
              SpokenText::blockName(screen->blocks().at(0), screen->data(), TemperatureScale::Celsius));
     QVERIFY(firstBlock->text(QAccessible::Name).startsWith(QStringLiteral("Today ")));
+    // The first period too has its temperature and wind, and every period
+    // of the first day is "Today".
+    QVERIFY2(firstBlock->text(QAccessible::Name).contains(QStringLiteral("°C, wind ")), qPrintable(firstBlock->text(QAccessible::Name)));
+    for (int i = 1; i < count && screen->blocks().at(i).start.date() == screen->blocks().at(0).start.date(); ++i)
+        QVERIFY2(list->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Today ")), qPrintable(QString::number(i)));
     QVERIFY(!firstBlock->state().offscreen);
     QVERIFY(lastBlock->state().offscreen);
 
@@ -387,8 +416,9 @@ void TestAccessibility::ringOnlyWhileTheKeyboardIsUsed()
 
 void TestAccessibility::failureBoxByKeyboard()
 {
-    // The box that says the course list could not be had: its button gives
-    // the reason with its name, and Tab reaches it.
+    // The box that says the course list could not be had: its text is an
+    // alert, its button gives the reason with its name and has the focus,
+    // Tab goes on to Close and back.
     ServiceProcess broken;
     QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("courseList=500")}));
     auto root = makeRoot(broken.baseUrl(), false);
@@ -396,10 +426,44 @@ void TestAccessibility::failureBoxByKeyboard()
     auto *retry = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("retry_btn"));
     QVERIFY(retry && retry->isVisible());
     QCOMPARE(of(retry)->text(QAccessible::Name), retry->text());
-    QCOMPARE(of(retry)->text(QAccessible::Description), root->_loadbar->messageText());
+    QCOMPARE(of(retry)->text(QAccessible::Description), DisplayText::spoken(root->_loadbar->messageText()));
     QVERIFY(checkNamed(of(root.get())) >= 2);
-    QTest::keyClick(root.get(), Qt::Key_Tab);
+    QAccessibleInterface *message = of(root->_loadbar->findChild<QLabel *>(QStringLiteral("message_txt")));
+    QCOMPARE(message->role(), QAccessible::AlertMessage);
+    QCOMPARE(message->text(QAccessible::Name), DisplayText::spoken(root->_loadbar->messageText()));
+    QTRY_COMPARE(QApplication::focusWidget(), retry);
+    auto *close = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("close_btn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QCOMPARE(of(close)->text(QAccessible::Description), QStringLiteral("Closes this message"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), retry);
+}
+
+// A panel's details slide in a window: the texts of the pages outside it
+// are not showing for a screen reader either, and the page slid in is.
+void TestAccessibility::panelShowsOnlyItsPage()
+{
+    auto root = makeRoot();
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    dayForecast *panel = screen->sessions().first();
+    const auto showing = [&](const char *name) {
+        QList<QAccessibleInterface *> all;
+        collect(of(panel), all);
+        for (QAccessibleInterface *iface : std::as_const(all)) {
+            if (iface->object() && iface->object()->objectName() == QLatin1String(name))
+                return !iface->state().invisible;
+        }
+        qWarning("%s is not in the tree", name);
+        return false;
+    };
+    QVERIFY(showing("ratingText"));
+    QVERIFY(!showing("UVText"));
+    panel->pressDetails();
+    QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
+    QVERIFY(showing("UVText"));
+    QVERIFY(!showing("ratingText"));
 }
 
 QTEST_MAIN(TestAccessibility)

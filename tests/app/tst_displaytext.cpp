@@ -19,6 +19,7 @@ private slots:
     void clean_data();
     void clean();
     void fieldIsIsolated();
+    void spokenWithoutDirectionMarks();
     void oneFieldCannotReorderAnother_data();
     void oneFieldCannotReorderAnother();
 };
@@ -57,6 +58,15 @@ void TestDisplayText::fieldIsIsolated()
              FSI + "Royal Troon" + PDI + ", " + FSI + "Troon" + PDI);
     // A name that tries to close the isolate early stays inside it.
     QCOMPARE(DisplayText::field(PDI + RLO + "x"), FSI + RLO + "x" + PDI);
+}
+
+// A screen reader gets the text without isolates, embeddings and marks,
+// which braille would show; the letters stay as they are.
+void TestDisplayText::spokenWithoutDirectionMarks()
+{
+    QCOMPARE(DisplayText::spoken(DisplayText::row(QStringLiteral("Royal Troon"), QStringLiteral("Troon"))),
+             QStringLiteral("Royal Troon, Troon"));
+    QCOMPARE(DisplayText::spoken(RLO + QString::fromUtf8("\u200Fגולף\u202C")), QString::fromUtf8("גולף"));
 }
 
 void TestDisplayText::oneFieldCannotReorderAnother_data()

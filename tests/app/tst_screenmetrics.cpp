@@ -95,7 +95,9 @@ void TestScreenMetrics::textSizesByDiagonal_data()
     QTest::addColumn<QList<int>>("sizes");
     // 720 x 1280 at 244.77 dpi is exactly 6.00 inches; at 244.36 it is 6.01.
     QTest::newRow("6.00 inches takes 3, 4, 5 %") << 244.77 << QList<int>{21, 28, 36};
-    QTest::newRow("6.01 inches takes 1.5, 3, 4 %") << 244.36 << QList<int>{10, 21, 28};
+    // The strip's text keeps the reference phone's size (21 px at 320 dpi):
+    // 1.5 % of 720 px would be 10 px, under a millimetre.
+    QTest::newRow("6.01 inches takes 3, 4 %, the strip the phone's size") << 244.36 << QList<int>{17, 21, 28};
 }
 
 void TestScreenMetrics::textSizesByDiagonal()

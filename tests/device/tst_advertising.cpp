@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 using namespace teesky;
@@ -177,6 +178,9 @@ void TestAdvertising::closingTheInterstitial()
     ad.showInterstitial();
     QTRY_VERIFY(extension.interstitial());
     QCOMPARE(extension.interstitial()->geometry(), host.rect());
+    // A screen reader says what Close does.
+    QCOMPARE(QAccessible::queryAccessibleInterface(extension.closeButton())->text(QAccessible::Description),
+             QStringLiteral("Closes the advertisement and goes back to the app"));
     const int cachesBefore = extension.cacheCalls();
     QTest::mouseClick(extension.closeButton(), Qt::LeftButton);
     QTRY_COMPARE(closed.count(), 1);

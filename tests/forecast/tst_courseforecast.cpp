@@ -2,6 +2,7 @@
 // open a course, wait for the screen, then check what the golfer sees.
 #include "app/core/localstore.h"
 #include "app/main.h"
+#include "common/contrast.h"
 #include "common/logcapture.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
@@ -19,6 +20,7 @@
 #include "service/loaderkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontMetrics>
@@ -27,6 +29,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
@@ -120,6 +123,11 @@ private slots:
     void stripNightHours();
     void panelDemonstration_data();
     void panelDemonstration();
+    void chartLabelsReadOnWhite();
+    void sunsetAfterMidnightIsTheNextDays();
+    void teeTimeReadsOnPaleBands();
+    void stripReadableAtEveryProfile_data();
+    void stripReadableAtEveryProfile();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service, const QString &device = QStringLiteral("720x1280@320"),
@@ -131,6 +139,8 @@ private:
     ServiceProcess m_service;
     ServiceProcess m_slowIcons;
     ServiceProcess m_failingIcons;
+    ServiceProcess m_winter; // cold, wet, long nights
+    ServiceProcess m_lateJuly; // the first nights after the midnight sun
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
@@ -235,6 +245,8 @@ void TestCourseForecast::initTestCase()
     QVERIFY(m_service.start(common));
     QVERIFY(m_slowIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=delay:60000")}));
     QVERIFY(m_failingIcons.start(common + QStringList{QStringLiteral("--fault"), QStringLiteral("icon=500")}));
+    QVERIFY(m_winter.start({QStringLiteral("--now"), QStringLiteral("2026-12-25T14:00:00Z")}));
+    QVERIFY(m_lateJuly.start({QStringLiteral("--now"), QStringLiteral("2026-07-26T08:00:00Z")}));
 }
 
 void TestCourseForecast::init()
@@ -333,7 +345,7 @@ void TestCourseForecast::showsTheWholeForecast()
         QCOMPARE(art->label("temperature_txt")->text(), TemperatureRegistry::text(s.temperature, TemperatureScale::Celsius));
         QCOMPARE(art->label("windspeed_txt")->text(), QString::number(s.windForce) + QStringLiteral(" Bft"));
         QCOMPARE(panel->y(), screen->sessions()[0]->y());
-        QVERIFY(panel->geometry().bottom() > screen->horizontalViewport->y()); // overlaps the strip's top
+        QVERIFY(panel->geometry().bottom() < screen->horizontalViewport->y()); // ends where the strip starts
     }
     QCOMPARE(screen->sessions()[1]->x(), root->stagePercentage("x", 32) + 2 * root->stagePercentage("x", 1));
 
@@ -384,8 +396,7 @@ void TestCourseForecast::tabletShowsFivePanels()
         const int gap = screen->sessions()[k]->x() - screen->sessions()[k - 1]->x() - root->stagePercentage("x", 19);
         QVERIFY2(gap >= one - 2 && gap <= one, qPrintable(QString::number(gap)));
     }
-    QCOMPARE(screen->sessions()[4]->y(),
-             screen->horizontalViewport->y() - screen->sessions()[2]->height() + root->stagePercentage("y", 1));
+    QCOMPARE(screen->sessions()[4]->y(), screen->horizontalViewport->y() - screen->sessions()[2]->height());
 }
 
 void TestCourseForecast::unitSwitchRewritesAndRendersAgain()
@@ -491,8 +502,11 @@ void TestCourseForecast::iconsInAnyOrderLandInTheirBlocks()
             auto *icon = holder(b.index)->findChild<StripIcon *>();
             QVERIFY(icon);
             QCOMPARE(holder(b.index)->findChildren<StripIcon *>().size(), 1);
-            QCOMPARE(icon->x(), 6);
-            QCOMPARE(icon->width(), root->stagePercentage("x", 12));
+            // Fitted into its holder, which stays inside the block.
+            QVERIFY(holder(b.index)->rect().contains(icon->geometry()));
+            QCOMPARE(holder(b.index)->width(),
+                     std::min(root->stagePercentage("x", 12), int(std::floor(screen->blockWidth())) - 4));
+            QVERIFY(holder(b.index)->x() >= b.x);
         }
     }
     QVERIFY(screen->isReady());
@@ -898,7 +912,8 @@ void TestCourseForecast::headerLayout()
 }
 
 // On iOS the text starts 5 dp under the 60 dp bar and the strip reaches down
-// to 99.5 % of the height; elsewhere 48 dp under the 48 dp bar, down to 97 %.
+// to 99.5 % of the height; elsewhere 48 dp under the 48 dp bar, down to 97 % unless a
+// bottom banner needs the room.
 void TestCourseForecast::iosForecastVariants()
 {
     for (const QString os : {QStringLiteral("IOS 9,0"), QStringLiteral("LNX 6.1")}) {
@@ -911,13 +926,15 @@ void TestCourseForecast::iosForecastVariants()
         const int textTop = screen->_header->height() + (ios ? 10 : 96);
         QCOMPARE(screen->clubName->y(), textTop + 38);
         const QRect viewport = screen->horizontalViewport->geometry();
-        QCOMPARE(viewport.y(), 896);
-        QCOMPARE(viewport.y() + viewport.height(), ios ? 1273 : 1254 - 12);
+        // Outside iOS the strip's backing ends above a 50 dp banner.
+        QCOMPARE(viewport.y(), ios ? 896 : 864);
+        QCOMPARE(viewport.y() + viewport.height(), ios ? 1273 : 1254 - 12 - 32);
+        QVERIFY(ios || screen->backing().bottom() < 1280 - 100);
     }
 }
 
 // Everything stays on the screen from 3:4 to 9:21; 9:16 screens keep the
-// places they always had.
+// places they always had, moved up clear of a bottom banner.
 void TestCourseForecast::layoutOnEveryAspect_data()
 {
     QTest::addColumn<QString>("device");
@@ -925,10 +942,10 @@ void TestCourseForecast::layoutOnEveryAspect_data()
     QTest::addColumn<QRect>("firstPanel");
     QTest::addColumn<QRect>("lastPanel");
     QTest::addColumn<int>("addressY");
-    QTest::newRow("9:16 720x1280@320") << "720x1280@320" << QRect(134, 896, 579, 346) << QRect(7, 545, 234, 363)
-                                       << QRect(481, 545, 234, 363) << 304;
-    QTest::newRow("9:16 1080x1920@420") << "1080x1920@420" << QRect(202, 1344, 868, 518) << QRect(10, 819, 349, 544)
-                                        << QRect(721, 819, 349, 544) << 421;
+    QTest::newRow("9:16 720x1280@320") << "720x1280@320" << QRect(134, 864, 579, 346) << QRect(7, 501, 234, 363)
+                                       << QRect(481, 501, 234, 363) << 304;
+    QTest::newRow("9:16 1080x1920@420") << "1080x1920@420" << QRect(202, 1308, 868, 518) << QRect(10, 764, 349, 544)
+                                        << QRect(721, 764, 349, 544) << 421;
     QTest::newRow("10:16 1200x1920@240") << "1200x1920@240" << QRect() << QRect() << QRect() << 0;
     QTest::newRow("3:4 1536x2048@320") << "1536x2048@320" << QRect() << QRect() << QRect() << 0;
     QTest::newRow("3:4 768x1024@160") << "768x1024@160" << QRect() << QRect() << QRect() << 0;
@@ -963,7 +980,7 @@ void TestCourseForecast::layoutOnEveryAspect()
         QVERIFY(shown.contains(QRect(label->mapTo(screen, QPoint()), label->size())));
     // Name, address, panels and strip keep their order from top to bottom.
     QVERIFY(screen->clubAddress->geometry().bottom() < screen->sessions().first()->y());
-    QVERIFY(screen->sessions().first()->geometry().bottom() > screen->horizontalViewport->y());
+    QVERIFY(screen->sessions().first()->geometry().bottom() < screen->horizontalViewport->y());
 }
 
 void TestCourseForecast::addressesOpened_data()
@@ -1161,7 +1178,7 @@ void TestCourseForecast::panelGustAndTeeTime()
             QVERIFY(panel->teeTimeText());
             QCOMPARE(panel->teeTimeText()->text(), QStringLiteral("Best tee time ") + expected.toString(QStringLiteral("HH:mm")));
             // On the band, clear of the art's fields.
-            QCOMPARE(panel->teeTimeText()->geometry().bottom(), panel->height() - 1);
+            QVERIFY(panel->teeTimeText()->geometry().bottom() <= panel->height() - 1);
             QVERIFY(panel->teeTimeText()->geometry().top() >= panel->height() - panel->bandHeight() - 2);
         } else {
             QVERIFY(!panel->teeTimeText());
@@ -1376,6 +1393,192 @@ void TestCourseForecast::panelDemonstration()
     QVERIFY(!root->checkLocalItem(QStringLiteral("weatherDetailsFound"))); // timers write no key
     QTest::qWait(1000);
     QCOMPARE(strip->artX(), dayForecast::kRatingX); // two moves, then no more
+}
+
+
+void TestCourseForecast::stripReadableAtEveryProfile_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("os");
+    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "1536x2048@320", "1440x2560@534",
+                               "720x1280@244", "1080x2520@400"})
+        QTest::newRow(device) << device << "LNX 6.1";
+    QTest::newRow("iOS 720x1280@320") << "720x1280@320" << "IOS 9,0";
+}
+
+// Every text of the strip whole inside its field, at least the reference
+// phone's size (21 px at 320 dpi), none over another text or a symbol, no
+// two symbols over each other; every block keeps its hour and every day its
+// name; nothing of the strip under the panels or the banner, the axis labels
+// on the backing panel.
+void TestCourseForecast::stripReadableAtEveryProfile()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, os);
+    auto root = makeRoot(m_winter.baseUrl(), device, 600000, os);
+    QVERIFY(open(root.get(), QStringLiteral("1000")));
+    // The banner comes with the second forecast.
+    root->backKey();
+    QTRY_VERIFY(!root->forecastScreen());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QWidget *banner = root->findChild<QWidget *>(QStringLiteral("adBanner"));
+    QCOMPARE(banner != nullptr && banner->isVisible(), !os.startsWith(QLatin1String("IOS")));
+
+    const double dpi = root->dpToPixels(160);
+    const int smallest = int(std::ceil(dpi * 21 / 320 - 1e-9));
+    QWidget *drawing = screen->blockContainer.get();
+    const auto inDrawing = [drawing](const QWidget *w, const QRect &r) { return r.translated(w->mapTo(drawing, QPoint())); };
+    struct Text
+    {
+        QString name;
+        QRect rect;
+    };
+    QList<Text> texts;
+    for (TextLabel *label : drawing->findChildren<TextLabel *>()) {
+        if (!label->isVisibleTo(drawing) || label->text().isEmpty())
+            continue;
+        const QString name = label->objectName() + QLatin1Char(' ') + label->text();
+        QVERIFY2(label->font().pixelSize() >= smallest,
+                 qPrintable(name + QStringLiteral(" is %1 px").arg(label->font().pixelSize())));
+        QVERIFY2(label->rect().contains(label->textRect()), qPrintable(name + QStringLiteral(" is clipped")));
+        texts.append({name, inDrawing(label, label->textRect())});
+    }
+    // The winter's rain and snow: amounts under the curves' labels.
+    QVERIFY(std::count_if(texts.cbegin(), texts.cend(), [](const Text &t) { return t.name.startsWith(QLatin1String("amount_")); }) > 5);
+    QList<QRect> icons;
+    for (StripIcon *icon : drawing->findChildren<StripIcon *>())
+        icons.append(inDrawing(icon, icon->rect()));
+    QVERIFY(icons.size() > 10);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].rect.intersects(texts[j].rect), qPrintable(texts[i].name + QStringLiteral(" over ") + texts[j].name));
+        for (const QRect &icon : std::as_const(icons))
+            QVERIFY2(!texts[i].rect.intersects(icon), qPrintable(texts[i].name + QStringLiteral(" over a symbol")));
+    }
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        for (qsizetype j = i + 1; j < icons.size(); ++j)
+            QVERIFY2(!icons[i].intersects(icons[j]), "two symbols over each other");
+    }
+    const StripDrawing *strip = screen->raingaugeContainer();
+    for (const StripBlock &b : strip->blocks()) {
+        const auto *hour = strip->findChild<QLabel *>(QStringLiteral("hour_") + QString::number(b.index));
+        QVERIFY2(hour, qPrintable(QStringLiteral("block %1 has no hour").arg(b.index)));
+        QVERIFY2(!b.newDay || strip->findChild<QLabel *>(QStringLiteral("day_") + QString::number(b.index)),
+                 qPrintable(QStringLiteral("block %1 has no day's name").arg(b.index)));
+    }
+
+    // On the screen: the drawing stands in the viewport, the panels and the
+    // banner above it.
+    const QRect viewport = screen->horizontalViewport->geometry();
+    QList<QRect> covers;
+    for (dayForecast *panel : screen->sessions())
+        covers << panel->geometry();
+    if (banner)
+        covers << QRect(banner->mapTo(root.get(), QPoint()), banner->size());
+    const QPoint origin = screen->mapTo(root.get(), viewport.topLeft());
+    QList<QRect> shown;
+    for (const Text &t : std::as_const(texts))
+        shown << t.rect;
+    if (screen->gradeBand())
+        shown << inDrawing(screen->gradeBand(), screen->gradeBand()->rect());
+    for (QRect r : std::as_const(shown)) {
+        r = r.translated(origin);
+        r.setLeft(std::max(r.left(), origin.x()));
+        r.setRight(std::min(r.right(), origin.x() + viewport.width() - 1));
+        if (r.isEmpty())
+            continue;
+        QVERIFY2(r.bottom() < origin.y() + viewport.height(), "below the viewport");
+        for (const QRect &cover : std::as_const(covers))
+            QVERIFY2(!r.intersects(cover), qPrintable(QStringLiteral("covered at %1,%2").arg(r.x()).arg(r.y())));
+    }
+    for (TextLabel *label : screen->markLabelContainer->findChildren<TextLabel *>()) {
+        const QRect r = label->textRect().translated(label->mapTo(screen, QPoint()));
+        QVERIFY2(screen->backing().contains(r), qPrintable(label->text() + QStringLiteral(" off the backing")));
+        QVERIFY2(label->font().pixelSize() >= smallest - 2, qPrintable(label->text()));
+        for (const QRect &cover : std::as_const(covers))
+            QVERIFY2(!r.translated(screen->mapTo(root.get(), QPoint())).intersects(cover), qPrintable(label->text() + QStringLiteral(" covered")));
+    }
+}
+
+// Value labels stand over white clouds and snow symbols: on white, what
+// stands behind their text gives at least 4.5:1 against it.
+void TestCourseForecast::chartLabelsReadOnWhite()
+{
+    auto root = makeRoot(m_winter.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    int checked = 0;
+    for (lineChart *chart : {screen->temperatureChart, screen->windspeedChart}) {
+        for (const QPointer<QLabel> &l : chart->labelArray()) {
+            auto *label = qobject_cast<TextLabel *>(l.data());
+            if (!label || label->parentWidget() != chart || !label->isVisibleTo(chart))
+                continue;
+            QImage white(label->size(), QImage::Format_ARGB32);
+            white.fill(Qt::white);
+            label->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = contrast(text, backgroundIn(white, label->textRect()));
+            QVERIFY2(ratio >= 4.5, qPrintable(label->text() + QStringLiteral(": %1:1").arg(ratio)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 10);
+}
+
+// Tromsø on 26 July: the sun rises at about 01:13 and sets at about 00:09
+// the next day. That sunset is marked as the next day's, on the panel and
+// for the screen reader; the strip's hours are written as the panels' times.
+void TestCourseForecast::sunsetAfterMidnightIsTheNextDays()
+{
+    auto root = makeRoot(m_lateJuly.baseUrl());
+    const QByteArray answer = R"([{"ID":"x2","coursename":"Tromsø","town":"Tromsø","country":"Norway","address":null,)"
+                              R"("phone":"","homepage":"","lat":69.6496,"lon":18.956,"timezone":"Europe/Oslo"}])";
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    root->loadCourseForecast(QString::fromUtf8(answer));
+    QVERIFY(shown.wait(15000));
+    auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+    QVERIFY(screen && !screen->sessions().isEmpty());
+    dayForecast *panel = screen->sessions().first();
+    const DayLight &d = panel->summary().daylight;
+    QCOMPARE(d.date, QDate(2026, 7, 26));
+    QCOMPARE(d.sunset.date(), QDate(2026, 7, 27));
+    QVERIFY2(d.sunset.time() < QTime(0, 30), qPrintable(d.sunset.toString()));
+    QCOMPARE(panel->upperSession()->label("sunset_txt")->text(), d.sunset.toString(QStringLiteral("HH:mm")));
+    QCOMPARE(panel->upperSession()->label("sunsetCaption")->text(), QStringLiteral("sunset next day"));
+    QCOMPARE(screen->sessions().at(1)->upperSession()->label("sunsetCaption")->text(), QStringLiteral("sunset"));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(spoken->text(QAccessible::Description).contains(d.sunset.toString(QStringLiteral("HH:mm")) + QStringLiteral(" the next day")));
+    for (const StripBlock &b : screen->blocks()) {
+        const auto *hour = screen->raingaugeContainer()->findChild<QLabel *>(QStringLiteral("hour_") + QString::number(b.index));
+        if (hour)
+            QCOMPARE(hour->text(), b.start.time().toString(QStringLiteral("HH:mm")));
+    }
+}
+
+// "Best tee time" is white on the panel's band, which is pale over white
+// clouds: what stands behind its text gives 4.5:1.
+void TestCourseForecast::teeTimeReadsOnPaleBands()
+{
+    auto root = makeRoot(m_service.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    int checked = 0;
+    for (dayForecast *panel : screen->sessions()) {
+        QLabel *tee = panel->teeTimeText();
+        if (!tee)
+            continue;
+        QImage white(panel->size(), QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        panel->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QFontMetrics fm(tee->font());
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fm.size(0, tee->text()), tee->rect());
+        const QColor colour = tee->palette().color(QPalette::WindowText);
+        const double ratio = contrast(colour, backgroundIn(white, text.translated(tee->pos())));
+        QVERIFY2(ratio >= 4.5, qPrintable(tee->text() + QStringLiteral(": %1:1").arg(ratio)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestCourseForecast)

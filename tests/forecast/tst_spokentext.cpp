@@ -71,7 +71,7 @@ void TestSpokenText::panelName_data()
     teeAndGust.gust = 12.345;
     QTest::newRow("tee time and gust") << teeAndGust << int(TemperatureScale::Celsius)
                                        << "Wednesday 23-12: golf 7 of 10, highest " + kMinus
-            + "0.7 °C, wind 3 Beaufort from the north-east, gusts up to 12.3 m/s, UV 1.2 low, best tee time 10:00";
+            + "0.7 °C, wind 3 Beaufort from the north-east, gusts up to 6 Beaufort, 12.3 m/s, UV 1.2 low, best tee time 10:00";
 
     DaySummary calm = plain;
     calm.windForce = 0;
@@ -113,6 +113,9 @@ void TestSpokenText::panelDescription()
     QCOMPARE(SpokenText::panelDescription(day, TemperatureScale::Fahrenheit),
              QString("Humidity not known, cloudiness 35%, dew point not known, sunrise 08:44, sunset 15:43. Enter "
                      "switches the details between the rating and the UV level."));
+    // A sunset after midnight is the next day's.
+    day.daylight.sunset = QDateTime(day.daylight.date.addDays(1), QTime(0, 9));
+    QVERIFY(SpokenText::panelDescription(day, TemperatureScale::Celsius).contains("sunrise 08:44, sunset 00:09 the next day."));
     day.daylight.kind = DayLight::Kind::PolarNight;
     day.daylight.sunrise = day.daylight.sunset = QDateTime();
     QVERIFY(SpokenText::panelDescription(day, TemperatureScale::Celsius).contains("the sun does not rise."));
@@ -155,7 +158,18 @@ void TestSpokenText::blockName()
     first.start = nine;
     first.amount = 0;
     QCOMPARE(SpokenText::blockName(first, data, TemperatureScale::Celsius),
-             "Today 9:00: no rain, " + kMinus + "3.2 °C, wind 3 Beaufort from the south");
+             "Today 09:00: no rain, " + kMinus + "3.2 °C, wind 3 Beaufort from the south");
+    // The first period often starts between points: the nearest one speaks
+    // for it. Every period of the first day is "Today".
+    data.precipDates = {nine.addSecs(-3600)};
+    StripBlock between;
+    between.start = nine.addSecs(-3600);
+    QCOMPARE(SpokenText::blockName(between, data, TemperatureScale::Celsius),
+             "Today 08:00: no rain, " + kMinus + "3.2 °C, wind 3 Beaufort from the south");
+    StripBlock sameDay;
+    sameDay.index = 4;
+    sameDay.start = nine.addSecs(4 * 3600);
+    QVERIFY(SpokenText::blockName(sameDay, data, TemperatureScale::Celsius).startsWith(QStringLiteral("Today 13:00: no rain")));
     // A later block is named by its day; a start without a point has only its rain.
     StripBlock later;
     later.index = 7;

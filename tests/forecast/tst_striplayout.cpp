@@ -117,7 +117,7 @@ void TestStripLayout::blocksAndDayLabels()
     QCOMPARE(StripLayout::dayLabel(0, blocks[0].start), QStringLiteral("Today"));
     QCOMPARE(StripLayout::dayLabel(1, blocks[1].start), QStringLiteral("Thursday 21-5"));
     QCOMPARE(StripLayout::hourLabel(blocks[0].start), QStringLiteral("22:00"));
-    QCOMPARE(StripLayout::hourLabel(blocks[1].start), QStringLiteral("0:00"));
+    QCOMPARE(StripLayout::hourLabel(blocks[1].start), QStringLiteral("00:00")); // as the panels write times
 }
 
 void TestStripLayout::iconFileNames_data()

@@ -36,6 +36,7 @@ private slots:
     void dragDoesNotPick();
     void nearbyCoursesOnlyIntoAnEmptyField();
     void searchButton();
+    void emptyFieldNamesWhatItMatches();
     void favouritesList();
     void suggestionReachesTheService();
     void suggestionOnADroppedConnectionIsSentOnce();
@@ -209,6 +210,16 @@ void TestSearchCourse::searchButton()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(changed.count(), 1); // at once, without the pause
     QVERIFY(m_screen->resultsList()->isVisible());
+}
+
+// The empty field says what it searches: names, towns and keywords.
+void TestSearchCourse::emptyFieldNamesWhatItMatches()
+{
+    m_screen->input()->clear();
+    QLineEdit *input = m_screen->input();
+    QCOMPARE(input->placeholderText(), QStringLiteral("Course, town or keyword"));
+    // Whole, not cut short with an ellipsis.
+    QVERIFY(QFontMetrics(input->font()).horizontalAdvance(input->placeholderText()) <= input->contentsRect().width() - 4);
 }
 
 void TestSearchCourse::favouritesList()

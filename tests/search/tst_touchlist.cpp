@@ -1,4 +1,5 @@
 // The search screen's touch list on its own: taps, rows and labels.
+#include "common/contrast.h"
 #include "search/touchlist.h"
 
 #include <QListView>
@@ -17,6 +18,7 @@ private slots:
     void tapIsAShortDistance();
     void longLabelsAreElided_data();
     void longLabelsAreElided();
+    void rowsReadOnWhite();
 
 private:
     std::unique_ptr<TouchList> m_list;
@@ -34,6 +36,26 @@ void TestTouchList::init()
 void TestTouchList::cleanup()
 {
     m_list.reset();
+}
+
+// Rows are white text: over the brightest background (white clouds) a row,
+// plain or picked, stands on a shade that gives the text 4.5:1.
+void TestTouchList::rowsReadOnWhite()
+{
+    QWidget *viewport = m_list->view()->viewport();
+    const QPoint at = m_list->view()->visualRect(m_list->view()->model()->index(1, 0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(m_list->selectedRow().has_value());
+    QImage white(m_list->size(), QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    m_list->render(&white, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int row : {0, 1}) {
+        const QRect r = m_list->view()->visualRect(m_list->view()->model()->index(row, 0));
+        const QRect box(viewport->mapTo(m_list.get(), r.topLeft()), QSize(r.width(), m_list->rowHeight()));
+        const double ratio = teesky::test::contrast(Qt::white, teesky::test::backgroundIn(white, box));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("row %1: %2:1").arg(row).arg(ratio)));
+    }
 }
 
 void TestTouchList::tapIsAShortDistance_data()
