@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 // The reader's rules in their plainest form, for differential tests: three
 // walks over the document (entries and stamps, pass 1, pass 2), QString
 // names, QMap look-ups and a full clock reading for every stamp. The reader
@@ -126,7 +128,17 @@ inline ReferenceResult referenceReading(const QByteArray &document)
     }
     if (entries.isEmpty() && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.to.ms() < b.to.ms(); });
+    // Points that go back in time: the document is read in order of ends.
+    qint64 lastPoint = std::numeric_limits<qint64>::min();
+    bool pointsInOrder = true;
+    for (const Entry &e : entries) {
+        if (!e.point)
+            continue;
+        pointsInOrder = pointsInOrder && e.to.ms() >= lastPoint;
+        lastPoint = e.to.ms();
+    }
+    if (!pointsInOrder)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.to.ms() < b.to.ms(); });
 
     // Pass 1.
     QList<double> durations;
