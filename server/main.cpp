@@ -142,6 +142,7 @@ int main(int argc, char *argv[])
         ImportOptions import;
         import.country = config.importCountry;
         import.dataset = config.importDataset;
+        import.language = config.importLanguage;
         import.timezones = &timezones;
         return importCommand(*store, config.importFiles, import, out, err);
     }
