@@ -87,6 +87,8 @@ private:
     Answer course(const QUrlQuery &query);
     // Forecasts come through the forecast source, perhaps later: done gets the answer.
     void forecast(const QUrlQuery &query, bool document, const std::function<void(Answer)> &done);
+    // A forecast answer whose ETag the request's If-None-Match holds becomes a 304.
+    Answer notModified(Answer answer, Endpoint endpoint, const QByteArray &ifNoneMatch) const;
     Answer suggestToStore(const QJsonObject &suggestion, const QByteArray &peer);
     // Faults, compression and the counts, then the answer goes out (if the socket is still there).
     void finish(QPointer<QTcpSocket> socket, const QString &path, Endpoint endpoint, Answer result,

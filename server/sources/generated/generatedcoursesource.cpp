@@ -1,6 +1,9 @@
 #include "generatedcoursesource.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace teesky::server {
 
@@ -25,7 +28,16 @@ std::optional<QByteArray> GeneratedCourseSource::nearby(double lat, double lon)
 
 std::optional<QByteArray> GeneratedCourseSource::course(const QString &id)
 {
-    return m_courses.courseJson(id);
+    std::optional<QByteArray> bytes = m_courses.courseJson(id);
+    if (!bytes || m_forecastCredit.isEmpty())
+        return bytes;
+    QJsonArray detail = QJsonDocument::fromJson(*bytes).array();
+    if (detail.isEmpty())
+        return bytes;
+    QJsonObject course = detail.first().toObject();
+    course.insert(QStringLiteral("attribution"), m_forecastCredit);
+    detail.replace(0, course);
+    return QJsonDocument(detail).toJson(QJsonDocument::Compact);
 }
 
 QTimeZone GeneratedCourseSource::zoneFor(double lat, double lon)

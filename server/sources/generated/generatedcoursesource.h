@@ -17,10 +17,12 @@ public:
     std::optional<QByteArray> course(const QString &id) override;
     // The course's zone; an unknown position gets the zone of its longitude.
     QTimeZone zoneFor(double lat, double lon) override;
+    void setForecastCredit(const QString &credit) override { m_forecastCredit = credit; }
 
 private:
     const CourseData &m_courses;
     std::shared_ptr<PreparedList> m_list;
+    QString m_forecastCredit; // the generated courses have none of their own
 };
 
 } // namespace teesky::server
