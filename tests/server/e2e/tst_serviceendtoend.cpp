@@ -7,6 +7,8 @@
 #include "tests/server/met/fakeupstream.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace teesky;
@@ -178,6 +181,54 @@ int upstreamRequestsFor(const FakeUpstream &upstream, const QString &lat, const 
     for (const FakeUpstream::Request &r : upstream.requests())
         count += r.query.queryItemValue(QStringLiteral("lat")) == lat && r.query.queryItemValue(QStringLiteral("lon")) == lon;
     return count;
+}
+
+// A Locationforecast `complete` answer for St Andrews in June: hourly for
+// three days from 09:00Z, then six-hourly to a week; clear nights (BST
+// 23:00 to 04:00), showers on the second afternoon.
+QByteArray summerFixture()
+{
+    QJsonArray steps;
+    const QDateTime first(QDate(2026, 6, 21), QTime(9, 0), QTimeZone::utc());
+    for (int i = 0; i < 72 + 16; ++i) {
+        const int hours = i < 72 ? i : 72 + (i - 72) * 6;
+        const QDateTime at = first.addSecs(hours * 3600);
+        const int local = (at.time().hour() + 1) % 24;
+        const bool night = local >= 23 || local < 4;
+        const bool showers = at.date().day() == 22 && local >= 13 && local <= 17;
+        const double temperature = 14 + 5 * std::sin((local - 9) * M_PI / 12) + (at.date().day() - 21) * 0.3;
+        auto period = [&](const char *symbol, double rain) {
+            return QJsonObject{{QStringLiteral("summary"), QJsonObject{{QStringLiteral("symbol_code"), QLatin1String(symbol)}}},
+                               {QStringLiteral("details"), QJsonObject{{QStringLiteral("precipitation_amount"), rain}}}};
+        };
+        const char *symbol = night ? (local % 2 ? "clearsky_night" : "partlycloudy_night")
+                             : showers ? "rainshowers_day"
+                             : local % 3 ? "fair_day" : "partlycloudy_day";
+        QJsonObject data{{QStringLiteral("instant"),
+                          QJsonObject{{QStringLiteral("details"),
+                                       QJsonObject{{QStringLiteral("air_temperature"), std::round(temperature * 10) / 10},
+                                                   {QStringLiteral("wind_speed"), 3.0 + (local % 5)},
+                                                   {QStringLiteral("wind_speed_of_gust"), 6.0 + (local % 5)},
+                                                   {QStringLiteral("wind_from_direction"), 200.0 + local},
+                                                   {QStringLiteral("relative_humidity"), 70.0},
+                                                   {QStringLiteral("cloud_area_fraction"), night ? 10.0 : 40.0},
+                                                   {QStringLiteral("air_pressure_at_sea_level"), 1015.0},
+                                                   {QStringLiteral("ultraviolet_index_clear_sky"),
+                                                    night ? 0.0 : std::max(0.0, std::round(60 * std::sin((local - 5) * M_PI / 16)) / 10)}}}}}};
+        if (i < 72)
+            data.insert(QStringLiteral("next_1_hours"), period(symbol, showers ? 0.8 : 0.0));
+        if (hours % 6 == 3 || i >= 72)
+            data.insert(QStringLiteral("next_6_hours"), period(showers ? "rainshowers_day" : symbol, showers ? 2.4 : 0.0));
+        steps.append(QJsonObject{{QStringLiteral("time"), at.toString(Qt::ISODate)}, {QStringLiteral("data"), data}});
+    }
+    const QJsonObject answer{
+        {QStringLiteral("type"), QStringLiteral("Feature")},
+        {QStringLiteral("geometry"), QJsonObject{{QStringLiteral("type"), QStringLiteral("Point")},
+                                                 {QStringLiteral("coordinates"), QJsonArray{-2.803, 56.343, 10}}}},
+        {QStringLiteral("properties"),
+         QJsonObject{{QStringLiteral("meta"), QJsonObject{{QStringLiteral("updated_at"), first.toString(Qt::ISODate)}}},
+                     {QStringLiteral("timeseries"), steps}}}};
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -388,6 +439,71 @@ private slots:
         QVERIFY(stale.header("Warning").startsWith("110"));
         QVERIFY(stale.body.contains("<weatherdata"));
         QCOMPARE(upstreamRequestsFor(upstream, QStringLiteral("56.343"), QStringLiteral("-2.803")), 2); // the revalidation
+    }
+
+    // The app against the service and the fake upstream: the converted
+    // forecast on screen, compared with tests/references/e2e-met-forecast.png
+    // (TEESKY_RETAKE_REFERENCES=1 writes it).
+    void appShowsMetForecast()
+    {
+        const QString db = newStore(QStringLiteral("sqlite"));
+        QByteArray out;
+        QCOMPARE(Service::run({QStringLiteral("--db"), db, QStringLiteral("import"), kData + QStringLiteral("/courses.osm")},
+                              &out),
+                 0);
+        FakeUpstream upstream;
+        upstream.setFixture(summerFixture());
+        QVERIFY(upstream.listen());
+        Service service;
+        QVERIFY(service.start({QStringLiteral("--db"), db, QStringLiteral("--forecasts"), QStringLiteral("met"),
+                               QStringLiteral("--upstream"), upstream.base().toString(), QStringLiteral("--contact"),
+                               QStringLiteral("test@example.org"), QStringLiteral("--now"), kNow}));
+        QTemporaryDir home;
+        const QString shotFile = home.filePath(QStringLiteral("shot.png"));
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC")); // the course's clock must not hang on the machine's
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        test::startBuilt(app, QStringLiteral(TEESKY_APP),
+                         {QStringLiteral("--service"), service.url(QString()), QStringLiteral("--device"),
+                          QStringLiteral("720x1280@320"), QStringLiteral("--background"), QStringLiteral("3"),
+                          QStringLiteral("--store-dir"), home.filePath(QStringLiteral("store")), QStringLiteral("--screenshot"),
+                          shotFile, QStringLiteral("--search"), QStringLiteral("old links"), QStringLiteral("--pick"),
+                          QStringLiteral("1")});
+        // The fake upstream answers on this thread: wait in an event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 120000);
+        QCOMPARE(app.exitCode(), 0);
+        QCOMPARE(upstream.requestCount(), 1);
+        const QImage actual = QImage(shotFile).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!actual.isNull());
+        const QString reference = QStringLiteral(TEESKY_REFERENCES "/e2e-met-forecast.png");
+        if (qEnvironmentVariable("TEESKY_RETAKE_REFERENCES") == QLatin1String("1")) {
+            QVERIFY(actual.save(reference));
+            qInfo().noquote() << "retaken:" << reference;
+            return;
+        }
+        const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), "no reference; TEESKY_RETAKE_REFERENCES=1 makes it");
+        QCOMPARE(actual.size(), expected.size());
+        // As the other reference pictures: a channel may be 40 off, 0.4 % of the pixels may differ.
+        qint64 differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb e = expected.pixel(x, y), a = actual.pixel(x, y);
+                differing += std::max({std::abs(qRed(e) - qRed(a)), std::abs(qGreen(e) - qGreen(a)),
+                                       std::abs(qBlue(e) - qBlue(a))}) > 40;
+            }
+        }
+        if (differing > qint64(0.004 * expected.width() * expected.height())) {
+            const QString outDir = QStringLiteral(TEESKY_REFERENCE_OUT);
+            QDir().mkpath(outDir);
+            actual.save(QDir(outDir).filePath(QStringLiteral("e2e-met-forecast.new.png")));
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2").arg(differing).arg(reference)));
+        }
     }
 };
 
