@@ -256,6 +256,26 @@ private:
         QTest::newRow("postgresql") << QStringLiteral("postgresql");
     }
 
+    // courses.osm with Old Links renamed and Horseshoe Hills (relation 300) gone.
+    QString changedExtract(const QString &name)
+    {
+        QFile original(kData + QStringLiteral("/courses.osm"));
+        if (!original.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray changed = original.readAll();
+        changed.replace("v=\"Old Links\"", "v=\"Old Links Championship\"");
+        const qsizetype from = changed.indexOf("<relation id=\"300\"");
+        const qsizetype to = changed.indexOf("</relation>", from);
+        if (from < 0 || to < from)
+            return {};
+        changed.remove(from, to + 11 - from);
+        const QString path = m_dir.filePath(name);
+        QFile write(path);
+        if (!write.open(QIODevice::WriteOnly) || write.write(changed) != changed.size())
+            return {};
+        return path;
+    }
+
     QTemporaryDir m_dir;
     test::PostgresFixture m_postgres;
     int m_stores = 0;
@@ -322,18 +342,8 @@ private slots:
 
         // A changed extract of the same dataset, imported while the service runs:
         // Old Links renamed, Horseshoe Hills gone.
-        QFile original(kData + QStringLiteral("/courses.osm"));
-        QVERIFY(original.open(QIODevice::ReadOnly));
-        QByteArray changed = original.readAll();
-        changed.replace("v=\"Old Links\"", "v=\"Old Links Championship\"");
-        const qsizetype from = changed.indexOf("<relation id=\"300\"");
-        const qsizetype to = changed.indexOf("</relation>", from);
-        QVERIFY(from > 0 && to > from);
-        changed.remove(from, to + 11 - from);
-        const QString changedFile = m_dir.filePath(QStringLiteral("changed-%1.osm").arg(kind));
-        QFile write(changedFile);
-        QVERIFY(write.open(QIODevice::WriteOnly) && write.write(changed) == changed.size());
-        write.close();
+        const QString changedFile = changedExtract(QStringLiteral("changed-%1.osm").arg(kind));
+        QVERIFY(!changedFile.isEmpty());
         QCOMPARE(Service::run({QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--dataset"),
                                QStringLiteral("courses"), changedFile},
                               &out),
@@ -380,6 +390,9 @@ private slots:
                               QStringLiteral("--upstream"), upstream.base().toString(),
                               QStringLiteral("--contact"), QStringLiteral("test@example.org"),
                               QStringLiteral("--now"), kNow};
+        // The upstream's terms want a contact: without one the service does not start, and says why.
+        QCOMPARE(Service::run(met.mid(0, 6) + QStringList{QStringLiteral("--now"), kNow}, &out), 2);
+        QVERIFY2(out.contains("--contact"), out.constData());
         Service a, b;
         QVERIFY(a.start(met));
         QVERIFY(b.start(met));
@@ -417,6 +430,23 @@ private slots:
         QCOMPARE(unchanged.header("ETag"), doc.header("ETag"));
         QCOMPARE(get(a.url(oldLinks), "\"other\"").status, 200);
         QCOMPARE(upstream.requestCount(), 1);
+
+        // The zone of a forecast: the boundary data's where no course stands
+        // (Oslo, CEST), the course's where one stands, even one that left its
+        // dataset (Horseshoe Hills, EDT).
+        const QJsonObject horseshoe = detail(a, ids.value(QStringLiteral("Horseshoe Hills")));
+        QCOMPARE(horseshoe.value(QLatin1String("timezone")).toString(), QStringLiteral("America/New_York"));
+        const QString changedFile = changedExtract(QStringLiteral("met-changed-%1.osm").arg(kind));
+        QCOMPARE(Service::run({QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--dataset"),
+                               QStringLiteral("courses"), changedFile},
+                              &out),
+                 0);
+        const Reply oslo = get(b.url(QStringLiteral("/golf/cacheForecast.php?lat=59.9139&lon=10.7522")));
+        QVERIFY2(oslo.body.contains("from=\"2026-06-21T12:00:00Z\""), oslo.body.left(600).constData());
+        const Reply newYork = get(a.url(QStringLiteral("/golf/cacheForecast.php?lat=%1&lon=%2")
+                                            .arg(QString::number(horseshoe.value(QLatin1String("lat")).toDouble(), 'g', 17),
+                                                 QString::number(horseshoe.value(QLatin1String("lon")).toDouble(), 'g', 17))));
+        QVERIFY2(newYork.body.contains("from=\"2026-06-21T06:00:00Z\""), newYork.body.left(600).constData());
 
         // A point never fetched while the upstream fails: 503 with a short text.
         upstream.setMode(FakeUpstream::Mode::ServerError);
