@@ -175,6 +175,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (needZones)
+        options.zoneFinder = zoneFinder(timezones);
     if (config.courseSource == QLatin1String("store")) {
         options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder(timezones));
         options.suggestionStore = store.get();

@@ -130,7 +130,8 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
     : QAbstractHttpServer(parent), m_options(std::move(options))
 {
     if (!m_options.courseSource)
-        m_options.courseSource = std::make_shared<GeneratedCourseSource>(m_options.courses, m_options.coursesModified);
+        m_options.courseSource = std::make_shared<GeneratedCourseSource>(m_options.courses, m_options.coursesModified,
+                                                                        m_options.zoneFinder);
     if (!m_options.forecastSource)
         m_options.forecastSource =
             std::make_shared<GeneratedForecastSource>(m_options.forecastDir, [this] { return now(); });

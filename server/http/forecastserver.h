@@ -35,6 +35,9 @@ struct ServerOptions
     QDateTime coursesModified; // Last-Modified of the course list; invalid: a fixed time
     // The store's courses instead of `courses`; nothing: the generated ones.
     std::shared_ptr<CourseSource> courseSource;
+    // For the generated courses: the zone of a forecast asked where no course
+    // stands; empty: the zone of the position's longitude.
+    ZoneFinder zoneFinder;
     // Nothing: generated forecasts (and the pinned documents of forecastDir).
     std::shared_ptr<ForecastSource> forecastSource;
     // Suggestions go to this store (with their sender's hashed address) instead of suggestionsFile.

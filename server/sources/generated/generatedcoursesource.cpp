@@ -11,8 +11,9 @@ namespace {
 const QDateTime kBuiltInCoursesModified(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
 }
 
-GeneratedCourseSource::GeneratedCourseSource(const CourseData &courses, const QDateTime &modified)
-    : m_courses(courses), m_list(std::make_shared<PreparedList>())
+GeneratedCourseSource::GeneratedCourseSource(const CourseData &courses, const QDateTime &modified,
+                                             ZoneFinder zoneFinder)
+    : m_courses(courses), m_list(std::make_shared<PreparedList>()), m_zoneFinder(std::move(zoneFinder))
 {
     m_list->json = courses.courseListJson();
     m_list->etag = '"' + QCryptographicHash::hash(m_list->json, QCryptographicHash::Sha1).toHex().left(20) + '"';
@@ -44,6 +45,10 @@ QTimeZone GeneratedCourseSource::zoneFor(double lat, double lon)
 {
     if (const Course *known = m_courses.courseAt(lat, lon))
         return known->zone();
+    if (m_zoneFinder) {
+        if (const QTimeZone zone = m_zoneFinder(lat, lon); zone.isValid())
+            return zone;
+    }
     Course somewhere;
     somewhere.lon = lon;
     return somewhere.zone();

@@ -133,6 +133,7 @@ private slots:
         ServerOptions options;
         options.courses = CourseData::bundled();
         options.forecastSource = source;
+        options.zoneFinder = [](double, double) { return QTimeZone("Asia/Kathmandu"); };
         QString faultError;
         QVERIFY2(options.faults.add(QStringLiteral("uv=truncate"), &faultError), qPrintable(faultError));
         ForecastServer server(std::move(options));
@@ -148,6 +149,12 @@ private slots:
         QCOMPARE(get(port, document).status, 200);
         QCOMPARE(source->asked.size(), 1);
         QCOMPARE(QString::fromLatin1(source->asked.first().zone.id()), course.value(QLatin1String("timezone")).toString());
+
+        // Where no course stands, the zone finder's zone.
+        QCOMPARE(get(port, QStringLiteral("/golf/cacheForecast.php?lat=-40.5&lon=-20.25")).status, 200);
+        QCOMPARE(source->asked.size(), 2);
+        QCOMPARE(source->asked.last().zone.id(), QByteArray("Asia/Kathmandu"));
+        QCOMPARE(source->asked.last().latText, QStringLiteral("-40.5"));
 
         const Reply notModified = get(port, document, "\"other\", W/\"doc-1\"");
         QCOMPARE(notModified.status, 304);
