@@ -309,6 +309,10 @@ private slots:
         QVERIFY2(list.ok(), qPrintable(list.error));
         QCOMPARE(list.value.size(), 6);
         const QHash<QString, QString> ids = idsByName(list.value);
+        // The app asks again with the kept list's tag: unchanged, a 304.
+        const QByteArray listTag = listReply.header("ETag");
+        QVERIFY(!listTag.isEmpty());
+        QCOMPARE(get(service.url(QStringLiteral("/golf/getCourseList.php")), listTag).status, 304);
 
         // The app's own matcher: by name, by town (the nearest village for a
         // course without a town tag), by keyword.
@@ -357,6 +361,7 @@ private slots:
                                   after.size() == 5),
                                  5000);
         QVERIFY(!idsByName(after).contains(QStringLiteral("Horseshoe Hills")));
+        QCOMPARE(get(service.url(QStringLiteral("/golf/getCourseList.php")), listTag).status, 200);
         // Favourites keep working: the same IDs open the changed course and the delisted one.
         QCOMPARE(idsByName(after).value(QStringLiteral("Old Links Championship")), ids.value(QStringLiteral("Old Links")));
         QCOMPARE(detail(service, ids.value(QStringLiteral("Old Links"))).value(QLatin1String("coursename")).toString(),
