@@ -144,6 +144,7 @@ int main(int argc, char *argv[])
         ImportOptions import;
         import.country = config.importCountry;
         import.dataset = config.importDataset;
+        import.language = config.importLanguage;
         import.timezones = &timezones;
         return importCommand(*store, config.importFiles, import, out, err);
     }
@@ -176,6 +177,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (needZones)
+        options.zoneFinder = zoneFinder(timezones);
     if (config.courseSource == QLatin1String("store")) {
         options.courseSource = std::make_shared<StoreCourseSource>(*store, zoneFinder(timezones));
         options.suggestionStore = store.get();

@@ -3,13 +3,27 @@
 # free loopback port and starts the app against it. Without a display the app
 # runs offscreen and writes a screenshot of a course forecast.
 # Extra arguments go to the app.
+# SOURCE=met CONTACT=you@example.org: real forecasts from MET Norway (UPSTREAM
+# overrides its address, e.g. a fake upstream's), cached in build/run-store.db,
+# for the bundled courses.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
 
+service_args=(--port 0)
+case ${SOURCE:-generated} in
+generated) ;;
+met)
+    [[ -n ${CONTACT:-} ]] || { echo "SOURCE=met needs CONTACT=you@example.org (MET Norway's terms ask for it)." >&2; exit 2; }
+    service_args+=(--db "$build/run-store.db" --course-source generated --forecasts met --contact "$CONTACT")
+    [[ -z ${UPSTREAM:-} ]] || service_args+=(--upstream "$UPSTREAM")
+    ;;
+*) echo "SOURCE must be generated or met: $SOURCE" >&2; exit 2 ;;
+esac
+
 service_out=$(mktemp)
-"$build/server/teesky-service" --port 0 >"$service_out" &
+"$build/server/teesky-service" "${service_args[@]}" >"$service_out" &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true; rm -f "$service_out"' EXIT
 

@@ -130,10 +130,12 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
     : QAbstractHttpServer(parent), m_options(std::move(options))
 {
     if (!m_options.courseSource)
-        m_options.courseSource = std::make_shared<GeneratedCourseSource>(m_options.courses, m_options.coursesModified);
+        m_options.courseSource = std::make_shared<GeneratedCourseSource>(m_options.courses, m_options.coursesModified,
+                                                                        m_options.zoneFinder);
     if (!m_options.forecastSource)
         m_options.forecastSource =
             std::make_shared<GeneratedForecastSource>(m_options.forecastDir, [this] { return now(); });
+    m_options.courseSource->setForecastCredit(m_options.forecastSource->credit());
     if (!m_options.suggestionStore)
         loadSuggestions();
 }
@@ -564,10 +566,12 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
     if (path == QLatin1String("/golf/cacheForecast.php") || path == QLatin1String("/golf/getUVi.php")) {
         const bool document = path == QLatin1String("/golf/cacheForecast.php");
         const Endpoint endpoint = document ? Endpoint::Forecast : Endpoint::Uv;
+        const QByteArray ifNoneMatch = headerValue(request, "If-None-Match");
         // The answer may come later; a socket that went away meanwhile is dropped.
-        forecast(QUrlQuery(request.url()), document, [this, guarded, path, endpoint, gzip, close](Answer result) {
-            finish(guarded, path, endpoint, std::move(result), gzip, close);
-        });
+        forecast(QUrlQuery(request.url()), document,
+                 [this, guarded, path, endpoint, gzip, close, ifNoneMatch](Answer result) {
+                     finish(guarded, path, endpoint, notModified(std::move(result), endpoint, ifNoneMatch), gzip, close);
+                 });
         return true;
     }
     Endpoint endpoint = Endpoint::CourseList;
@@ -578,6 +582,25 @@ bool ForecastServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         return false;
     finish(guarded, path, endpoint, std::move(result), gzip, close);
     return true;
+}
+
+Answer ForecastServer::notModified(Answer answer, Endpoint endpoint, const QByteArray &ifNoneMatch) const
+{
+    if (answer.status != 200 || ifNoneMatch.isEmpty())
+        return answer;
+    const Fault fault = m_options.faults.at(endpoint);
+    if (fault.mode != Fault::None && fault.mode != Fault::Delay)
+        return answer; // a fault shows its damaged bytes
+    const auto tag = std::find_if(answer.headers.cbegin(), answer.headers.cend(), [](const auto &header) {
+        return header.first.compare("ETag", Qt::CaseInsensitive) == 0;
+    });
+    if (tag == answer.headers.cend() || !etagListHolds(ifNoneMatch, tag->second))
+        return answer;
+    // The same validators and freshness (Age and Warning included) go with the 304.
+    answer.status = 304;
+    answer.body.clear();
+    answer.compressible = false;
+    return answer;
 }
 
 void ForecastServer::finish(QPointer<QTcpSocket> socket, const QString &path, Endpoint endpoint, Answer result,
@@ -591,7 +614,8 @@ void ForecastServer::finish(QPointer<QTcpSocket> socket, const QString &path, En
         return;
     }
     // A fault that damages the body damages the list, never a 304.
-    if (result.status == 304 && fault.mode != Fault::None && fault.mode != Fault::Delay)
+    if (result.status == 304 && endpoint == Endpoint::CourseList && fault.mode != Fault::None
+        && fault.mode != Fault::Delay)
         result = courseList({});
     result = applyFault(fault, endpoint, std::move(result));
     // Only a whole answer is compressed: a fault shows the bytes it made.

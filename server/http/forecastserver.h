@@ -35,6 +35,9 @@ struct ServerOptions
     QDateTime coursesModified; // Last-Modified of the course list; invalid: a fixed time
     // The store's courses instead of `courses`; nothing: the generated ones.
     std::shared_ptr<CourseSource> courseSource;
+    // For the generated courses: the zone of a forecast asked where no course
+    // stands; empty: the zone of the position's longitude.
+    ZoneFinder zoneFinder;
     // Nothing: generated forecasts (and the pinned documents of forecastDir).
     std::shared_ptr<ForecastSource> forecastSource;
     // Suggestions go to this store (with their sender's hashed address) instead of suggestionsFile.
@@ -88,6 +91,8 @@ private:
     Answer course(const QUrlQuery &query);
     // Forecasts come through the forecast source, perhaps later: done gets the answer.
     void forecast(const QUrlQuery &query, bool document, const std::function<void(Answer)> &done);
+    // A forecast answer whose ETag the request's If-None-Match holds becomes a 304.
+    Answer notModified(Answer answer, Endpoint endpoint, const QByteArray &ifNoneMatch) const;
     Answer suggestToStore(const QJsonObject &suggestion, const QByteArray &peer);
     // Faults, compression and the counts, then the answer goes out (if the socket is still there).
     void finish(QPointer<QTcpSocket> socket, const QString &path, Endpoint endpoint, Answer result,

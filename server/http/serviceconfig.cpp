@@ -33,6 +33,20 @@ std::optional<int> parseCount(const QString &text, int max)
     return int(value);
 }
 
+namespace {
+
+bool parseRate(const QString &text, double *rate)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > 1000)
+        return false;
+    *rate = value;
+    return true;
+}
+
+} // namespace
+
 ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *config, QString *error)
 {
     QCommandLineParser parser;
@@ -58,9 +72,20 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
                                           QStringLiteral("Where courses come from: generated or store "
                                                          "(default: store with --db, else generated)."),
                                           QStringLiteral("SOURCE"));
-    const QCommandLineOption forecastSource(QStringLiteral("forecast-source"),
+    const QCommandLineOption forecastSource(QStringList{QStringLiteral("forecasts"), QStringLiteral("forecast-source")},
                                             QStringLiteral("Where forecasts come from: generated or met."),
                                             QStringLiteral("SOURCE"));
+    const QCommandLineOption upstream(QStringLiteral("upstream"),
+                                      QStringLiteral("met: the Locationforecast 2.0 base address "
+                                                     "(default https://api.met.no/weatherapi/locationforecast/2.0/)."),
+                                      QStringLiteral("URL"));
+    const QCommandLineOption contact(QStringLiteral("contact"),
+                                     QStringLiteral("met: an e-mail address or web page for the upstream's "
+                                                    "User-Agent (required by its terms)."),
+                                     QStringLiteral("TEXT"));
+    const QCommandLineOption upstreamRate(QStringLiteral("upstream-rate"),
+                                          QStringLiteral("met: at most N upstream requests per second (0-1000)."),
+                                          QStringLiteral("N"));
     const QCommandLineOption courses(QStringLiteral("courses"),
                                      QStringLiteral("Generated source: serve the courses of this JSON file."),
                                      QStringLiteral("FILE"));
@@ -92,8 +117,12 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     const QCommandLineOption dataset(QStringLiteral("dataset"),
                                      QStringLiteral("import: the dataset (default: the file's name)."),
                                      QStringLiteral("NAME"));
-    parser.addOptions({configFile, db, listen, port, courseSource, forecastSource, courses, synthetic, writeCourses,
-                       forecastDir, suggestions, fault, now, tlsCert, tlsKey, country, dataset});
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("import: prefer OpenStreetMap's name:xx to name."),
+                                      QStringLiteral("xx"));
+    parser.addOptions({configFile, db, listen, port, courseSource, forecastSource, upstream, contact, upstreamRate,
+                       courses, synthetic, writeCourses, forecastDir, suggestions, fault, now, tlsCert, tlsKey,
+                       country, dataset, language});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("suggestions or import (none: serve)."),
                                  QStringLiteral("[command]"));
     if (!parser.parse(arguments)) {
@@ -151,13 +180,20 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
         config->upstreamUrl = settings.value(QStringLiteral("upstream/url")).toString();
         config->upstreamContact = settings.value(QStringLiteral("upstream/contact")).toString();
         const QString rate = settings.value(QStringLiteral("upstream/rate"), QStringLiteral("0")).toString();
-        bool ok = false;
-        config->upstreamRate = rate.toDouble(&ok);
-        if (!ok || !std::isfinite(config->upstreamRate) || config->upstreamRate < 0 || config->upstreamRate > 1000) {
+        if (!parseRate(rate, &config->upstreamRate)) {
             *error = QStringLiteral("%1: upstream/rate must be a number of requests per second, 0-1000: %2")
                          .arg(file, rate);
             return ParseResult::Error;
         }
+    }
+    if (parser.isSet(upstream))
+        config->upstreamUrl = parser.value(upstream);
+    if (parser.isSet(contact))
+        config->upstreamContact = parser.value(contact);
+    if (parser.isSet(upstreamRate) && !parseRate(parser.value(upstreamRate), &config->upstreamRate)) {
+        *error = QStringLiteral("--upstream-rate: not a number of requests per second (0-1000): %1")
+                     .arg(parser.value(upstreamRate));
+        return ParseResult::Error;
     }
     if (parser.isSet(listen))
         listenText = parser.value(listen);
@@ -251,6 +287,7 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     }
     config->importCountry = parser.value(country);
     config->importDataset = parser.value(dataset);
+    config->importLanguage = parser.value(language);
     return ParseResult::Ok;
 }
 

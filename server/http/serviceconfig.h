@@ -43,6 +43,7 @@ struct ServiceConfig
     // import
     QString importCountry;
     QString importDataset;
+    QString importLanguage;
     QStringList importFiles;
 };
 

@@ -42,6 +42,7 @@ public:
 
     void document(const ForecastQuery &query, Done done) override;
     void uvList(const ForecastQuery &query, Done done) override;
+    QString credit() const override { return QStringLiteral("Weather data: MET Norway"); }
 
     // Until when the upstream is left alone (invalid when it is not).
     QDateTime backoffUntil() const { return m_backoff.until; }

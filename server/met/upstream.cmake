@@ -2,16 +2,17 @@
 # source with its cache rules, and the fake upstream that tests, benchmarks
 # and a local run use instead of the internet.
 set(upstream_dir ${CMAKE_CURRENT_LIST_DIR})
-add_library(teesky_server_met_upstream STATIC
+# With the sources: it implements ForecastSource over the store's ForecastCache.
+teesky_add_layer(teesky_server_met_upstream FOLDERS server/met BELOW teesky_server_sources)
+target_sources(teesky_server_met_upstream PRIVATE
     ${upstream_dir}/upstreamhttp.h ${upstream_dir}/upstreamhttp.cpp
     ${upstream_dir}/upstreamsettings.h ${upstream_dir}/upstreamsettings.cpp
     ${upstream_dir}/upstreamratelimiter.h ${upstream_dir}/upstreamratelimiter.cpp
     ${upstream_dir}/upstreammemorycache.h ${upstream_dir}/upstreammemorycache.cpp
     ${upstream_dir}/metforecastsource.h ${upstream_dir}/metforecastsource.cpp)
-target_include_directories(teesky_server_met_upstream PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(teesky_server_met_upstream PRIVATE
     TEESKY_SERVICE_VERSION="${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-target_link_libraries(teesky_server_met_upstream PUBLIC Qt6::Core Qt6::Network teesky_server_sources)
+target_link_libraries(teesky_server_met_upstream PUBLIC Qt6::Core Qt6::Network Qt6::Gui Qt6::Sql)
 # convertLocationforecast (metconversion.h) comes from whoever links this.
 
 set(fake_dir ${PROJECT_SOURCE_DIR}/tests/server/met)

@@ -38,6 +38,9 @@ public:
     virtual std::optional<QByteArray> course(const QString &id) = 0;
     // The zone of a forecast asked for at this position: the course there, else the source's fallback.
     virtual QTimeZone zoneFor(double lat, double lon) = 0;
+    // The forecast source's credit, given in every detail record's
+    // attribution from here on (before any detail is asked for).
+    virtual void setForecastCredit(const QString &credit) = 0;
 };
 
 } // namespace teesky::server

@@ -42,6 +42,8 @@ public:
     virtual ~ForecastSource() = default;
     virtual void document(const ForecastQuery &query, Done done) = 0;
     virtual void uvList(const ForecastQuery &query, Done done) = 0;
+    // The credit the data asks for in every course detail ("Weather data: …"); empty: none.
+    virtual QString credit() const { return {}; }
 };
 
 } // namespace teesky::server

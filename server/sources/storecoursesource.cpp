@@ -107,11 +107,22 @@ std::optional<QByteArray> StoreCourseSource::course(const QString &id)
         }
         return QByteArrayLiteral("[]");
     }
-    const QByteArray bytes = SqlCourseStore::detailBytes(*found, zoneOf(*found));
+    QStringList credits;
+    if (!m_forecastCredit.isEmpty())
+        credits.append(m_forecastCredit);
+    if (const QString own = SqlCourseStore::courseCredit(*found); !own.isEmpty())
+        credits.append(own);
+    const QByteArray bytes = SqlCourseStore::detailBytes(*found, zoneOf(*found), credits);
     if (m_details.size() >= kKeptDetails)
         m_details.clear();
     m_details.insert(key, bytes);
     return bytes;
+}
+
+void StoreCourseSource::setForecastCredit(const QString &credit)
+{
+    m_forecastCredit = credit;
+    m_details.clear();
 }
 
 QTimeZone StoreCourseSource::zoneFor(double lat, double lon)

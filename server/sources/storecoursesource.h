@@ -27,6 +27,7 @@ public:
     std::optional<QByteArray> nearby(double lat, double lon) override;
     std::optional<QByteArray> course(const QString &id) override;
     QTimeZone zoneFor(double lat, double lon) override;
+    void setForecastCredit(const QString &credit) override;
 
 private:
     bool refresh();
@@ -34,6 +35,7 @@ private:
 
     SqlCourseStore &m_store;
     ZoneFinder m_zoneFinder;
+    QString m_forecastCredit;
     std::shared_ptr<const PreparedList> m_list;
     qint64 m_version = -1;
     qint64 m_changes = -1;

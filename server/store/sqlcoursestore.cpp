@@ -176,7 +176,16 @@ QByteArray SqlCourseStore::listBytes(const QList<StoredCourse> &courses)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QByteArray SqlCourseStore::detailBytes(const StoredCourse &c, const QString &zone)
+QString SqlCourseStore::courseCredit(const StoredCourse &course)
+{
+    for (const char *prefix : {"node/", "way/", "relation/"}) {
+        if (course.sourceKey.startsWith(QLatin1String(prefix)))
+            return QStringLiteral("Course data: © OpenStreetMap contributors");
+    }
+    return {};
+}
+
+QByteArray SqlCourseStore::detailBytes(const StoredCourse &c, const QString &zone, const QStringList &attribution)
 {
     QJsonObject o{{QStringLiteral("ID"), c.id},
                   {QStringLiteral("coursename"), c.coursename},
@@ -191,6 +200,10 @@ QByteArray SqlCourseStore::detailBytes(const StoredCourse &c, const QString &zon
                   {QStringLiteral("lon"), c.lon}};
     if (!zone.isEmpty())
         o.insert(QStringLiteral("timezone"), zone);
+    if (attribution.size() == 1)
+        o.insert(QStringLiteral("attribution"), attribution.first());
+    else if (attribution.size() > 1)
+        o.insert(QStringLiteral("attribution"), QJsonArray::fromStringList(attribution));
     return QJsonDocument(QJsonArray{o}).toJson(QJsonDocument::Compact);
 }
 
@@ -333,11 +346,14 @@ std::optional<std::pair<QByteArray, ListState>> SqlCourseStore::listJson(QString
 std::optional<StoredCourse> SqlCourseStore::course(qint64 id, QString *error) const
 {
     QSqlQuery q(m_database.connection());
-    q.prepare(QStringLiteral("SELECT ") + kCourseColumns + QStringLiteral(" FROM courses c WHERE c.id = ?"));
+    q.prepare(QStringLiteral("SELECT ") + kCourseColumns
+              + QStringLiteral(", ci.source_key FROM courses c JOIN course_ids ci ON ci.id = c.id WHERE c.id = ?"));
     q.addBindValue(id);
     if (!run(q, error) || !q.next())
         return std::nullopt;
-    return readCourse(q);
+    StoredCourse course = readCourse(q);
+    course.sourceKey = q.value(14).toString();
+    return course;
 }
 
 std::optional<StoredCourse> SqlCourseStore::courseAt(double lat, double lon, QString *error) const

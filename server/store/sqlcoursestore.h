@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,7 @@ struct StoredCourse
     QString homepage;
     QString keywords;
     QString timezone; // empty: not known to the store
+    QString sourceKey; // "node/…", "way/…", "relation/…", "csv/…"; read with the detail only
     double lat = 0;
     double lon = 0;
     bool listed = true;
@@ -67,7 +69,7 @@ public:
     // Listed or delisted, by ID; nothing when unknown (error empty) or on failure.
     std::optional<StoredCourse> course(qint64 id, QString *error) const;
     // The course at exactly this position (1e-6°), as the app sends a course's
-    // position back; a listed one first, else one that left the list (a favourite's).
+    // position back; a listed one before one that left its dataset.
     std::optional<StoredCourse> courseAt(double lat, double lon, QString *error) const;
     // Up to count listed courses within maxKm, nearest first by great-circle
     // distance (ID, name, town and position filled in). Reads growing boxes on
@@ -85,8 +87,13 @@ public:
 
     // The list entry bytes of these courses: [{"ID":…,"coursename":…,"town":…,"keywords":…},…].
     static QByteArray listBytes(const QList<StoredCourse> &courses);
-    // The detail record bytes of one course: [{…}] with lat, lon and timezone when known.
-    static QByteArray detailBytes(const StoredCourse &course, const QString &zone);
+    // The detail record bytes of one course: [{…}] with lat, lon, timezone
+    // when known, and the data credits (a text, or an array of several) when any.
+    static QByteArray detailBytes(const StoredCourse &course, const QString &zone,
+                                  const QStringList &attribution = {});
+    // The credit a course's own data asks for: OpenStreetMap's for its
+    // nodes, ways and relations; empty for the rest.
+    static QString courseCredit(const StoredCourse &course);
 
 private:
     Database &m_database;

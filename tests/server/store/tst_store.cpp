@@ -82,6 +82,8 @@ private slots:
     void suggestionsAreLimitedPerSender();
     void forecastCacheKeepsAndBounds_data() { backends(); }
     void forecastCacheKeepsAndBounds();
+    void courseOriginAndPosition_data() { backends(); }
+    void courseOriginAndPosition();
     void forecastClaimIsExclusive_data() { backends(); }
     void forecastClaimIsExclusive();
 
@@ -383,6 +385,48 @@ void TestStore::forecastCacheKeepsAndBounds()
     QVERIFY(!cache.find(QStringLiteral("k1")));
     for (const char *key : {"k2", "k3", "k4"})
         QVERIFY(cache.find(QLatin1String(key)));
+}
+
+// The detail knows where a course came from (OpenStreetMap's courses are
+// credited); the course at a position is found listed or not, a listed one first.
+void TestStore::courseOriginAndPosition()
+{
+    OPEN(db, newLocation());
+    SqlCourseStore store(db);
+    QString error;
+    ImportedCourse osm = course(QStringLiteral("relation/7"), QStringLiteral("Oak"), 27.7, 85.3);
+    osm.timezone = QStringLiteral("Asia/Kathmandu");
+    QVERIFY2(store.replaceDataset(QStringLiteral("osm"), {osm}, nullptr, &error), qPrintable(error));
+    QVERIFY2(store.replaceDataset(QStringLiteral("list"), {course(QStringLiteral("csv/ab12"), QStringLiteral("Pine"), 52, 4)},
+                                  nullptr, &error),
+             qPrintable(error));
+    const qint64 oak = idOf(list(store), QStringLiteral("Oak")), pine = idOf(list(store), QStringLiteral("Pine"));
+    const auto oakStored = store.course(oak, &error), pineStored = store.course(pine, &error);
+    QVERIFY(oakStored && pineStored);
+    QCOMPARE(oakStored->sourceKey, QStringLiteral("relation/7"));
+    QCOMPARE(SqlCourseStore::courseCredit(*oakStored), QStringLiteral("Course data: © OpenStreetMap contributors"));
+    QCOMPARE(SqlCourseStore::courseCredit(*pineStored), QString());
+    auto attribution = [](const QByteArray &bytes) {
+        return QJsonDocument::fromJson(bytes).array().at(0).toObject().value(QLatin1String("attribution"));
+    };
+    QCOMPARE(attribution(SqlCourseStore::detailBytes(*pineStored, {})), QJsonValue(QJsonValue::Undefined));
+    QCOMPARE(attribution(SqlCourseStore::detailBytes(*pineStored, {}, {QStringLiteral("A")})), QJsonValue(QStringLiteral("A")));
+    QCOMPARE(attribution(SqlCourseStore::detailBytes(*pineStored, {}, {QStringLiteral("A"), QStringLiteral("B")})),
+             QJsonValue(QJsonArray{QStringLiteral("A"), QStringLiteral("B")}));
+
+    // Oak leaves its dataset: its position still gives Oak (and its zone).
+    QVERIFY(store.replaceDataset(QStringLiteral("osm"), {}, nullptr, &error));
+    auto at = store.courseAt(27.7, 85.3, &error);
+    QVERIFY(at);
+    QCOMPARE(at->id, oak);
+    QCOMPARE(at->timezone, QStringLiteral("Asia/Kathmandu"));
+    // A listed course at the same position comes first.
+    QVERIFY(store.replaceDataset(QStringLiteral("other"), {course(QStringLiteral("node/1"), QStringLiteral("Elm"), 27.7, 85.3)},
+                                 nullptr, &error));
+    at = store.courseAt(27.7, 85.3, &error);
+    QVERIFY(at);
+    QCOMPARE(at->coursename, QStringLiteral("Elm"));
+    QVERIFY(!store.courseAt(27.71, 85.3, &error));
 }
 
 void TestStore::forecastClaimIsExclusive()
