@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(pebble.value(QLatin1String("timezone")).toString(), QStringLiteral("America/Los_Angeles"));
         QVERIFY(!pebble.contains(QLatin1String("attribution")));
         const QJsonObject square = detail(service, ids.value(QStringLiteral("Square Park")));
-        QCOMPARE(square.value(QLatin1String("timezone")).toString(), QStringLiteral("Europe/Berlin"));
+        QCOMPARE(square.value(QLatin1String("timezone")).toString(), QStringLiteral("Europe/Zurich"));
         const Parsed<CourseDetail> parsed = parseCourseDetail(get(service.url(QStringLiteral("/golf/getCourse.php?n=")
                                                                               + ids.value(QStringLiteral("Old Links")))).body);
         QVERIFY(parsed.ok());

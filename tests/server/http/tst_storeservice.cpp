@@ -80,7 +80,6 @@ private slots:
     void detail();
     void forecastAtACourseUsesItsZone();
     void suggestionsAreKeptHashedAndLimited();
-    void importIsNotAvailableYet();
     void coursesWithoutAPositionAreLeftOut();
 
 private:
@@ -177,7 +176,7 @@ void TestStoreService::detail_data()
     QTest::addColumn<QString>("name"); // empty: no course
     QTest::addColumn<QString>("timezone");
     QTest::newRow("with its zone") << QStringLiteral("oak") << QStringLiteral("Oak") << QStringLiteral("Europe/Amsterdam");
-    QTest::newRow("zone unknown: none made up") << QStringLiteral("pine") << QStringLiteral("Pine") << QString();
+    QTest::newRow("zone from the boundaries") << QStringLiteral("pine") << QStringLiteral("Pine") << QStringLiteral("Europe/Brussels");
     QTest::newRow("unknown") << QStringLiteral("999999") << QString() << QString();
     QTest::newRow("not a number") << QStringLiteral("1%20OR%201=1") << QString() << QString();
     QTest::newRow("negative") << QStringLiteral("-1") << QString() << QString();
@@ -212,8 +211,9 @@ void TestStoreService::forecastAtACourseUsesItsZone()
     QVERIFY(service.start({QStringLiteral("--db"), m_db, QStringLiteral("--now"), QStringLiteral("2026-06-15T23:30:00Z")}));
     const QJsonArray atOak = array(get(service.baseUrl() + QStringLiteral("/golf/getUVi.php?lon=4&lat=52")).body);
     QCOMPARE(atOak.at(0).toObject().value(QLatin1String("date")).toString(), QStringLiteral("2026-06-16"));
-    // Elsewhere (no zone finder wired): UTC.
-    const QJsonArray elsewhere = array(get(service.baseUrl() + QStringLiteral("/golf/getUVi.php?lon=4.5&lat=52")).body);
+    // Elsewhere, the zone of the boundaries there: at sea west of Ireland,
+    // an hour behind UTC, it is still the 15th.
+    const QJsonArray elsewhere = array(get(service.baseUrl() + QStringLiteral("/golf/getUVi.php?lon=-20&lat=52")).body);
     QCOMPARE(elsewhere.at(0).toObject().value(QLatin1String("date")).toString(), QStringLiteral("2026-06-15"));
 }
 
@@ -240,16 +240,6 @@ void TestStoreService::suggestionsAreKeptHashedAndLimited()
     QVERIFY(kept && kept->size() == 10);
     QCOMPARE(kept->first().sender, m_store->senderHash("127.0.0.1", &error));
     QVERIFY(!lines.at(1).contains("127.0.0.1"));
-}
-
-void TestStoreService::importIsNotAvailableYet()
-{
-    QProcess importer;
-    startBuilt(importer, QStringLiteral(TEESKY_SERVICE_PROGRAM),
-               {QStringLiteral("--db"), m_db, QStringLiteral("import"), QStringLiteral("x.osm")});
-    QVERIFY(importer.waitForFinished(10000));
-    QVERIFY(importer.exitCode() != 0);
-    QVERIFY(importer.readAllStandardError().contains("not available"));
 }
 
 void TestStoreService::coursesWithoutAPositionAreLeftOut()
