@@ -3,6 +3,7 @@
 #include "forecastlog.h"
 #include "readertext.h"
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -280,6 +281,7 @@ bool DocumentReading::readEntries()
             m_later.push_back(e);
         if (point) {
             d.dates.append(e.from->time);
+            d.pointReadings.append(m_readings);
             if (e.from->hour >= 12 && d.dayForecastPositions.size() < 5 && e.from->day != m_lastPositionDay) {
                 d.dayForecastPositions.append(int(d.dates.size()));
                 m_lastPositionDay = e.from->day;
@@ -329,6 +331,7 @@ void DocumentReading::countDuration(const Entry &e, int precipitations)
 int DocumentReading::readPoint(const Entry &e)
 {
     int precipitations = 0;
+    m_readings = {};
     forEachValue(e, [&](const pugi::xml_node &value) {
         const std::size_t element = elementNamed(value.name());
         if (element == kNoElement)
@@ -345,6 +348,7 @@ int DocumentReading::readPoint(const Entry &e)
             const QString &value = m_texts.text(text);
             d.list(PointElement(element)).append(value);
             save(*e.from, value, element);
+            keepReading(element, value);
             if (element == kTemperature)
                 m_temperatures.append(attributeNumber(text));
             else if (element == kWindSpeed)
@@ -352,6 +356,22 @@ int DocumentReading::readPoint(const Entry &e)
         }
     });
     return precipitations;
+}
+
+// The point's first value of each element the hourly grade reads.
+void DocumentReading::keepReading(std::size_t element, const QString &text)
+{
+    double *slot = nullptr;
+    switch (PointElement(element)) {
+    case PointElement::Temperature: slot = &m_readings.temperature; break;
+    case PointElement::WindSpeed: slot = &m_readings.windSpeed; break;
+    case PointElement::WindGust: slot = &m_readings.windGust; break;
+    case PointElement::Fog: slot = &m_readings.fog; break;
+    case PointElement::Cloudiness: slot = &m_readings.cloudiness; break;
+    default: return;
+    }
+    if (std::isnan(*slot))
+        *slot = textToNumber(text);
 }
 
 // The end of pass 1: the distinct durations in order.

@@ -78,6 +78,7 @@ private:
     void readPointPrecipitation(const Entry &e);
     void readPeriodValues(const Entry &e);
     void save(const Stamp &at, const QString &text, std::size_t element);
+    void keepReading(std::size_t element, const QString &text);
 
     ForecastData &d;
     QList<double> &m_temperatures;
@@ -102,6 +103,7 @@ private:
     qsizetype m_entryCount = 0; // entries with real stamps
     std::vector<Entry> m_later; // for pass 2
     TextCache m_texts;
+    PointReadings m_readings; // of the point being read
 
     // Pass 1's state.
     QList<double> m_durations;
