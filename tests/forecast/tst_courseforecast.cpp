@@ -111,6 +111,8 @@ private slots:
     void panelWind_data();
     void panelWind();
     void panelGustAndTeeTime();
+    void onePanelPerComingDay_data();
+    void onePanelPerComingDay();
     void panelSlideAndTint();
     void panelDaylight_data();
     void panelDaylight();
@@ -131,6 +133,30 @@ private:
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
+
+void TestCourseForecast::onePanelPerComingDay_data()
+{
+    QTest::addColumn<QString>("now"); // the service's clock; St Andrews keeps UTC in December
+    QTest::newRow("22:00") << "2026-12-25T22:00:00Z";
+    QTest::newRow("23:00, the last hour of the day") << "2026-12-25T23:00:00Z";
+    QTest::newRow("23:30") << "2026-12-25T23:30:00Z";
+}
+
+// Late in the evening today has only an hour or two left: it still gets its
+// panel, and every panel is another day, in order.
+void TestCourseForecast::onePanelPerComingDay()
+{
+    QFETCH(QString, now);
+    ServiceProcess late;
+    QVERIFY(late.start({QStringLiteral("--now"), now}));
+    auto root = makeRoot(late.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QCOMPARE(screen->sessions().size(), 3);
+    const QDate today(2026, 12, 25);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(screen->sessions().at(k)->summary().date.date(), today.addDays(k));
+}
 
 void TestCourseForecast::tilesAreCutFromOneRender_data()
 {
