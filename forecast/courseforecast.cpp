@@ -366,19 +366,6 @@ void courseForecast::createWindGauge()
                                   }});
 }
 
-// A day's position is the ordinal of its first point at or after 12:00, and
-// the panel reads the point after it. When that point is on the next day
-// (the day's last hour, or the document's last point), the panel reads the
-// chosen point itself, so that each panel stays on its own day.
-int courseForecast::panelPosition(const ForecastData &d, int ordinal)
-{
-    if (ordinal < 1 || ordinal > d.dates.size())
-        return ordinal;
-    if (ordinal == d.dates.size() || d.dates.at(ordinal).date() != d.dates.at(ordinal - 1).date())
-        return ordinal - 1;
-    return ordinal;
-}
-
 void courseForecast::createSessions()
 {
     Root *r = m_root;
@@ -392,7 +379,7 @@ void courseForecast::createSessions()
         if (k >= positions.size())
             break;
         const UvEntry uv = k < uvObj.size() ? uvObj[k] : UvEntry{QString(), std::nan("")};
-        auto *panel = new dayForecast(panelPosition(data(), positions[k]), this, 0, width, uv, data().valuesPerDate);
+        auto *panel = new dayForecast(panelPoint(data(), positions[k]), this, 0, width, uv, data().valuesPerDate);
         panel->setParent(this);
         panel->show();
         m_sessions.append(panel);

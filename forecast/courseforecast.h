@@ -53,8 +53,6 @@ public:
     // request the strip makes for it (or a kept copy).
     void loadSymbol(WebImage *image, const QString &symbol);
     static void verticalAlignTextField(QLabel *field);
-    // The point a day panel reads, from the day's position in the document.
-    static int panelPosition(const ForecastData &d, int ordinal);
     static QString _(const QString &text) { return text; }
 
     Root *root() const { return m_root; }
