@@ -121,7 +121,8 @@ void CourseFlow::requestCourseList()
         }
         if (!courseList->succeeded()) {
             courseListFailure(serviceFailed(courseList)
-                                  ? tr("The service is not answering right now. Try again in a moment.")
+                                  ? tr("The service is not answering right now: the course list could not be loaded. Try again in a "
+                                       "moment.")
                                   : tr("The course list could not be loaded. Check your connection and try again."));
             return;
         }
@@ -255,7 +256,7 @@ void CourseFlow::initForecast()
         const bool service = serviceFailed(document);
         if (!showKeptForecast(true, service ? ForecastAge::Origin::KeptNoService : ForecastAge::Origin::KeptOffline))
             showForecastFailure(
-                service ? tr("The service is not answering right now. The forecast for %1 could not be loaded; try "
+                service ? tr("The service is not answering right now: the forecast for %1 could not be loaded. Try "
                              "again in a moment.")
                               .arg(messageName(m_courseObj.coursename))
                         : tr("The forecast for %1 could not be loaded. Check your connection and try again.")

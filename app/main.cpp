@@ -12,6 +12,7 @@
 #include "device/keepawake.h"
 #include "device/locationfetcher.h"
 #include "forecast/courseforecast.h"
+#include "keyguard.h"
 #include "lifecycle.h"
 #include "loadbar.h"
 #include "search/searchcourse.h"
@@ -93,6 +94,7 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
     new CaretRest(m_settings.caretRestMs, this);
+    new KeyGuard(this);
     // The window holds the focus until the golfer taps or tabs into a
     // control: a window that comes up gives it to no field, so no keyboard
     // pops up and no caret blinks at start.
@@ -293,6 +295,16 @@ void main::showCourseLoading()
     m_registry.clear();
     showLoadbar();
     m_viewport->hide();
+    keepFocusVisible();
+}
+
+void main::keepFocusVisible()
+{
+    // A hidden control keeps the focus when nothing visible takes it: the
+    // window takes it instead, so that no key reaches the control.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus) && !focus->isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool main::forecastUp() const

@@ -146,6 +146,7 @@ private:
     friend class CourseFlow;
     void init();
     void layoutLoadbar(bool message);
+    void keepFocusVisible();
     // Whether a screen the golfer can use lies under a message.
     bool screenBehindMessage() const;
     // A course is loading: indicator up, search screen away.

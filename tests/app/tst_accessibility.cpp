@@ -103,6 +103,7 @@ private slots:
     void stripByArrowKeys();
     void ringOnlyWhileTheKeyboardIsUsed();
     void failureBoxByKeyboard();
+    void keysWhileACourseLoadsGoNowhere();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
@@ -400,6 +401,45 @@ void TestAccessibility::failureBoxByKeyboard()
     QVERIFY(checkNamed(of(root.get())) >= 2);
     QTest::keyClick(root.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), retry);
+}
+
+// Keys typed while a course loads (its forecast slowed) reach no hidden
+// field and open nothing else; under the new forecast neither.
+void TestAccessibility::keysWhileACourseLoadsGoNowhere()
+{
+    ServiceProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--now"), QStringLiteral("2026-05-20T09:00:00Z"), QStringLiteral("--fault"),
+                        QStringLiteral("forecast=delay:2500")}));
+    auto root = makeRoot(slow.baseUrl());
+    auto *search = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(search);
+    QLineEdit *input = search->input();
+    input->setFocus();
+    QTest::keyClicks(input, QStringLiteral("old course"));
+    QTRY_VERIFY(!search->resultsList()->rows().isEmpty());
+    const QString first = search->resultsList()->rows().first().data;
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(root->_loadbar->isVisible() && !root->viewport()->isVisible());
+    const auto typeIntoWindow = [&root](const QString &text) {
+        for (QChar c : text)
+            QTest::keyClick(root->windowHandle(), c.toLatin1());
+        QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+    };
+    const QString typed = input->text(); // as the pick left it
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!focus || focus->isVisible(), qPrintable(focus ? focus->objectName() : QString()));
+    typeIntoWindow(QStringLiteral("carn"));
+    QCOMPARE(input->text(), typed);
+    QVERIFY(shown.wait(15000));
+    QCOMPARE(root->courseObj().id, first);
+    // Under the forecast the search field is out of reach as well.
+    typeIntoWindow(QStringLiteral("troon"));
+    QTest::qWait(300);
+    QCOMPARE(input->text(), typed);
+    QCOMPARE(root->courseObj().id, first);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
 }
 
 QTEST_MAIN(TestAccessibility)
