@@ -205,6 +205,26 @@ void TestAccessibility::searchScreenByKeyboard()
     QWidget *close = QApplication::focusWidget();
     QVERIFY(close && close->isVisible());
     QCOMPARE(of(close)->text(QAccessible::Name), QStringLiteral("Close"));
+    // It is modal for the keyboard: Tab stays on Close, and Enter and typed
+    // keys reach nothing under it.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_T}) {
+        QTest::keyClick(root->windowHandle(), key);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+    QTest::qWait(200);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!root->forecastScreen());
+    QCOMPARE(input->text(), QString());
+    // Only one object reports the focus.
+    QList<QAccessibleInterface *> all;
+    collect(of(root.get()), all);
+    QStringList focused;
+    for (QAccessibleInterface *iface : std::as_const(all)) {
+        if (iface->state().focused)
+            focused << iface->text(QAccessible::Name);
+    }
+    QCOMPARE(focused, QStringList{QStringLiteral("Close")});
     QTest::keyClick(close, Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), input);
 }
