@@ -104,6 +104,7 @@ private slots:
     void ringOnlyWhileTheKeyboardIsUsed();
     void failureBoxByKeyboard();
     void keysWhileACourseLoadsGoNowhere();
+    void rowOpensThroughTheScreenReader();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
@@ -421,6 +422,44 @@ void TestAccessibility::failureBoxByKeyboard()
     QVERIFY(checkNamed(of(root.get())) >= 2);
     QTest::keyClick(root.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), retry);
+}
+
+// A result row as a screen reader uses it: its default action opens the
+// course, and asking for the focus puts the keys on it.
+void TestAccessibility::rowOpensThroughTheScreenReader()
+{
+    auto root = makeRoot();
+    auto *search = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(search);
+    search->typeSearch(QStringLiteral("old"));
+    QTRY_VERIFY(search->resultsList()->isVisible() && search->resultsList()->rows().size() >= 2);
+    const QList<ListRow> rows = search->resultsList()->rows();
+    QAccessibleInterface *list = of(search->resultsList()->view());
+    QCOMPARE(list->childCount(), int(rows.size()));
+    QAccessibleInterface *second = list->child(1);
+    QVERIFY(second);
+    QCOMPARE(list->indexOfChild(second), 1);
+    QCOMPARE(second->parent(), list);
+    QVERIFY(second->state().focusable && !second->state().focused);
+    QAccessibleActionInterface *actions = second->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().first(), QAccessibleActionInterface::pressAction());
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    QCOMPARE(actions->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+             QStringLiteral("Opens this course's forecast"));
+
+    // Focus: the keys are on that row, and it alone says so.
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), search->resultsList()->view());
+    QCOMPARE(search->resultsList()->view()->currentIndex().row(), 1);
+    QVERIFY(second->state().focused && !list->child(0)->state().focused);
+    QCOMPARE(list->focusChild(), second);
+
+    // Press: the row's course opens.
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shown.wait(15000));
+    QCOMPARE(root->courseObj().id, rows[1].data);
 }
 
 // Keys typed while a course loads (its forecast slowed) reach no hidden
