@@ -46,7 +46,11 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
         int noteWidth = r->stagePercentage(Axis::X, 100);
         screen.offlineNote = textField(&screen, note, courseForecast::ageText(age));
         screen.offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        const int noteHeight = screen.offlineNote->sizeHint().height();
+        const int margin = r->stagePercentage(Axis::X, 2);
+        // One line where it fits, else two: the whole text, never cut.
+        screen.offlineNote->setWordWrap(true);
+        const int lineHeight = screen.offlineNote->fontMetrics().height();
+        int noteHeight = lineHeight;
         if (age.kept()) {
             auto *retry = new QPushButton(QObject::tr("Try again"), &screen);
             retry->setObjectName(QStringLiteral("retry_btn"));
@@ -59,14 +63,17 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
                 " padding: 2px 10px; }"
                 "QPushButton:pressed { background: rgba(0,120,0,230); }"));
             const QSize hint = retry->sizeHint();
-            const int margin = r->stagePercentage(Axis::X, 2);
-            retry->setGeometry(noteWidth - margin - hint.width(), y - (hint.height() - noteHeight) / 2, hint.width(),
+            retry->setGeometry(noteWidth - margin - hint.width(), y - (hint.height() - lineHeight) / 2, hint.width(),
                                hint.height());
             noteWidth = retry->x() - margin;
             QObject::connect(retry, &QPushButton::clicked, &screen, &ForecastScreenBase::retryRequested);
             screen.retryButton = retry;
         }
-        screen.offlineNote->setGeometry(0, y, noteWidth, noteHeight);
+        noteWidth -= margin;
+        noteHeight = std::max(noteHeight, screen.offlineNote->heightForWidth(noteWidth));
+        screen.offlineNote->setGeometry(margin, y, noteWidth, noteHeight);
+        if (screen.retryButton)
+            screen.retryButton->move(screen.retryButton->x(), y + (noteHeight - screen.retryButton->height()) / 2);
     }
 
     // 4-7. Name, separator and address.
