@@ -228,6 +228,7 @@ const DocumentReading::Read *DocumentReading::stampOf(const char *text)
         if (s.time.date() == QDate(f[0], f[1], f[2]))
             m_offset = naive - s.ms;
     } else { // moved out of a daylight-saving gap, or 24:00
+        s.skipped = f[3] < 24;
         s.day = s.time.date().day();
         s.month0 = s.time.date().month() - 1;
         s.hour = s.time.time().hour();
@@ -267,6 +268,16 @@ bool DocumentReading::readEntries()
                 firstDropped = why;
             continue;
         }
+        // An entry from a reading that names no instant (the hour the clocks
+        // skip) stands on the next real reading's instant: a period would
+        // have the wrong length (or none), a point would share its time with
+        // the next hour's. Such an entry is left out, and costs only its own
+        // hour; a lone point in the gap stays, moved on.
+        if (readFrom->stamp.skipped && (!point || pointFollowsAt(node, readFrom->stamp.ms))) {
+            qCDebug(lcForecast).noquote() << "Forecast entry" << index + 1 << "from a skipped clock reading left out:"
+                                          << QString::fromUtf8(from.value()).left(40);
+            continue;
+        }
         ++m_entryCount;
         Entry e;
         e.node = node;
@@ -291,6 +302,22 @@ bool DocumentReading::readEntries()
     if (m_entryCount == 0 && !firstDropped.isEmpty())
         return reject(QStringLiteral("no entry has a real time stamp; %1").arg(firstDropped));
     return true;
+}
+
+// Whether one of the next point entries stands at this instant.
+bool DocumentReading::pointFollowsAt(pugi::xml_node node, qint64 ms)
+{
+    constexpr int kLookAhead = 64; // entries: an hour's points and periods
+    int seen = 0;
+    for (pugi::xml_node n = nextElement(node); n && seen < kLookAhead; n = nextElement(n), ++seen) {
+        const char *from = n.attribute("from").value();
+        if (std::strcmp(from, n.attribute("to").value()) != 0)
+            continue;
+        const Read *r = stampOf(from);
+        if (r && r->impossible.isEmpty() && r->stamp.ms == ms)
+            return true;
+    }
+    return false;
 }
 
 // The entry's values are the children of all its location children, in

@@ -37,6 +37,7 @@ private:
         int day = 0;
         int month0 = 0;
         int hour = 0;
+        bool skipped = false; // a clock reading the zone skips (moved on to the next real one)
     };
     // A stamp that fits the pattern but names no real clock reading (31
     // April, hour 25) is kept with what is wrong with it.
@@ -69,6 +70,7 @@ private:
     };
 
     const Read *stampOf(const char *text);
+    bool pointFollowsAt(pugi::xml_node node, qint64 ms);
     bool reject(const QString &reason);
     template <typename F>
     static void forEachValue(const Entry &e, F &&f);
