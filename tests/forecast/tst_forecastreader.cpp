@@ -57,7 +57,8 @@ private slots:
     void stampIsLocalClock();
     void daylightSavingStraddle();
     void generatedDocument();
-    void springNightCostsOneHour();
+    void changeOfClockCostsOneHour_data();
+    void changeOfClockCostsOneHour();
 };
 
 void TestForecastReader::rejectsWhatDoesNotFit_data()
@@ -450,15 +451,23 @@ void TestForecastReader::generatedDocument()
     QCOMPARE(d.graphTempArr.size(), d.temperature.size() - 1);
 }
 
-// The service writes the course's clock; on the night the clocks go forward
-// its 01:00 names no instant on a phone in the same zone. That reading
-// costs its own hour and no more: as many periods and points as read in a
-// zone without the change, less that one, and the chart values stay one per
-// point.
-void TestForecastReader::springNightCostsOneHour()
+void TestForecastReader::changeOfClockCostsOneHour_data()
 {
+    QTest::addColumn<QString>("now");
+    QTest::newRow("clocks forward: 01:00 names no instant") << "2027-03-27T21:00:00Z";
+    QTest::newRow("clocks back: 01:00 names two") << "2027-10-30T21:00:00Z";
+}
+
+// The service writes the course's clock; on the night the clocks go forward
+// its 01:00 names no instant on a phone in the same zone, and when they go
+// back it names two. Such a reading costs its own hour and no more: as many
+// periods and points as read in a zone without the change, less that one,
+// and the chart values stay one per point.
+void TestForecastReader::changeOfClockCostsOneHour()
+{
+    QFETCH(QString, now);
     ServiceProcess service;
-    QVERIFY(service.start({QStringLiteral("--now"), QStringLiteral("2027-03-27T21:00:00Z")}));
+    QVERIFY(service.start({QStringLiteral("--now"), now}));
     const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/cacheForecast.php?lat=56.343&lon=-2.803"));
     QCOMPARE(r.status, 200);
     setZone("UTC");
