@@ -3,7 +3,9 @@
 #include "app/core/deeptrace.h"
 #include "app/core/displaytext.h"
 #include "forecast/daysummary.h"
+#include "forecast/daylight.h"
 #include "forecast/forecastreader.h"
+#include "forecast/keptforecast.h"
 #include "forecastcache.h"
 #include "keptcourselist.h"
 #include "main.h"
@@ -27,6 +29,33 @@ QString messageName(const QString &name)
     if (name.at(cut - 1).isHighSurrogate())
         --cut;
     return DisplayText::field(name.left(cut).trimmed() + QChar(0x2026));
+}
+
+// An answer's failure, as the golfer is told it: the service answered with an
+// error status, or there was no answer (no connection, a timeout).
+bool serviceFailed(const Loader *loader)
+{
+    return loader && loader->error().kind == LoadError::HttpStatus;
+}
+
+// A forecast the service sent from its own old copy: "Warning: 110" (or an
+// age beyond its lifetime) says so, "Age" how old it is. Invalid when the
+// answer is fresh.
+QDateTime staleSince(const Loader *document)
+{
+    const QByteArray warning = document->answerHeader("Warning").trimmed();
+    bool known = false;
+    const qint64 age = document->answerHeader("Age").trimmed().toLongLong(&known);
+    qint64 maxAge = -1;
+    for (const QByteArray &part : document->answerHeader("Cache-Control").split(',')) {
+        const QByteArray p = part.trimmed().toLower();
+        if (p.startsWith("max-age="))
+            maxAge = p.mid(8).toLongLong();
+    }
+    const bool stale = warning.startsWith("110") || (known && maxAge >= 0 && age > maxAge);
+    if (!stale)
+        return {};
+    return QDateTime::currentDateTime().addSecs(-(known && age > 0 ? age : 0));
 }
 
 } // namespace
@@ -91,7 +120,10 @@ void CourseFlow::requestCourseList()
             return;
         }
         if (!courseList->succeeded()) {
-            courseListFailure(tr("The course list could not be loaded. Check your connection and try again."));
+            courseListFailure(serviceFailed(courseList)
+                                  ? tr("The service is not answering right now: the course list could not be loaded. Try again in a "
+                                       "moment.")
+                                  : tr("The course list could not be loaded. Check your connection and try again."));
             return;
         }
         m_root.initSearchScreen();
@@ -219,14 +251,27 @@ void CourseFlow::initForecast()
 {
     Loader *document = m_courseQueue->item(QStringLiteral("loadedCourseForecast"));
     Loader *uvAnswer = m_courseQueue->item(QStringLiteral("loadedCourseUV"));
-    const auto uv = parseUvList(uvAnswer ? uvAnswer->data() : QByteArray());
-    if (!document || !document->succeeded() || !uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
-        qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString())
-                       << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
-        if (!showKeptForecast())
-            showForecastFailure(tr("The forecast for %1 could not be loaded. Check your connection and try again.")
-                                    .arg(messageName(m_courseObj.coursename)));
+    if (!document || !document->succeeded()) {
+        qCDebug(lcApp) << "Forecast unusable:" << (document ? document->error().message : QString());
+        const bool service = serviceFailed(document);
+        if (!showKeptForecast(true, service ? ForecastAge::Origin::KeptNoService : ForecastAge::Origin::KeptOffline))
+            showForecastFailure(
+                service ? tr("The service is not answering right now: the forecast for %1 could not be loaded. Try "
+                             "again in a moment.")
+                              .arg(messageName(m_courseObj.coursename))
+                        : tr("The forecast for %1 could not be loaded. Check your connection and try again.")
+                              .arg(messageName(m_courseObj.coursename)));
         return;
+    }
+    // The UV list only adds to the panels: without it the forecast shows
+    // with no UV number ("N/A"), and is kept so.
+    auto uv = parseUvList(uvAnswer && uvAnswer->succeeded() ? uvAnswer->data() : QByteArray());
+    QByteArray uvText = uvAnswer ? uvAnswer->data() : QByteArray();
+    if (!uvAnswer || !uvAnswer->succeeded() || !uv.ok()) {
+        qCDebug(lcApp) << "UV list unusable, the forecast shows without it:"
+                       << (uvAnswer ? uvAnswer->error().message : QString()) << uv.error;
+        uv.value.clear();
+        uvText = QByteArrayLiteral("[]");
     }
     // Only a document that gives a forecast to look at replaces a kept one.
     const Showable showable = forecastShowable(document->data());
@@ -239,7 +284,11 @@ void CourseFlow::initForecast()
                                           .arg(messageName(m_courseObj.coursename)));
         return;
     }
-    m_root.showForecast(document->data(), uv.value, uvAnswer->data(), QDateTime());
+    const QDateTime stale = staleSince(document);
+    if (stale.isValid())
+        qCDebug(lcApp) << "Forecast from the service's old copy of" << stale.toString(Qt::ISODate);
+    m_root.showForecast(document->data(), uv.value, uvText,
+                        stale.isValid() ? ForecastAge{ForecastAge::Origin::StaleCopy, stale} : ForecastAge{});
 }
 
 CourseFlow::Showable CourseFlow::forecastShowable(const QByteArray &document)
@@ -256,7 +305,7 @@ CourseFlow::Showable CourseFlow::forecastShowable(const QByteArray &document)
     return Showable::Yes;
 }
 
-bool CourseFlow::showKeptForecast(bool announce)
+bool CourseFlow::showKeptForecast(bool announce, ForecastAge::Origin why)
 {
     const auto kept = m_forecastCache->load(m_courseObj.id);
     if (!kept)
@@ -264,21 +313,47 @@ bool CourseFlow::showKeptForecast(bool announce)
     const auto uv = parseUvList(kept->uv);
     if (!uv.ok() || forecastShowable(kept->document) != Showable::Yes)
         return false;
+    // Only what is still to come: the days from today, the strip from the
+    // current hour. A kept forecast wholly in the past is none.
+    const QByteArray now = forecastFromNow(kept->document, courseClockNow(courseZone(m_courseObj.timezone)));
+    if (now.isEmpty() || forecastShowable(now) != Showable::Yes) {
+        qCDebug(lcApp) << "The forecast kept at" << kept->savedAt.toString(Qt::ISODate) << "has no day left";
+        m_keptTooOld = true;
+        return false;
+    }
+    // The UV list's entries are the document's days from its first: those
+    // that passed go with them.
+    QList<UvEntry> uvFromNow = uv.value;
+    {
+        ForecastReader before, after;
+        if (before.processForecast(kept->document) && after.processForecast(now) && !before.data().dates.isEmpty()
+            && !after.data().dates.isEmpty()) {
+            const qint64 passed = before.data().dates.first().date().daysTo(after.data().dates.first().date());
+            uvFromNow = uvFromNow.mid(std::min<qsizetype>(uvFromNow.size(), std::max<qint64>(0, passed)));
+        }
+    }
     qCDebug(lcApp) << "Showing the forecast kept at" << kept->savedAt.toString(Qt::ISODate);
-    m_root.showForecast(kept->document, uv.value, kept->uv, kept->savedAt, announce);
+    m_root.showForecast(now, uvFromNow, kept->uv, ForecastAge{why, kept->savedAt}, announce);
     return true;
 }
 
 void CourseFlow::showForecastFailure(const QString &message)
 {
     m_root.viewport()->show();
+    if (std::exchange(m_keptTooOld, false)) {
+        m_root.showFailure(tr("The forecast kept for %1 is too old to show, and no new one could be loaded. Try again "
+                              "in a moment.")
+                               .arg(messageName(m_courseObj.coursename)),
+                           [this, data = m_lastCourseData] { m_root.loadCourseForecast(data); });
+        return;
+    }
     m_root.showFailure(message, [this, data = m_lastCourseData] { m_root.loadCourseForecast(data); });
 }
 
 void CourseFlow::keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText,
-                              const QString &courseData)
+                              const QString &courseData, const QDateTime &from)
 {
-    m_forecastCache->save(courseId, document, uvText, QDateTime::currentDateTime(), courseData.toUtf8());
+    m_forecastCache->save(courseId, document, uvText, from, courseData.toUtf8());
 }
 
 QString CourseFlow::keptCourseDetail(const QString &courseId) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/screens.h"
 #include "service/courserecords.h"
 
 #include <QObject>
@@ -50,11 +51,12 @@ public:
     const CourseDetail &courseObj() const { return m_courseObj; }
     // announce: send the page view and the course event (not again when a
     // kept forecast stands in for a screen that failed).
-    bool showKeptForecast(bool announce = true);
+    // why: the kept forecast's origin, KeptOffline or KeptNoService.
+    bool showKeptForecast(bool announce = true, ForecastAge::Origin why = ForecastAge::Origin::KeptOffline);
     void showForecastFailure(const QString &message);
     // A forecast that could be shown is kept for a later offline view.
     void keepForecast(const QString &courseId, const QByteArray &document, const QByteArray &uvText,
-                      const QString &courseData);
+                      const QString &courseData, const QDateTime &from);
     // The detail answer of a course whose forecast is kept; empty otherwise.
     QString keptCourseDetail(const QString &courseId) const;
     const QString &lastCourseData() const { return m_lastCourseData; }
@@ -92,6 +94,7 @@ private:
     bool m_coursesParsed = false;
     CourseDetail m_courseObj;
     QString m_lastCourseData;
+    bool m_keptTooOld = false; // the last kept forecast looked for had no day left
 };
 
 } // namespace teesky

@@ -92,7 +92,7 @@ void Loadbar::showSpinner()
     update();
 }
 
-void Loadbar::showMessage(const QString &message, const QString &retryText)
+void Loadbar::showMessage(const QString &message, const QString &retryText, const QString &closeDescription)
 {
     m_message = true;
     m_timer->stop();
@@ -101,7 +101,7 @@ void Loadbar::showMessage(const QString &message, const QString &retryText)
     m_retry->setText(retryText);
     // Said with the button, so a screen reader gives the reason with it.
     m_retry->setAccessibleDescription(DisplayText::spoken(message));
-    m_close->setAccessibleDescription(tr("Closes this message"));
+    m_close->setAccessibleDescription(closeDescription);
     m_fontSize = 0;
     m_text->show();
     m_retry->show();

@@ -17,7 +17,8 @@ public:
     explicit Loadbar(QWidget *parent = nullptr);
 
     void showSpinner();
-    void showMessage(const QString &message, const QString &retryText);
+    void showMessage(const QString &message, const QString &retryText,
+                     const QString &closeDescription = tr("Closes this message"));
     bool isShowingMessage() const { return m_message; }
     QString messageText() const;
     // The height the message needs at this width, its text whole; the text

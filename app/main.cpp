@@ -12,6 +12,7 @@
 #include "device/keepawake.h"
 #include "device/locationfetcher.h"
 #include "forecast/courseforecast.h"
+#include "keyguard.h"
 #include "lifecycle.h"
 #include "loadbar.h"
 #include "search/searchcourse.h"
@@ -53,7 +54,15 @@ main::main(const AppSettings &settings, QWidget *parent)
         if (m_retry)
             m_retry();
     });
-    connect(_loadbar, &Loadbar::dismissed, this, [this] { layoutLoadbar(false); });
+    // A message with nothing behind it (the start failed) would leave a dead
+    // screen: its Close ends the app, as closing a phone app does.
+    connect(_loadbar, &Loadbar::dismissed, this, [this] {
+        layoutLoadbar(false);
+        if (!screenBehindMessage()) {
+            qCDebug(lcApp) << "Message closed with no screen behind it: the app ends";
+            emit exitRequested();
+        }
+    });
     m_viewport = new QScrollArea(this);
     m_viewport->setObjectName(QStringLiteral("viewport"));
     m_viewport->setFrameShape(QFrame::NoFrame);
@@ -87,6 +96,7 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
     new CaretRest(m_settings.caretRestMs, this);
+    new KeyGuard(this);
     // The window holds the focus until the golfer taps or tabs into a
     // control: a window that comes up gives it to no field, so no keyboard
     // pops up and no caret blinks at start.
@@ -196,10 +206,16 @@ void main::hideLoadbar()
     _loadbar->hide();
 }
 
+bool main::screenBehindMessage() const
+{
+    return forecastUp() || (m_searchCourse && m_searchCourse->parentWidget() == m_container && m_viewport->isVisible());
+}
+
 void main::showFailure(const QString &message, std::function<void()> retry)
 {
     m_retry = std::move(retry);
-    _loadbar->showMessage(message, tr("Try again"));
+    _loadbar->showMessage(message, tr("Try again"),
+                          screenBehindMessage() ? tr("Closes this message") : tr("Closes TeeSky"));
     layoutLoadbar(true);
     _loadbar->raise();
     _loadbar->show();
@@ -279,6 +295,16 @@ void main::showCourseLoading()
     m_registry.clear();
     showLoadbar();
     m_viewport->hide();
+    keepFocusVisible();
+}
+
+void main::keepFocusVisible()
+{
+    // A hidden control keeps the focus when nothing visible takes it: the
+    // window takes it instead, so that no key reaches the control.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus) && !focus->isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool main::forecastUp() const
@@ -298,7 +324,7 @@ void main::dropForecastScreen()
 }
 
 void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
-                        const QDateTime &offlineSince, bool announce)
+                        const ForecastAge &age, bool announce)
 {
     if (announce)
         m_tracker->trackPageview(QStringLiteral("CourseForecast"));
@@ -310,13 +336,19 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
 
     dropForecastScreen(); // never two: a new screen replaces the old one
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
-    if (offlineSince.isValid())
-        screen->setOfflineSince(offlineSince);
+    screen->setAge(age);
     m_courseForecast = screen;
     screen->hide();
-    const bool fresh = !offlineSince.isValid();
+    // Kept for a later offline view: what the service just sent, with the
+    // time it is from (a stale copy's own).
+    const bool fresh = !age.kept();
+    const QDateTime from = age.fresh() ? QDateTime::currentDateTime() : age.since;
+    connect(screen, &ForecastScreenBase::retryRequested, this, [this, screen] {
+        if (m_courseForecast == screen)
+            m_courseFlow->loadCourseForecast(m_courseFlow->lastCourseData());
+    });
     connect(screen, &ForecastScreenBase::allDone, this,
-            [this, screen, fresh, document, uvText, id = courseObj().id, course = m_courseFlow->lastCourseData()] {
+            [this, screen, fresh, from, document, uvText, id = courseObj().id, course = m_courseFlow->lastCourseData()] {
         if (screen->isVisible())
             return; // later renders change no visibility
         screen->show();
@@ -324,7 +356,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
         screen->takeFocus();
         // A forecast that could be shown is kept for a later offline view.
         if (fresh)
-            m_courseFlow->keepForecast(id, document, uvText, course);
+            m_courseFlow->keepForecast(id, document, uvText, course, from);
         emit forecastShown();
     });
     connect(screen, &ForecastScreenBase::failed, this, [this, screen, fresh](const QString &message) {

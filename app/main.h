@@ -146,12 +146,15 @@ private:
     friend class CourseFlow;
     void init();
     void layoutLoadbar(bool message);
+    void keepFocusVisible();
+    // Whether a screen the golfer can use lies under a message.
+    bool screenBehindMessage() const;
     // A course is loading: indicator up, search screen away.
     void showCourseLoading();
     // announce: send the page view and the course event (not again when a
     // kept forecast stands in for a screen that failed).
     void showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
-                      const QDateTime &offlineSince, bool announce = true);
+                      const ForecastAge &age, bool announce = true);
     void dropForecastScreen();
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);

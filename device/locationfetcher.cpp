@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QDBusConnectionInterface>
 #include <QFile>
 #include <QFileInfo>
@@ -52,20 +53,76 @@ QGeoPositionInfoSource *locationFetcher::systemSource(QObject *parent)
     return QGeoPositionInfoSource::createDefaultSource(parent);
 }
 
+namespace {
+
+QByteArray nmeaSentence(const QByteArray &body)
+{
+    char sum = 0;
+    for (char c : body)
+        sum ^= c;
+    return '$' + body + '*' + QByteArray::number(uchar(sum), 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+// The sentence's type without its talker: "GGA" of "$GNGGA,...".
+QByteArray sentenceType(const QByteArray &line)
+{
+    return line.size() >= 6 && line.startsWith('$') ? line.mid(3, 3) : QByteArray();
+}
+
+} // namespace
+
+QByteArray locationFetcher::readableNmea(const QByteArray &log)
+{
+    // ZDA (date and time) is left out: receivers stamp it on their own
+    // second, and Qt's reader then never hands on an epoch. Its date serves
+    // RMC sentences made for a log without them.
+    QList<QByteArray> lines = log.split('\n');
+    bool hasRmc = false;
+    for (const QByteArray &line : std::as_const(lines))
+        hasRmc = hasRmc || sentenceType(line.trimmed()) == "RMC";
+    QByteArray date = QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("ddMMyy")).toLatin1();
+    QByteArray out;
+    out.reserve(log.size());
+    for (const QByteArray &raw : std::as_const(lines)) {
+        const QByteArray line = raw.trimmed();
+        const QByteArray type = sentenceType(line);
+        if (type == "ZDA") {
+            const QList<QByteArray> f = line.left(line.indexOf('*')).split(',');
+            if (f.size() >= 5 && f[2].size() == 2 && f[3].size() == 2 && f[4].size() == 4)
+                date = f[2] + f[3] + f[4].right(2);
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        out += line + "\r\n";
+        if (type == "GGA" && !hasRmc) {
+            // GGA's time, place and fix quality as the RMC that Qt's reader
+            // dates its updates by.
+            const QList<QByteArray> f = line.left(line.indexOf('*')).split(',');
+            if (f.size() >= 7) {
+                const bool fixed = f[6].toInt() > 0;
+                out += nmeaSentence("GPRMC," + f[1] + ',' + (fixed ? "A" : "V") + ',' + f[2] + ',' + f[3] + ',' + f[4]
+                                    + ',' + f[5] + ",,," + date + ",,," + (fixed ? "A" : "N"));
+            }
+        }
+    }
+    return out;
+}
+
 QGeoPositionInfoSource *locationFetcher::nmeaLogSource(const QString &file, QObject *parent)
 {
-    if (!QFileInfo(file).isReadable()) {
+    QFile in(file);
+    constexpr qint64 kLargestLog = 64 * 1024 * 1024;
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestLog) {
         qCDebug(lcDevice) << "NMEA log cannot be read:" << file;
         return nullptr;
     }
-    // The plugin replays a file in simulation mode.
-    const QVariantMap parameters{{QStringLiteral("nmea.source"), QFileInfo(file).absoluteFilePath()}};
-    auto *source = qobject_cast<QNmeaPositionInfoSource *>(
-        QGeoPositionInfoSource::createSource(QStringLiteral("nmea"), parameters, parent));
-    if (!source) {
-        qCDebug(lcDevice) << "The NMEA position plugin is missing";
-        return nullptr;
-    }
+    // Qt's reader replays the log, made readable for it, in simulation mode.
+    auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
+    auto *log = new QBuffer(source);
+    log->setData(readableNmea(in.readAll()));
+    log->open(QIODevice::ReadOnly);
+    source->setDevice(log);
     source->setUserEquivalentRangeError(kNmeaRangeErrorMetres);
     return source;
 }

@@ -38,6 +38,10 @@ public:
     // Qt's NMEA reader replaying a log (NMEA 0183 sentences) at the pace of its
     // time stamps; none when the file cannot be read.
     static QGeoPositionInfoSource *nmeaLogSource(const QString &file, QObject *parent = nullptr);
+    // A log as Qt's reader takes it: ZDA sentences left out, and where the
+    // log has no RMC, one made from each GGA (dated by the ZDA before it, or
+    // today).
+    static QByteArray readableNmea(const QByteArray &log);
     // The same reader on a log of one fix at a place (GGA, GSA and RMC,
     // accurate to about 10 m), for a desktop run with a given position.
     static QGeoPositionInfoSource *nmeaFixSource(double latitude, double longitude, QObject *parent = nullptr);

@@ -105,7 +105,7 @@ void courseForecast::init()
         format->lineSpacing = kLineSpacing;
 
     // A kept forecast's note, then 4-7: name, separator and address.
-    placeCourseTexts(*this, m_offlineSince);
+    placeCourseTexts(*this, m_age);
 
     // 8. The document; the strip and the panels follow from it.
     if (!processForecast(forecast)) {
@@ -117,14 +117,21 @@ void courseForecast::init()
     placeDataCredits(*this);
 }
 
-QString courseForecast::offlineText(const QDateTime &savedAt)
+QString courseForecast::ageText(const ForecastAge &age)
 {
-    const QDate d = savedAt.date();
-    return tr("Offline: forecast from %1 %2-%3, %4")
-        .arg(dayNamesFULL().at(d.dayOfWeek() % 7))
-        .arg(d.day())
-        .arg(d.month())
-        .arg(savedAt.time().toString(QStringLiteral("HH:mm")));
+    const QDateTime &at = age.since;
+    const QDate d = at.date();
+    const QString time = at.time().toString(QStringLiteral("HH:mm"));
+    const QString when = tr("%1 %2-%3, %4").arg(dayNamesFULL().at(d.dayOfWeek() % 7)).arg(d.day()).arg(d.month()).arg(time);
+    switch (age.origin) {
+    case ForecastAge::Origin::Fresh: return QString();
+    case ForecastAge::Origin::KeptOffline: return tr("Offline: forecast from %1").arg(when);
+    case ForecastAge::Origin::KeptNoService:
+        return tr("The service is not answering right now: forecast from %1").arg(when);
+    case ForecastAge::Origin::StaleCopy:
+        return tr("Forecast from %1").arg(d == QDate::currentDate() ? time : when);
+    }
+    return QString();
 }
 
 bool courseForecast::processForecast(const QByteArray &document)
@@ -406,7 +413,7 @@ void courseForecast::createSessions()
         if (k >= positions.size())
             break;
         const UvEntry uv = k < uvObj.size() ? uvObj[k] : UvEntry{QString(), std::nan("")};
-        auto *panel = new dayForecast(positions[k], this, 0, width, uv, data().valuesPerDate);
+        auto *panel = new dayForecast(panelPoint(data(), positions[k]), this, 0, width, uv, data().valuesPerDate);
         panel->setParent(this);
         panel->show();
         m_sessions.append(panel);

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+class QPushButton;
+
 namespace teesky {
 
 class dayForecast;
@@ -43,10 +45,11 @@ public:
     ~courseForecast() override;
 
     void splitBitmap() override;
-    void setOfflineSince(const QDateTime &savedAt) override { m_offlineSince = savedAt; }
+    void setAge(const ForecastAge &age) override { m_age = age; }
     void takeFocus() override;
-    // "Offline: forecast from Wednesday 23-12, 09:14"
-    static QString offlineText(const QDateTime &savedAt);
+    // "Offline: forecast from Wednesday 23-12, 09:14", "The service is not
+    // answering right now: forecast from …", "Forecast from 14:05" (today's).
+    static QString ageText(const ForecastAge &age);
     // An icon request has ended; the loader is named "entry<block>".
     void loadImgComplete(Loader *loader);
     // Shows the symbol's icon in a panel's image control, from the same one
@@ -92,6 +95,7 @@ public:
     QLabel *clubAddress = nullptr;
     QLabel *offlineNote = nullptr;
     QLabel *dataCredits = nullptr;
+    QPushButton *retryButton = nullptr; // beside a kept forecast's note
     lineChart *temperatureChart = nullptr;
     lineChart *windspeedChart = nullptr;
     std::shared_ptr<ChartLabels> graphlabelPositionArray = std::make_shared<ChartLabels>();
@@ -133,7 +137,7 @@ private:
     void placeIcon(int block, const QImage &image);
 
     QPointer<Root> m_root;
-    QDateTime m_offlineSince;
+    ForecastAge m_age;
     ForecastReader m_reader;
     LayOutOnce m_built;
     bool m_readySent = false;

@@ -6,6 +6,7 @@
 #include "header.h"
 
 #include <QPainter>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -32,18 +33,47 @@ private:
 };
 } // namespace
 
-void placeCourseTexts(courseForecast &screen, const QDateTime &offlineSince)
+void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
 {
     Root *r = screen.root();
     const ColorScheme &scheme = r->colorScheme();
-    // A kept forecast says so, and from when.
-    if (offlineSince.isValid()) {
+    // A forecast that is not fresh says so, and from when; a kept one can
+    // be asked for again from here.
+    if (!age.fresh() && age.since.isValid()) {
         TextFormat note = screen.clubAddressFormat;
         note.size = scheme.smallTextSize;
-        screen.offlineNote = textField(&screen, note, courseForecast::offlineText(offlineSince));
+        const int y = screen._header->height() + int(std::lround(r->dpToPixels(6, Axis::Y)));
+        int noteWidth = r->stagePercentage(Axis::X, 100);
+        screen.offlineNote = textField(&screen, note, courseForecast::ageText(age));
         screen.offlineNote->setObjectName(QStringLiteral("offlineNote"));
-        screen.offlineNote->setGeometry(0, screen._header->height() + int(std::lround(r->dpToPixels(6, Axis::Y))),
-                                        r->stagePercentage(Axis::X, 100), screen.offlineNote->sizeHint().height());
+        const int margin = r->stagePercentage(Axis::X, 2);
+        // One line where it fits, else two: the whole text, never cut.
+        screen.offlineNote->setWordWrap(true);
+        const int lineHeight = screen.offlineNote->fontMetrics().height();
+        int noteHeight = lineHeight;
+        if (age.kept()) {
+            auto *retry = new QPushButton(QObject::tr("Try again"), &screen);
+            retry->setObjectName(QStringLiteral("retry_btn"));
+            retry->setAccessibleDescription(courseForecast::ageText(age));
+            QFont f(scheme.lightFont);
+            f.setPixelSize(scheme.smallTextSize);
+            retry->setFont(f);
+            retry->setStyleSheet(QStringLiteral(
+                "QPushButton { color: white; background: rgba(0,153,0,200); border: none; border-radius: 6px;"
+                " padding: 2px 10px; }"
+                "QPushButton:pressed { background: rgba(0,120,0,230); }"));
+            const QSize hint = retry->sizeHint();
+            retry->setGeometry(noteWidth - margin - hint.width(), y - (hint.height() - lineHeight) / 2, hint.width(),
+                               hint.height());
+            noteWidth = retry->x() - margin;
+            QObject::connect(retry, &QPushButton::clicked, &screen, &ForecastScreenBase::retryRequested);
+            screen.retryButton = retry;
+        }
+        noteWidth -= margin;
+        noteHeight = std::max(noteHeight, screen.offlineNote->heightForWidth(noteWidth));
+        screen.offlineNote->setGeometry(margin, y, noteWidth, noteHeight);
+        if (screen.retryButton)
+            screen.retryButton->move(screen.retryButton->x(), y + (noteHeight - screen.retryButton->height()) / 2);
     }
 
     // 4-7. Name, separator and address.

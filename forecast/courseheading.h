@@ -1,13 +1,13 @@
 #pragma once
 
-class QDateTime;
-
 namespace teesky {
 
 class courseForecast;
+struct ForecastAge;
 
-// Below the header: the note of a kept forecast (when offlineSince is
-// valid), the course's name, a separator and the address.
-void placeCourseTexts(courseForecast &screen, const QDateTime &offlineSince);
+// Below the header: the note of a forecast that is not fresh (with "Try
+// again" beside a kept one's), the course's name, a separator and the
+// address.
+void placeCourseTexts(courseForecast &screen, const ForecastAge &age);
 
 } // namespace teesky

@@ -158,6 +158,19 @@ bool hasAnythingToShow(const ForecastData &d)
     return finite >= 2;
 }
 
+// A day's position is the ordinal of its first point at or after 12:00, and
+// the panel reads the point after it. When that point is on the next day
+// (the day's last hour, or the document's last point), the panel reads the
+// chosen point itself, so that each panel stays on its own day.
+int panelPoint(const ForecastData &d, int ordinal)
+{
+    if (ordinal < 1 || ordinal > d.dates.size())
+        return ordinal;
+    if (ordinal == d.dates.size() || d.dates.at(ordinal).date() != d.dates.at(ordinal - 1).date())
+        return ordinal - 1;
+    return ordinal;
+}
+
 double numberAt(const QStringList &list, qsizetype index)
 {
     return index >= 0 && index < list.size() ? textToNumber(list.at(index)) : kNaN;

@@ -61,6 +61,9 @@ double cloudsOfSymbol(double symbol);
 // The number a text of the list stands for (NaN when there is none), and
 // the mean of a list's numbers (NaN for an empty list).
 double numberAt(const QStringList &list, qsizetype index);
+// The point a day panel reads, from the day's position (an ordinal) in
+// dayForecastPositions.
+int panelPoint(const ForecastData &d, int ordinal);
 double meanOf(const QStringList &list);
 
 // The precipitation measure P of the day of dates[pos].

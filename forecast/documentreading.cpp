@@ -4,6 +4,7 @@
 #include "readertext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -236,6 +237,7 @@ const DocumentReading::Read *DocumentReading::stampOf(const char *text)
         if (s.time.date() == QDate(f[0], f[1], f[2]))
             m_offset = naive - s.ms;
     } else { // moved out of a daylight-saving gap, or 24:00
+        s.skipped = f[3] < 24;
         s.day = s.time.date().day();
         s.month0 = s.time.date().month() - 1;
         s.hour = s.time.time().hour();
@@ -274,6 +276,16 @@ bool DocumentReading::readEntries()
             qCDebug(lcForecast).noquote() << "Forecast entry dropped:" << why;
             if (firstDropped.isEmpty())
                 firstDropped = why;
+            continue;
+        }
+        // An entry from a reading that names no instant (the hour the clocks
+        // skip) stands on the next real reading's instant: a period would
+        // have the wrong length (or none), a point would share its time with
+        // the next hour's. Such an entry is left out, and costs only its own
+        // hour; a lone point in the gap stays, moved on.
+        if (readFrom->stamp.skipped && (!point || pointFollowsAt(node, readFrom->stamp.ms))) {
+            qCDebug(lcForecast).noquote() << "Forecast entry" << index + 1 << "from a skipped clock reading left out:"
+                                          << QString::fromUtf8(from.value()).left(40);
             continue;
         }
         ++m_entryCount;
@@ -319,6 +331,7 @@ bool DocumentReading::readEntries()
             m_later.push_back(e);
         if (point) {
             d.dates.append(e.from->time);
+            d.pointReadings.append(m_readings);
             if (e.from->hour >= 12 && d.dayForecastPositions.size() < 5 && e.from->day != m_lastPositionDay) {
                 d.dayForecastPositions.append(int(d.dates.size()));
                 m_lastPositionDay = e.from->day;
@@ -340,6 +353,22 @@ QString DocumentReading::farFromClock(const std::vector<Entry> &entries) const
     }
     return QStringLiteral("every time stamp is more than a year from the device's clock (%1, the first %2)")
         .arg(m_clock.toString(Qt::ISODate), entries.front().from->time.toString(Qt::ISODate));
+}
+
+// Whether one of the next point entries stands at this instant.
+bool DocumentReading::pointFollowsAt(pugi::xml_node node, qint64 ms)
+{
+    constexpr int kLookAhead = 64; // entries: an hour's points and periods
+    int seen = 0;
+    for (pugi::xml_node n = nextElement(node); n && seen < kLookAhead; n = nextElement(n), ++seen) {
+        const char *from = n.attribute("from").value();
+        if (std::strcmp(from, n.attribute("to").value()) != 0)
+            continue;
+        const Read *r = stampOf(from);
+        if (r && r->impossible.isEmpty() && r->stamp.ms == ms)
+            return true;
+    }
+    return false;
 }
 
 // The entry's values are the children of all its location children, in
@@ -380,6 +409,7 @@ void DocumentReading::countDuration(const Entry &e, int precipitations)
 int DocumentReading::readPoint(const Entry &e)
 {
     int precipitations = 0;
+    m_readings = {};
     forEachValue(e, [&](const pugi::xml_node &value) {
         const std::size_t element = elementNamed(value.name());
         if (element == kNoElement)
@@ -400,6 +430,7 @@ int DocumentReading::readPoint(const Entry &e)
             const QString &value = m_texts.text(text);
             d.list(PointElement(element)).append(value);
             save(*e.from, value, element);
+            keepReading(element, value);
             if (element == kTemperature)
                 m_temperatures.append(attributeNumber(text));
             else if (element == kWindSpeed)
@@ -407,6 +438,22 @@ int DocumentReading::readPoint(const Entry &e)
         }
     });
     return precipitations;
+}
+
+// The point's first value of each element the hourly grade reads.
+void DocumentReading::keepReading(std::size_t element, const QString &text)
+{
+    double *slot = nullptr;
+    switch (PointElement(element)) {
+    case PointElement::Temperature: slot = &m_readings.temperature; break;
+    case PointElement::WindSpeed: slot = &m_readings.windSpeed; break;
+    case PointElement::WindGust: slot = &m_readings.windGust; break;
+    case PointElement::Fog: slot = &m_readings.fog; break;
+    case PointElement::Cloudiness: slot = &m_readings.cloudiness; break;
+    default: return;
+    }
+    if (std::isnan(*slot))
+        *slot = textToNumber(text);
 }
 
 // The end of pass 1: the distinct durations in order.

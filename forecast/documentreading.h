@@ -40,6 +40,7 @@ private:
         int day = 0;
         int month0 = 0;
         int hour = 0;
+        bool skipped = false; // a clock reading the zone skips (moved on to the next real one)
     };
     // A stamp that fits the pattern but names no real clock reading (31
     // April, hour 25) is kept with what is wrong with it.
@@ -72,6 +73,7 @@ private:
     };
 
     const Read *stampOf(const char *text);
+    bool pointFollowsAt(pugi::xml_node node, qint64 ms);
     bool reject(const QString &reason);
     QString farFromClock(const std::vector<Entry> &entries) const;
     template <typename F>
@@ -83,6 +85,7 @@ private:
     void readPeriodValues(const Entry &e);
     void save(const Stamp &at, const QString &text, std::size_t element);
     void passOver(std::size_t element, const char *text);
+    void keepReading(std::size_t element, const QString &text);
 
     ForecastData &d;
     QList<double> &m_temperatures;
@@ -109,6 +112,7 @@ private:
     std::vector<Entry> m_later; // for pass 2
     TextCache m_texts;
     int m_passedOver = 0;
+    PointReadings m_readings; // of the point being read
 
     // Pass 1's state.
     QList<double> m_durations;

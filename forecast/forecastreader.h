@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 namespace teesky {
@@ -16,9 +17,24 @@ namespace teesky {
 // What the forecast screen reads out of one forecast document. Value lists
 // hold the attribute texts exactly as the document has them; positions and
 // ordinals count from 1.
+// The values the hourly grade reads of one point entry, each from the
+// point itself: NaN where the point has no such element. The value lists
+// hold only the points that carry an element, so a position in them is no
+// hour.
+struct PointReadings
+{
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double temperature = kNone;
+    double windSpeed = kNone; // Beaufort
+    double windGust = kNone;  // m/s
+    double fog = kNone;
+    double cloudiness = kNone;
+};
+
 struct ForecastData
 {
     QList<QDateTime> dates;
+    QList<PointReadings> pointReadings; // alongside dates
     QStringList temperature;
     QStringList windDirection;
     QStringList windSpeed; // Beaufort numbers

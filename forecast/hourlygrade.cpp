@@ -108,6 +108,7 @@ QList<HourGrade> hourlyGrades(const ForecastData &d)
             continue;
         const qint64 ms = start.toMSecsSinceEpoch();
         const qsizetype j = pointAt.value(ms, -1);
+        const PointReadings own = j >= 0 && j < d.pointReadings.size() ? d.pointReadings.at(j) : PointReadings{};
         const QMap<QString, QStringList> day = d.valuesPerDate.value(ForecastReader::textDayKey(start));
 
         HourGrade h;
@@ -118,20 +119,20 @@ QList<HourGrade> hourlyGrades(const ForecastData &d)
         // every period of the day were like this one.
         const double dayPeriods = double(d.datesPositions.value(ForecastReader::numericDayKey(start)).size());
         in.P = textToNumber(d.precipitation.at(i)) / (0.4 * L) * 3 * dayPeriods;
-        const double wind = numberAt(d.windSpeed, j);
+        const double wind = own.windSpeed;
         in.W = std::isnan(wind) ? 0 : roundHalfUp(wind);
-        h.gust = numberAt(d.windGust, j);
+        h.gust = own.windGust;
         if (!std::isnan(h.gust) && h.gust >= 0)
             in.W = std::max(in.W, double(beaufortOf(h.gust / kGustFactor)));
         in.S = textToNumber(d.forecastSymbolsByDate.value(ms));
-        in.T = numberAt(d.temperature, j);
+        in.T = own.temperature;
         // Fog and clouds as the day's rating takes them when missing.
-        in.F = numberAt(d.fog, j);
+        in.F = own.fog;
         if (std::isnan(in.F))
             in.F = meanOf(day.value(elementKey(PointElement::Fog)));
         if (std::isnan(in.F))
             in.F = 0;
-        in.C = numberAt(d.cloudiness, j);
+        in.C = own.cloudiness;
         if (std::isnan(in.C))
             in.C = meanOf(day.value(elementKey(PointElement::Cloudiness)));
         if (std::isnan(in.C))

@@ -255,7 +255,9 @@ void searchCourse::pick(const QString &id)
             m_root->loadCourseForecast(kept);
         } else if (!request->succeeded() || answer.size() >= kShortestCourseAnswer) {
             qCDebug(lcSearch) << "Course answer unusable:" << request->error().message << answer.left(40);
-            m_root->showFailure(tr("This course could not be loaded. Check your connection and try again."),
+            m_root->showFailure(request->error().kind == LoadError::HttpStatus
+                                    ? tr("The service is not answering right now: this course could not be loaded. Try again in a moment.")
+                                    : tr("This course could not be loaded. Check your connection and try again."),
                                 [this, id] {
                                     m_root->hideLoadbar();
                                     pick(id);

@@ -2,8 +2,10 @@
 
 #include "app/core/displaytext.h"
 #include "app/core/focusring.h"
+#include "rowlistaccessible.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
@@ -103,6 +105,11 @@ private:
 TouchList::TouchList(int rowHeight, QWidget *parent)
     : QWidget(parent), m_rowHeight(std::max(8, rowHeight)), m_view(new QListView(this)), m_model(new RowModel(this))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(rowListFactory);
+        return true;
+    }();
+    Q_UNUSED(factory);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new RowDelegate(m_model, m_rowHeight, m_view));
     m_view->setFrameShape(QFrame::NoFrame);

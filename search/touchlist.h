@@ -41,6 +41,9 @@ public:
     // margins and the gaps between rows.
     static int heightForRows(int rows, int rowHeight);
 
+    // Picks a row as a tap does (the screen reader's "Press").
+    void pressRow(int row) { selectRow(row); }
+
     static constexpr int kMargin = 2;
     static constexpr int kGap = 2;
     static constexpr int kTapDistance = 12;

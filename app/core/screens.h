@@ -29,6 +29,22 @@ public:
     virtual void takeFocus() {}
 };
 
+// Where a forecast that is not fresh from the service comes from, and from
+// when.
+struct ForecastAge
+{
+    enum class Origin {
+        Fresh,         // just answered
+        KeptOffline,   // the app's kept copy: no connection
+        KeptNoService, // the app's kept copy: the service answered with an error
+        StaleCopy,     // the service's own old copy (Warning: 110, Age)
+    };
+    Origin origin = Origin::Fresh;
+    QDateTime since;
+    bool fresh() const { return origin == Origin::Fresh; }
+    bool kept() const { return origin == Origin::KeptOffline || origin == Origin::KeptNoService; }
+};
+
 // What the controller drives on a forecast screen.
 class ForecastScreenBase : public QWidget
 {
@@ -38,8 +54,9 @@ public:
 
     // Renders the strip again and signals allDone at its end.
     virtual void splitBitmap() = 0;
-    // The forecast shown is a kept one from this time: the network failed.
-    virtual void setOfflineSince(const QDateTime &) {}
+    // The forecast shown is not fresh: said under the header, with "Try
+    // again" for a kept one.
+    virtual void setAge(const ForecastAge &) {}
     // Gives the keyboard focus to the screen's first control.
     virtual void takeFocus() {}
 
@@ -47,6 +64,8 @@ signals:
     void allDone();
     // The document could not be shown; the text says why, for the user.
     void failed(const QString &message);
+    // The golfer asks for the forecast again (from a kept one's note).
+    void retryRequested();
 };
 
 } // namespace teesky

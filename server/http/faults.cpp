@@ -31,6 +31,14 @@ bool FaultPlan::add(const QString &rule, QString *error)
             *error = QStringLiteral("bad delay in --fault %1").arg(rule);
             return false;
         }
+    } else if (mode.startsWith(QLatin1String("stale:"))) {
+        bool ok = false;
+        fault.mode = Fault::Stale;
+        fault.staleSeconds = mode.mid(6).toInt(&ok);
+        if (!ok || fault.staleSeconds < 0) {
+            *error = QStringLiteral("bad age in --fault %1").arg(rule);
+            return false;
+        }
     } else if (modes.contains(mode)) {
         fault.mode = modes.value(mode);
     } else {

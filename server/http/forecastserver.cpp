@@ -443,6 +443,17 @@ Answer applyFault(const Fault &fault, Endpoint endpoint, Answer answer)
     case Fault::Delay:
     case Fault::Drop:
         return answer;
+    case Fault::Stale: {
+        // As a cache in front answers from a copy past its lifetime of an hour.
+        constexpr int kLifetime = 3600;
+        const QDateTime expired = QDateTime::currentDateTimeUtc().addSecs(kLifetime - fault.staleSeconds);
+        answer.headers.append(qMakePair(QByteArray("Age"), QByteArray::number(fault.staleSeconds)));
+        answer.headers.append(qMakePair(QByteArray("Warning"), QByteArray("110 - \"Response is Stale\"")));
+        answer.headers.append(qMakePair(QByteArray("Cache-Control"), "max-age=" + QByteArray::number(kLifetime)));
+        answer.headers.append(qMakePair(
+            QByteArray("Expires"), QLocale::c().toString(expired, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1()));
+        return answer;
+    }
     case Fault::Status500:
         return text(500, "Internal Server Error\n");
     case Fault::Truncate:

@@ -105,6 +105,8 @@ private slots:
     void ringOnlyWhileTheKeyboardIsUsed();
     void failureBoxByKeyboard();
     void panelShowsOnlyItsPage();
+    void keysWhileACourseLoadsGoNowhere();
+    void rowOpensThroughTheScreenReader();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &service = QString(), bool searchComes = true);
@@ -208,6 +210,26 @@ void TestAccessibility::searchScreenByKeyboard()
     QWidget *close = QApplication::focusWidget();
     QVERIFY(close && close->isVisible());
     QCOMPARE(of(close)->text(QAccessible::Name), QStringLiteral("Close"));
+    // It is modal for the keyboard: Tab stays on Close, and Enter and typed
+    // keys reach nothing under it.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_T}) {
+        QTest::keyClick(root->windowHandle(), key);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+    QTest::qWait(200);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!root->forecastScreen());
+    QCOMPARE(input->text(), QString());
+    // Only one object reports the focus.
+    QList<QAccessibleInterface *> all;
+    collect(of(root.get()), all);
+    QStringList focused;
+    for (QAccessibleInterface *iface : std::as_const(all)) {
+        if (iface->state().focused)
+            focused << iface->text(QAccessible::Name);
+    }
+    QCOMPARE(focused, QStringList{QStringLiteral("Close")});
     QTest::keyClick(close, Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), input);
 }
@@ -464,6 +486,83 @@ void TestAccessibility::panelShowsOnlyItsPage()
     QTRY_COMPARE(panel->slide()->state(), QAbstractAnimation::Stopped);
     QVERIFY(showing("UVText"));
     QVERIFY(!showing("ratingText"));
+}
+
+// A result row as a screen reader uses it: its default action opens the
+// course, and asking for the focus puts the keys on it.
+void TestAccessibility::rowOpensThroughTheScreenReader()
+{
+    auto root = makeRoot();
+    auto *search = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(search);
+    search->typeSearch(QStringLiteral("old"));
+    QTRY_VERIFY(search->resultsList()->isVisible() && search->resultsList()->rows().size() >= 2);
+    const QList<ListRow> rows = search->resultsList()->rows();
+    QAccessibleInterface *list = of(search->resultsList()->view());
+    QCOMPARE(list->childCount(), int(rows.size()));
+    QAccessibleInterface *second = list->child(1);
+    QVERIFY(second);
+    QCOMPARE(list->indexOfChild(second), 1);
+    QCOMPARE(second->parent(), list);
+    QVERIFY(second->state().focusable && !second->state().focused);
+    QAccessibleActionInterface *actions = second->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().first(), QAccessibleActionInterface::pressAction());
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    QCOMPARE(actions->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+             QStringLiteral("Opens this course's forecast"));
+
+    // Focus: the keys are on that row, and it alone says so.
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), search->resultsList()->view());
+    QCOMPARE(search->resultsList()->view()->currentIndex().row(), 1);
+    QVERIFY(second->state().focused && !list->child(0)->state().focused);
+    QCOMPARE(list->focusChild(), second);
+
+    // Press: the row's course opens.
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shown.wait(15000));
+    QCOMPARE(root->courseObj().id, rows[1].data);
+}
+
+// Keys typed while a course loads (its forecast slowed) reach no hidden
+// field and open nothing else; under the new forecast neither.
+void TestAccessibility::keysWhileACourseLoadsGoNowhere()
+{
+    ServiceProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--now"), QStringLiteral("2026-05-20T09:00:00Z"), QStringLiteral("--fault"),
+                        QStringLiteral("forecast=delay:2500")}));
+    auto root = makeRoot(slow.baseUrl());
+    auto *search = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(search);
+    QLineEdit *input = search->input();
+    input->setFocus();
+    QTest::keyClicks(input, QStringLiteral("old course"));
+    QTRY_VERIFY(!search->resultsList()->rows().isEmpty());
+    const QString first = search->resultsList()->rows().first().data;
+    QSignalSpy shown(root.get(), &main::forecastShown);
+    QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(root->_loadbar->isVisible() && !root->viewport()->isVisible());
+    const auto typeIntoWindow = [&root](const QString &text) {
+        for (QChar c : text)
+            QTest::keyClick(root->windowHandle(), c.toLatin1());
+        QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+    };
+    const QString typed = input->text(); // as the pick left it
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!focus || focus->isVisible(), qPrintable(focus ? focus->objectName() : QString()));
+    typeIntoWindow(QStringLiteral("carn"));
+    QCOMPARE(input->text(), typed);
+    QVERIFY(shown.wait(15000));
+    QCOMPARE(root->courseObj().id, first);
+    // Under the forecast the search field is out of reach as well.
+    typeIntoWindow(QStringLiteral("troon"));
+    QTest::qWait(300);
+    QCOMPARE(input->text(), typed);
+    QCOMPARE(root->courseObj().id, first);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -290,7 +290,7 @@ void TestController::failedCourseListOffersRetry()
 void TestController::failedForecastKeepsSearchUsable()
 {
     ServiceProcess broken;
-    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("uv=invalid")}));
+    QVERIFY(broken.start({QStringLiteral("--fault"), QStringLiteral("forecast=invalid")}));
     auto root = makeRoot(broken.baseUrl());
     QSignalSpy search(root.get(), &main::searchShown);
     QSignalSpy failure(root.get(), &main::failureShown);
@@ -337,7 +337,7 @@ void TestController::failureBoxFitsItsText()
     root->loadCourseForecast(QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson()));
     QVERIFY(failure.wait(10000));
     const QString message = failure.last().at(0).toString();
-    QVERIFY(message.startsWith(QStringLiteral("The forecast for ")));
+    QVERIFY(message.contains(QStringLiteral("the forecast for "), Qt::CaseInsensitive));
     QVERIFY(message.size() < 200); // a name no screen can show is shortened
 
     Loadbar *box = root->_loadbar;

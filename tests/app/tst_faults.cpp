@@ -318,9 +318,13 @@ void TestFaults::fault()
         QTRY_VERIFY_WITH_TIMEOUT(searchShown.count() == 1, wait);
         QVERIFY(openFirstRow(root.get(), QStringLiteral("old course")));
         QTRY_VERIFY_WITH_TIMEOUT(failure.count() + forecastShown.count() > 0, wait);
-        if (endpoint == QLatin1String("uv") && mode == QLatin1String("empty")) {
-            QCOMPARE(forecastShown.count(), 1); // an empty UV list is still a list
+        if (endpoint == QLatin1String("uv")) {
+            // The UV list only adds to the panels: the new forecast shows, fresh,
+            // with no UV number, whatever became of the list.
+            QTRY_COMPARE_WITH_TIMEOUT(forecastShown.count(), 1, wait);
+            QVERIFY(failure.isEmpty());
             auto *screen = qobject_cast<courseForecast *>(root->forecastScreen());
+            QVERIFY(!screen->offlineNote);
             QVERIFY(screen->sessions().first()->upperSession()->label("UVText")->text().endsWith(QStringLiteral("N/A")));
             see(QStringLiteral("forecast, UV shown as N/A"));
         } else {

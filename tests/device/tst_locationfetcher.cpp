@@ -2,6 +2,7 @@
 #include "device/locationfetcher.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <cmath>
@@ -28,6 +29,8 @@ private slots:
     void nmeaAccuracy_data();
     void nmeaAccuracy();
     void nmeaFixFromPosition();
+    void nmeaSentenceSets_data();
+    void nmeaSentenceSets();
 };
 
 void TestLocationFetcher::initTestCase()
@@ -185,6 +188,57 @@ void TestLocationFetcher::nmeaFixFromPosition()
     QVERIFY(detected.wait(10000));
     QVERIFY(std::abs(*fetcher.position().latitude + 33.8688) < 1e-6);
     QVERIFY(std::abs(*fetcher.position().longitude - 151.2093) < 1e-6);
+}
+
+// Receivers send different sets of sentences per epoch: with a ZDA (date
+// and time) among them, or GGA and GSA without RMC. Each set that carries a
+// position and both dilutions gives the fix.
+void TestLocationFetcher::nmeaSentenceSets_data()
+{
+    QTest::addColumn<bool>("rmc");
+    QTest::addColumn<bool>("zda");
+    QTest::newRow("GGA, GSA, RMC and ZDA") << true << true;
+    QTest::newRow("ZDA first, then GGA, GSA and RMC") << true << true;
+    QTest::newRow("ZDA first, of the next second") << true << true;
+    QTest::newRow("GGA and GSA, no RMC") << false << false;
+    QTest::newRow("GGA, GSA and ZDA, no RMC") << false << true;
+}
+
+void TestLocationFetcher::nmeaSentenceSets()
+{
+    QFETCH(bool, rmc);
+    QFETCH(bool, zda);
+    const bool zdaFirst = QByteArray(QTest::currentDataTag()).startsWith("ZDA first");
+    const auto sentence = [](const QByteArray &body) -> QByteArray {
+        char sum = 0;
+        for (char c : body)
+            sum ^= c;
+        return '$' + body + '*' + QByteArray::number(uchar(sum), 16).rightJustified(2, '0').toUpper() + "\r\n";
+    };
+    QByteArray log;
+    for (int i = 0; i < 4; ++i) {
+        const QTime t(8, 1, i);
+        QByteArray epoch;
+        for (const QByteArray &line : locationFetcher::nmeaFix(56.343, -2.803, 1.2, 1.6, t).split('\n')) {
+            if (line.trimmed().isEmpty() || (!rmc && line.startsWith("$GPRMC")))
+                continue;
+            epoch += line + '\n';
+        }
+        const QTime stamped = QByteArray(QTest::currentDataTag()).endsWith("next second") ? t.addSecs(1) : t;
+        const QByteArray date = sentence("GPZDA," + stamped.toString(QStringLiteral("HHmmss")).toLatin1() + ",15,06,2024,,");
+        if (zda)
+            epoch = zdaFirst ? date + epoch : epoch + date;
+        log += epoch;
+    }
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(log);
+    file.close();
+    locationFetcher fetcher(locationFetcher::nmeaLogSource(file.fileName()));
+    QSignalSpy detected(&fetcher, &locationFetcher::POSITION_DETECTED);
+    QVERIFY(detected.wait(10000));
+    QVERIFY(std::abs(*fetcher.position().latitude - 56.343) < 1e-6);
+    QVERIFY(std::abs(*fetcher.position().longitude + 2.803) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestLocationFetcher)

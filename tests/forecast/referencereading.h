@@ -65,6 +65,7 @@ inline ReferenceResult referenceReading(const QByteArray &document)
     {
         QDateTime time;
         int day = 0, month0 = 0, hour = 0;
+        bool skipped = false; // a reading the zone skips
         qint64 ms() const { return time.toMSecsSinceEpoch(); }
     };
     struct Entry
@@ -82,6 +83,7 @@ inline ReferenceResult referenceReading(const QByteArray &document)
         s.day = same ? f[2] : s.time.date().day();
         s.month0 = same ? f[1] - 1 : s.time.date().month() - 1;
         s.hour = same ? f[3] : s.time.time().hour();
+        s.skipped = !same && f[3] < 24;
         return s;
     };
     // Each distinct stamp text is read once, in document order: the C
@@ -123,6 +125,20 @@ inline ReferenceResult referenceReading(const QByteArray &document)
             if (firstDropped.isEmpty())
                 firstDropped = why;
             continue;
+        }
+        // An entry from a skipped reading is left out, but a lone point in
+        // the gap: none of the next 64 entries is a point at its instant.
+        if (fromStamp.skipped) {
+            bool follows = false;
+            for (qsizetype k = index + 1; k < product.size() && k <= index + 64 && !follows; ++k) {
+                const QString nextFrom = QString::fromUtf8(product[k].attribute("from").value());
+                if (nextFrom != QString::fromUtf8(product[k].attribute("to").value()))
+                    continue;
+                const auto f = findStamp(nextFrom.utf16(), nextFrom.size());
+                follows = f && impossibleStamp(*f).isEmpty() && cachedStamp(nextFrom, *f).ms() == fromStamp.ms();
+            }
+            if (fromText != toText || follows)
+                continue;
         }
         entries.append({node, fromStamp, toStamp, fromText == toText});
     }

@@ -117,6 +117,8 @@ private slots:
     void panelWind_data();
     void panelWind();
     void panelGustAndTeeTime();
+    void onePanelPerComingDay_data();
+    void onePanelPerComingDay();
     void panelSlideAndTint();
     void panelDaylight_data();
     void panelDaylight();
@@ -144,6 +146,30 @@ private:
     QTemporaryDir m_pinned;
     std::unique_ptr<QTemporaryDir> m_store;
 };
+
+void TestCourseForecast::onePanelPerComingDay_data()
+{
+    QTest::addColumn<QString>("now"); // the service's clock; St Andrews keeps UTC in December
+    QTest::newRow("22:00") << "2026-12-25T22:00:00Z";
+    QTest::newRow("23:00, the last hour of the day") << "2026-12-25T23:00:00Z";
+    QTest::newRow("23:30") << "2026-12-25T23:30:00Z";
+}
+
+// Late in the evening today has only an hour or two left: it still gets its
+// panel, and every panel is another day, in order.
+void TestCourseForecast::onePanelPerComingDay()
+{
+    QFETCH(QString, now);
+    ServiceProcess late;
+    QVERIFY(late.start({QStringLiteral("--now"), now}));
+    auto root = makeRoot(late.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    QCOMPARE(screen->sessions().size(), 3);
+    const QDate today(2026, 12, 25);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(screen->sessions().at(k)->summary().date.date(), today.addDays(k));
+}
 
 void TestCourseForecast::tilesAreCutFromOneRender_data()
 {
@@ -1311,8 +1337,14 @@ void TestCourseForecast::panelDaylight()
         QCOMPARE(rise->text(), mark + d.sunrise.toString(QStringLiteral("HH:mm")));
         QCOMPARE(set->text(), mark + d.sunset.toString(QStringLiteral("HH:mm")));
         if (riseHour >= 0) {
-            QCOMPARE(d.sunrise.time().hour(), riseHour);
-            QCOMPARE(d.sunset.time().hour(), setHour);
+            // In that hour, or minutes before it: the first panel can be the
+            // evening before (23:00 in Hawaii), whose sunset is just before 19:00.
+            const auto inHour = [](const QDateTime &t, int hour) {
+                const int m = t.time().msecsSinceStartOfDay() / 60000;
+                return m >= hour * 60 - 15 && m < hour * 60 + 60;
+            };
+            QVERIFY(inHour(d.sunrise, riseHour));
+            QVERIFY(inHour(d.sunset, setHour));
         }
     }
 

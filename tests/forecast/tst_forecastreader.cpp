@@ -71,6 +71,8 @@ private slots:
     void stampIsLocalClock();
     void daylightSavingStraddle();
     void generatedDocument();
+    void changeOfClockCostsOneHour_data();
+    void changeOfClockCostsOneHour();
 };
 
 void TestForecastReader::rejectsWhatDoesNotFit_data()
@@ -646,6 +648,46 @@ void TestForecastReader::generatedDocument()
     QCOMPARE(d.temperature.size(), d.dates.size());
     QCOMPARE(d.humidity.size(), 60);
     reader.buildTemperatureArray();
+    QCOMPARE(d.graphTempArr.size(), d.temperature.size() - 1);
+}
+
+void TestForecastReader::changeOfClockCostsOneHour_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::newRow("clocks forward: 01:00 names no instant") << "2027-03-27T21:00:00Z";
+    QTest::newRow("clocks back: 01:00 names two") << "2027-10-30T21:00:00Z";
+}
+
+// The service writes the course's clock; on the night the clocks go forward
+// its 01:00 names no instant on a phone in the same zone, and when they go
+// back it names two. Such a reading costs its own hour and no more: as many
+// periods and points as read in a zone without the change, less that one,
+// and the chart values stay one per point.
+void TestForecastReader::changeOfClockCostsOneHour()
+{
+    QFETCH(QString, now);
+    ServiceProcess service;
+    QVERIFY(service.start({QStringLiteral("--now"), now}));
+    const HttpResult r = httpGet(service.baseUrl() + QStringLiteral("/golf/cacheForecast.php?lat=56.343&lon=-2.803"));
+    QCOMPARE(r.status, 200);
+    setZone("UTC");
+    ForecastReader plain;
+    QVERIFY(plain.processForecast(r.body));
+    setZone("Europe/London");
+    ForecastReader london;
+    QVERIFY(london.processForecast(r.body));
+    const ForecastData &p = plain.data();
+    const ForecastData &d = london.data();
+    QVERIFY2(d.precipDates.size() >= p.precipDates.size() - 1 && d.precipDates.size() <= p.precipDates.size(),
+             qPrintable(QStringLiteral("%1 periods, %2 without the change").arg(d.precipDates.size()).arg(p.precipDates.size())));
+    QVERIFY(d.dates.size() >= p.dates.size() - 1 && d.dates.size() <= p.dates.size());
+    QCOMPARE(d.precipitation.size(), d.precipDates.size());
+    QCOMPARE(d.temperature.size(), d.dates.size());
+    for (int i = 1; i < d.precipDates.size(); ++i)
+        QVERIFY(d.precipDates[i - 1] < d.precipDates[i]);
+    for (int i = 1; i < d.dates.size(); ++i)
+        QVERIFY(d.dates[i - 1] < d.dates[i]);
+    london.buildTemperatureArray();
     QCOMPARE(d.graphTempArr.size(), d.temperature.size() - 1);
 }
 

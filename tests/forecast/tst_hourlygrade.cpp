@@ -67,6 +67,8 @@ private slots:
     void beaufortScale_data();
     void beaufortScale();
     void onlyHourlyPeriods();
+    void valuesOfTheHoursOwnPoint_data();
+    void valuesOfTheHoursOwnPoint();
     void teeTime_data();
     void teeTime();
     void teeTimeFromDocument();
@@ -205,6 +207,69 @@ void TestHourlyGrade::onlyHourlyPeriods()
     QCOMPARE(hours.size(), 28);
     QCOMPARE(hours.last().start, first.addSecs(3600 * 27));
     QCOMPARE(hours.last().block, 27);
+}
+
+void TestHourlyGrade::valuesOfTheHoursOwnPoint_data()
+{
+    QTest::addColumn<QString>("missing"); // the element the 07:00 point leaves out
+    QTest::newRow("gust") << QStringLiteral("gust");
+    QTest::newRow("wind") << QStringLiteral("wind");
+    QTest::newRow("temperature") << QStringLiteral("temperature");
+    QTest::newRow("clouds and fog") << QStringLiteral("clouds");
+}
+
+void TestHourlyGrade::valuesOfTheHoursOwnPoint()
+{
+    // Calm, mild hours from 06:00; one hour (10:00) is stormy, hot, overcast
+    // and foggy. The 07:00 point leaves one element out: every later hour
+    // still reads its own point's values, and 07:00 falls back as documented.
+    QFETCH(QString, missing);
+    QByteArray entries;
+    const QDateTime first(kDay, QTime(6, 0));
+    for (int i = 0; i < 8; ++i) {
+        const QDateTime at = first.addSecs(3600 * i);
+        const bool stormy = i == 4;
+        const Hour h{.beaufort = stormy ? 7 : 2, .temperature = stormy ? 35.0 : 22.0, .clouds = stormy ? 100 : 30,
+                     .fog = stormy ? 50 : 0, .gust = stormy ? 30.0 : 1.0};
+        QByteArray values = pointValues(h);
+        if (i == 1) {
+            const QByteArray element = missing == QLatin1String("gust") ? "<windGust"
+                : missing == QLatin1String("wind")                      ? "<windSpeed"
+                : missing == QLatin1String("temperature")               ? "<temperature"
+                                                                        : "<cloudiness";
+            const qsizetype from = values.indexOf(element);
+            values.remove(from, values.indexOf("/>", from) + 2 - from);
+            if (missing == QLatin1String("clouds")) {
+                const qsizetype fog = values.indexOf("<fog");
+                values.remove(fog, values.indexOf("/>", fog) + 2 - fog);
+            }
+        }
+        entries += point(at, values);
+        entries += entry(at, at.addSecs(3600), precip("0.0") + symbol(1));
+    }
+    ForecastReader reader;
+    QVERIFY(reader.processForecast(document(entries)));
+    const QList<HourGrade> hours = hourlyGrades(reader.data());
+    QCOMPARE(hours.size(), 7);
+    for (const HourGrade &h : hours) {
+        const bool stormy = h.start.time() == QTime(10, 0);
+        const bool gap = h.start.time() == QTime(7, 0);
+        QCOMPARE(h.gust, gap && missing == QLatin1String("gust") ? std::nan("") : stormy ? 30.0 : 1.0);
+        if (gap && missing == QLatin1String("wind"))
+            QCOMPARE(h.inputs.W, 1.0); // no wind of its own: the gust's 0.7 m/s, force 1
+        else
+            QCOMPARE(h.inputs.W, stormy ? 8.0 : 2.0); // a 30 m/s gust counts as 20 m/s, force 8
+        if (gap && missing == QLatin1String("temperature"))
+            QVERIFY(std::isnan(h.inputs.T));
+        else
+            QCOMPARE(h.inputs.T, stormy ? 35.0 : 22.0);
+        // Without its own, the day's mean.
+        const double meanClouds = (6 * 30 + 100) / 7.0, meanFog = 50 / 7.0;
+        QCOMPARE(h.inputs.C, gap && missing == QLatin1String("clouds") ? meanClouds : stormy ? 100.0 : 30.0);
+        QCOMPARE(h.inputs.F, gap && missing == QLatin1String("clouds") ? meanFog : stormy ? 50.0 : 0.0);
+        if (!gap)
+            QCOMPARE(h.grade.rating < hours.first().grade.rating, stormy);
+    }
 }
 
 void TestHourlyGrade::teeTime_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The app in a real X11 window (Xvfb), driven by real input (xdotool): type a
 # course, open it with Enter, drag the strip, tap a day panel, go back with
-# the header's button. After each step a screenshot of the window (import)
+# the header's button; keys typed while the course loads (its forecast slowed)
+# open nothing else. After each step a screenshot of the window (import)
 # is checked. Waits on the app's log lines and on the window's pixels.
 # Usage: tst_realwindow.sh APP SERVICE OUTDIR
 set -euo pipefail
@@ -34,7 +35,7 @@ wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n1 "$work/display")
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-"$service" --port 0 >"$work/service.out" 2>/dev/null &
+"$service" --port 0 --fault forecast=delay:3000 >"$work/service.out" 2>/dev/null &
 pids+=($!)
 wait_until 20 grep -q '^listening on ' "$work/service.out" || fail "the forecast service did not start"
 address=$(sed -n 's/^listening on //p' "$work/service.out")
@@ -76,7 +77,18 @@ check_picture 2-results
 
 forecasts=$(log_count forecast_ready)
 xdotool key --window "$wid" Return
+# While the indicator shows, another course typed and Enter: no hidden field
+# takes the keys, and Carnoustie opens, once.
+wait_until 20 log_reaches "Event: LoadCourse" 0
+sleep 0.5
+xdotool type --window "$wid" --delay 40 troon
+sleep 0.4 # the results come 150 ms after the last key
+xdotool key --window "$wid" Return
 wait_until 60 log_reaches forecast_ready $((forecasts + 1)) || fail "Enter opened no forecast"
+sleep 1
+opened=$(grep -F "Event: LoadCourse" "$work/app.log" || true)
+[[ $(grep -c . <<<"$opened") -eq 1 && $opened == *Carnoustie* ]] || fail "keys typed while loading opened: $opened"
+echo "ok: keys typed while loading opened nothing else"
 region_changes 2-results "$strip" 3-forecast || fail "the forecast strip did not show"
 check_picture 3-forecast
 

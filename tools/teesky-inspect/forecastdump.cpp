@@ -85,7 +85,7 @@ QJsonObject forecastDump(const ForecastData &d, const QList<UvEntry> &uv, double
     QJsonArray panels;
     for (int k = 0; k < panelCount && k < d.dayForecastPositions.size(); ++k) {
         const UvEntry day = k < uv.size() ? uv.at(k) : UvEntry{QString(), std::nan("")};
-        const DaySummary s = summarizeDay(d, d.dayForecastPositions.at(k), day, daylight.value_or(DayLights{}));
+        const DaySummary s = summarizeDay(d, panelPoint(d, d.dayForecastPositions.at(k)), day, daylight.value_or(DayLights{}));
         const QTime tee = bestTeeTime(hours, daylight.value_or(DayLights{}), s.date.date());
         QJsonObject panel{
             {QStringLiteral("pos"), s.pos},
