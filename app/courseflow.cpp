@@ -2,6 +2,7 @@
 
 #include "app/core/deeptrace.h"
 #include "app/core/displaytext.h"
+#include "app/core/numbers.h"
 #include "forecast/daysummary.h"
 #include "forecast/daylight.h"
 #include "forecast/forecastreader.h"
@@ -315,7 +316,7 @@ bool CourseFlow::showKeptForecast(bool announce, ForecastAge::Origin why)
         return false;
     // Only what is still to come: the days from today, the strip from the
     // current hour. A kept forecast wholly in the past is none.
-    const QByteArray now = forecastFromNow(kept->document, courseClockNow(courseZone(m_courseObj.timezone)));
+    const QByteArray now = forecastFromNow(kept->document, courseClockNow(courseClock(m_courseObj.timezone, textToNumber(m_courseObj.lon)).zone));
     if (now.isEmpty() || forecastShowable(now) != Showable::Yes) {
         qCDebug(lcApp) << "The forecast kept at" << kept->savedAt.toString(Qt::ISODate) << "has no day left";
         m_keptTooOld = true;
