@@ -457,7 +457,8 @@ void TestAccessibility::failureBoxByKeyboard()
     auto *close = root->_loadbar->findChild<QAbstractButton *>(QStringLiteral("close_btn"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), close);
-    QCOMPARE(of(close)->text(QAccessible::Description), QStringLiteral("Closes this message"));
+    // Nothing usable lies behind a failed start: Close ends the app, and says so.
+    QCOMPARE(of(close)->text(QAccessible::Description), QStringLiteral("Closes TeeSky"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), retry);
 }
