@@ -7,6 +7,7 @@
 #include "app/core/backgroundlayer.h"
 #include "app/core/deeptrace.h"
 #include "app/core/focusring.h"
+#include "app/core/savefile.h"
 #include "app/core/tracker.h"
 #include "courseflow.h"
 #include "device/keepawake.h"
@@ -45,6 +46,9 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_keepAwake = new KeepAwake(this);
     m_keepAwake->hold();
 
+    // Copies of saves that a kill cut short, older than any save in progress.
+    if (const int swept = sweepSaveLeftovers(m_settings.storageFolder(), LocalStore::ourFileNames()))
+        qCDebug(lcApp) << "Removed" << swept << "copies left by interrupted saves";
     m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storageFolder());
     _loadbar = new Loadbar(this);
     connect(_loadbar, &Loadbar::retryClicked, this, [this] {

@@ -40,8 +40,8 @@ QString IconStore::store(const QImage &image, const QString &fileName) const
     const QFileInfo existing(path);
     if (existing.exists() && existing.size() >= kSmallestKept)
         return {};
-    if (!QDir().mkpath(m_directory)) {
-        qCDebug(lcForecast) << "Cannot create the icon folder" << m_directory;
+    if (QString why; !makeFolder(m_directory, &why)) {
+        qCDebug(lcForecast).noquote() << "Cannot create the icon folder:" << why;
         return {};
     }
     QByteArray png;

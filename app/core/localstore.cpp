@@ -8,16 +8,85 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace teesky {
+
+namespace {
+// The file's content when it is a JSON object; nothing otherwise.
+std::optional<QJsonObject> readObject(const QString &path, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > LocalStore::kMaxBytes) {
+        *problem = QStringLiteral("too large");
+        return std::nullopt;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (doc.isObject())
+        return doc.object();
+    *problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    return std::nullopt;
+}
+} // namespace
+
+const QRegularExpression &LocalStore::ourFileNames()
+{
+    static const QRegularExpression names(
+        QStringLiteral("^(TeeSky\\.json|courselist\\.kept|analytics-client|[0-9]+\\.png)$"));
+    return names;
+}
 
 LocalStore::LocalStore(const QString &name, const QString &dir)
 {
     const QString folder = dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
-    QDir().mkpath(folder);
+    QString why;
+    if (!makeFolder(folder, &why))
+        qCWarning(lcApp).noquote() << "Local store:" << why;
     m_path = QDir(folder).filePath(name + QStringLiteral(".json"));
     open();
+}
+
+LocalStore::Stamp LocalStore::stamp() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return {-1, -1, -1};
+    qint64 inode = 0;
+#ifdef Q_OS_UNIX
+    struct stat st{};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) == 0)
+        inode = qint64(st.st_ino);
+#endif
+    return {info.lastModified().toMSecsSinceEpoch(), info.size(), inode};
+}
+
+void LocalStore::refresh() const
+{
+    const Stamp now = stamp();
+    if (now == m_stamp)
+        return;
+    m_stamp = now;
+    QString problem;
+    if (const auto values = readObject(m_path, &problem)) {
+        m_values = *values;
+    } else if (now[0] >= 0) {
+        // Kept as read before: a half-written file of another writer is not ours to judge here.
+        qCWarning(lcApp).noquote() << "Local store" << m_path << "changed and did not read (" << problem
+                                   << "); keeping the values read before";
+    }
 }
 
 void LocalStore::open()
@@ -26,21 +95,12 @@ void LocalStore::open()
     if (!file.exists())
         return;
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (file.size() > kMaxBytes) {
-        // Not written by us: it is moved aside rather than read.
-        problem = QStringLiteral("too large");
-    } else {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        if (doc.isObject()) {
-            m_values = doc.object();
-            return;
-        }
-        problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    const auto before = stamp();
+    if (const auto values = readObject(m_path, &problem)) {
+        m_values = *values;
+        m_stamp = before;
+        return;
     }
-    file.close();
     // Keep the damaged file for inspection and start empty.
     m_movedAside = m_path + QStringLiteral(".corrupt-")
                    + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -52,6 +112,14 @@ void LocalStore::open()
 
 bool LocalStore::saveLocalItem(const QString &key, const QJsonValue &value)
 {
+    // One writer at a time; what another wrote since our last read is read
+    // first, and only this key changes.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(2000))
+        qCWarning(lcApp) << "Local store" << m_path << "is locked by another writer (" << lock.error()
+                         << "); saving" << key.left(40) << "without the lock";
+    refresh();
     QJsonObject next = m_values;
     next.insert(key, value.isUndefined() ? QJsonValue(QJsonValue::Null) : value);
     const QByteArray bytes = QJsonDocument(next).toJson(QJsonDocument::Compact);
@@ -66,16 +134,19 @@ bool LocalStore::saveLocalItem(const QString &key, const QJsonValue &value)
         return false;
     }
     m_values = next;
+    m_stamp = stamp();
     return true;
 }
 
 QJsonValue LocalStore::loadLocalItem(const QString &key) const
 {
+    refresh();
     return m_values.contains(key) ? m_values.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
 bool LocalStore::checkLocalItem(const QString &key) const
 {
+    refresh();
     return m_values.contains(key);
 }
 
