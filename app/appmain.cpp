@@ -8,6 +8,7 @@
 #include "device/locationfetcher.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QCommandLineParser>
 #include <QProcessEnvironment>
 #include <QFileInfo>
@@ -15,8 +16,90 @@
 
 using teesky::AppSettings;
 
+namespace {
+
+// The command line's options, for the app and for answering --help early.
+struct Options
+{
+    const QCommandLineOption service{QStringLiteral("service"), QStringLiteral("Forecast service base address."),
+                                     QStringLiteral("URL")};
+    const QCommandLineOption device{QStringLiteral("device"),
+                                    QStringLiteral("Device profile WIDTHxHEIGHT@DPI (default 720x1280@320)."),
+                                    QStringLiteral("PROFILE")};
+    const QCommandLineOption os{QStringLiteral("os"), QStringLiteral("Runtime version text, e.g. \"AND 11\" or \"IOS 9\"."),
+                                QStringLiteral("TEXT")};
+    const QCommandLineOption storeDir{QStringLiteral("store-dir"),
+                                      QStringLiteral("Folder for the local store and icon files."), QStringLiteral("DIR")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Run offscreen, write a PNG of the settled window and exit."),
+                                        QStringLiteral("FILE")};
+    const QCommandLineOption search{QStringLiteral("search"), QStringLiteral("With --screenshot: type this text."),
+                                    QStringLiteral("TEXT")};
+    const QCommandLineOption pick{QStringLiteral("pick"), QStringLiteral("With --screenshot: pick the N-th row."),
+                                  QStringLiteral("N")};
+    const QCommandLineOption exitDelay{QStringLiteral("exit-delay"),
+                                       QStringLiteral("Milliseconds in the background before the app ends."),
+                                       QStringLiteral("MS")};
+    const QCommandLineOption position{QStringLiteral("position"),
+                                      QStringLiteral("Give the phone this position instead of asking the system."),
+                                      QStringLiteral("LAT,LON")};
+    const QCommandLineOption nmea{QStringLiteral("nmea"),
+                                  QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
+                                  QStringLiteral("FILE")};
+    const QCommandLineOption background{QStringLiteral("background"),
+                                        QStringLiteral("Show background N (0-7) instead of one picked at random."),
+                                        QStringLiteral("N")};
+    const QCommandLineOption benchReport{QStringLiteral("bench-report"),
+                                         QStringLiteral("Print start-up time, peak memory and idle CPU, then exit.")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("Golf course weather forecasts."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background, benchReport});
+    }
+};
+
+// Answers --help and --version without a display: a plain core application
+// parses the command line, prints and exits.
+void answerWithoutDisplay(int argc, char *argv[])
+{
+    static const QStringList printing{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                      QStringLiteral("--help-all"), QStringLiteral("-v"), QStringLiteral("--version")};
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i)
+        asked = printing.contains(QString::fromLocal8Bit(argv[i]));
+    if (!asked)
+        return;
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("TeeSky"));
+    QCoreApplication::setApplicationVersion(teesky::main::getAppVersion());
+    QCommandLineParser parser;
+    Options().addTo(parser);
+    parser.process(core); // prints and exits; a bad option exits with its message
+    std::exit(0);
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Our debug lines only when QT_LOGGING_RULES asks for them (it wins
+    // over these rules); warnings stay.
+    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*.debug=false"));
+    answerWithoutDisplay(argc, argv);
+    // A screenshot needs no screen: without a display it is taken offscreen.
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]).startsWith(QLatin1String("--screenshot")) && !hasDisplay())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TeeSky"));
     QApplication::setOrganizationName(QStringLiteral("TeeSky"));
@@ -24,41 +107,11 @@ int main(int argc, char *argv[])
     teesky::registerAppFonts();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Golf course weather forecasts."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption service(QStringLiteral("service"), QStringLiteral("Forecast service base address."),
-                                     QStringLiteral("URL"));
-    const QCommandLineOption device(QStringLiteral("device"),
-                                    QStringLiteral("Device profile WIDTHxHEIGHT@DPI (default 720x1280@320)."),
-                                    QStringLiteral("PROFILE"));
-    const QCommandLineOption os(QStringLiteral("os"), QStringLiteral("Runtime version text, e.g. \"AND 11\" or \"IOS 9\"."),
-                                QStringLiteral("TEXT"));
-    const QCommandLineOption storeDir(QStringLiteral("store-dir"),
-                                      QStringLiteral("Folder for the local store and icon files."), QStringLiteral("DIR"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Run offscreen, write a PNG of the settled window and exit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption search(QStringLiteral("search"), QStringLiteral("With --screenshot: type this text."),
-                                    QStringLiteral("TEXT"));
-    const QCommandLineOption pick(QStringLiteral("pick"), QStringLiteral("With --screenshot: pick the N-th row."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption exitDelay(QStringLiteral("exit-delay"),
-                                       QStringLiteral("Milliseconds in the background before the app ends."),
-                                       QStringLiteral("MS"));
-    const QCommandLineOption position(QStringLiteral("position"),
-                                      QStringLiteral("Give the phone this position instead of asking the system."),
-                                      QStringLiteral("LAT,LON"));
-    const QCommandLineOption nmea(QStringLiteral("nmea"),
-                                  QStringLiteral("Replay this NMEA 0183 log as the phone's position source."),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption background(QStringLiteral("background"),
-                                        QStringLiteral("Show background N (0-7) instead of one picked at random."),
-                                        QStringLiteral("N"));
-    const QCommandLineOption benchReport(QStringLiteral("bench-report"),
-                                         QStringLiteral("Print start-up time, peak memory and idle CPU, then exit."));
-    parser.addOptions({service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background, benchReport});
+    const Options options;
+    options.addTo(parser);
     parser.process(app);
+    const auto &[service, device, os, storeDir, screenshot, search, pick, exitDelay, position, nmea, background,
+                 benchReport] = options;
 
     QTextStream err(stderr);
     AppSettings settings = AppSettings::fromBuild();

@@ -86,7 +86,7 @@ main::main(const AppSettings &settings, QWidget *parent)
 
     m_ads = new AdSequence(*this, isIos());
     connect(m_ads, &AdSequence::exitRequested, this, &main::exitRequested);
-    m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
+    m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs, isPhoneShell());
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
     new CaretRest(m_settings.caretRestMs, this);
     // The window holds the focus until the golfer taps or tabs into a
@@ -373,6 +373,11 @@ void main::handleDeactivate()
 void main::handleActivate()
 {
     m_lifeCycle->handleActivate();
+}
+
+bool main::isPhoneShell() const
+{
+    return m_settings.phoneShell || operatingSystemOf(runtimeVersionText(m_settings), false) != OperatingSystem::Other;
 }
 
 bool main::isExitPending() const

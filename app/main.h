@@ -124,6 +124,9 @@ public:
     // A forecast screen is a child of the controller (also while it builds).
     bool forecastUp() const;
     bool isExitPending() const;
+    // A phone's shell (a phone OS, or a platform that backgrounds apps):
+    // the window fills the screen and leaving the front ends the app later.
+    bool isPhoneShell() const;
     bool isInitialized() const { return m_initialized; }
     bool keysHandled() const;
     FocusRing *focusRing() const { return m_focusRing; }

@@ -24,7 +24,11 @@ ScreenshotDriver::ScreenshotDriver(main *root, const QString &file, const QStrin
     m_limit->start(kSettleLimitMs);
     connect(root, &main::searchShown, this, &ScreenshotDriver::onSearchShown);
     connect(root, &main::forecastShown, this, [this] { captureSoon(kPaintSettleMs); });
-    connect(root, &main::failureShown, this, [this] { captureSoon(kPaintSettleMs); });
+    connect(root, &main::failureShown, this, [this](const QString &message) {
+        qCWarning(lcApp).noquote() << "Screenshot: the app shows a failure instead:" << message;
+        m_notAsked = true;
+        captureSoon(kPaintSettleMs);
+    });
 }
 
 void ScreenshotDriver::onSearchShown()
@@ -40,8 +44,13 @@ void ScreenshotDriver::onSearchShown()
     search->typeSearch(m_search);
     QTimer::singleShot(kAfterTypingMs, this, [this] {
         SearchScreenBase *screen = m_root->searchScreen();
-        if (m_pick <= 0 || !screen || !screen->pickRow(m_pick))
+        if (m_pick <= 0 || !screen || !screen->pickRow(m_pick)) {
+            if (m_pick > 0) {
+                qCWarning(lcApp) << "Screenshot: there is no row" << m_pick << "to pick";
+                m_notAsked = true;
+            }
             captureSoon(kPaintSettleMs); // nothing to pick: show the search as it is
+        }
     });
 }
 
@@ -63,7 +72,7 @@ void ScreenshotDriver::capture()
         return;
     }
     qCInfo(lcApp) << "Screenshot written to" << m_file;
-    emit finished(0);
+    emit finished(m_notAsked ? 5 : 0);
 }
 
 } // namespace teesky

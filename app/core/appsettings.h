@@ -39,6 +39,7 @@ struct AppSettings
     QSize deviceSize{720, 1280};
     double deviceDpi = 320;
     QString osText;                // runtime version text; empty: this machine's
+    bool phoneShell = false;       // the platform backgrounds apps (set for Android and iOS platforms)
 
     int backgroundIndex = -1;      // the background shown; -1: one picked at random
     QString screenshotFile;
