@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QCommandLineParser>
 #include <QProcessEnvironment>
 #include <QFileInfo>
@@ -125,6 +126,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     settings.osText = parser.value(os);
+    // Without a profile the app lays itself out for the real screen and window.
+    settings.deviceFromScreen = !parser.isSet(device);
+    settings.phoneShell = QGuiApplication::platformName() == QLatin1String("android")
+                          || QGuiApplication::platformName() == QLatin1String("ios");
     settings.storeDir = parser.value(storeDir);
     if (parser.isSet(exitDelay))
         settings.exitDelayMs = std::max(0, parser.value(exitDelay).toInt());
@@ -161,7 +166,14 @@ int main(int argc, char *argv[])
 
     teesky::main root(settings);
     root.setWindowTitle(QStringLiteral("TeeSky"));
-    root.setFixedSize(settings.deviceSize);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!settings.deviceFromScreen) {
+        root.setFixedSize(settings.deviceSize); // a device profile is a screen of that size
+    } else {
+        root.setMinimumSize(240, 320);
+        root.resize(teesky::phoneWindowSize(screen ? screen->availableGeometry().size() : QSize(),
+                                            root.isPhoneShell()));
+    }
     QObject::connect(&root, &teesky::main::exitRequested, &app, [] { QApplication::exit(0); });
 
     std::unique_ptr<teesky::BenchReport> report;
@@ -174,6 +186,9 @@ int main(int argc, char *argv[])
         QObject::connect(driver.get(), &teesky::ScreenshotDriver::finished, &app,
                          [](int code) { QApplication::exit(code); });
     }
-    root.show();
+    if (settings.deviceFromScreen && root.isPhoneShell())
+        root.showFullScreen();
+    else
+        root.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/core/appsettings.h"
 #include "app/core/colorscheme.h"
 #include "app/core/localstore.h"
@@ -20,6 +22,7 @@
 class QLabel;
 class QNetworkAccessManager;
 class QScrollArea;
+class QTimer;
 
 namespace teesky {
 
@@ -139,15 +142,28 @@ signals:
     void forecastShown();
     void failureShown(const QString &message);
     void exitRequested();
+    // The window's new size was laid out (metrics, layers, screens).
+    void relaidOut();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class CourseFlow;
     void init();
+    // The metrics and colour schemes for the window's current size.
+    void computeMetrics();
+    // The background layer and the viewport for the current metrics.
+    void layOutLayers(bool blurred);
+    // After a resize: every layer and the visible screen again, with the
+    // typed text, the scroll position and the open course kept.
+    void relayout();
+    void rebuildSearchScreen();
+    // Logs how many of the visible screen's controls lie inside the window.
+    void reportReach() const;
     void layoutLoadbar(bool message);
     // A course is loading: indicator up, search screen away.
     void showCourseLoading();
@@ -171,6 +187,8 @@ private:
     AdSequence *m_ads = nullptr;
     LifeCycle *m_lifeCycle = nullptr;
     bool m_initialized = false;
+    bool m_searchShownOnce = false;
+    bool m_reportReachOnForecast = false;
 
     ScreenMetrics m_metrics;
     ColorScheme m_lightScheme;
@@ -190,6 +208,16 @@ private:
     std::function<void()> m_retry;
     SearchFactory m_searchFactory;
     ForecastFactory m_forecastFactory;
+    QTimer *m_relayout = nullptr;
+    // What the forecast on screen was made with, to make it again at a new size.
+    struct ShownForecast
+    {
+        QByteArray document;
+        QList<UvEntry> uv;
+        QByteArray uvText;
+        QDateTime offlineSince;
+    };
+    std::optional<ShownForecast> m_shownForecast;
 };
 
 } // namespace teesky

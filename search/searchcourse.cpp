@@ -38,8 +38,10 @@ searchCourse::searchCourse(const CourseList &courses, Root *root) : m_root(root)
 void searchCourse::showEvent(QShowEvent *event)
 {
     SearchScreenBase::showEvent(event);
-    if (!m_built)
+    if (!m_built) {
         build();
+        restoreTyped(std::exchange(m_pendingTyped, QString()));
+    }
 }
 
 void searchCourse::build()
@@ -325,6 +327,23 @@ void searchCourse::typeSearch(const QString &text)
     input()->setText(text);
     if (!m_ac->isListening())
         m_ac->parseInput(false); // no focus offscreen: parse as the pause would
+}
+
+QString searchCourse::typedText() const
+{
+    return input() ? input()->text() : m_pendingTyped;
+}
+
+void searchCourse::restoreTyped(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!input()) { // not laid out yet: when it is
+        m_pendingTyped = text;
+        return;
+    }
+    input()->setText(text);
+    m_ac->parseInput(true);
 }
 
 bool searchCourse::pickRow(int row)
