@@ -4,12 +4,15 @@
 #include "app/core/colorscheme.h"
 #include "app/core/deeptrace.h"
 #include "app/main.h"
+#include "app/platform.h"
 #include "app/screenshotdriver.h"
 #include "device/locationfetcher.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QDir>
 #include <QCommandLineParser>
 #include <QProcessEnvironment>
 #include <QFileInfo>
@@ -103,8 +106,15 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TeeSky"));
-    QApplication::setOrganizationName(QStringLiteral("TeeSky"));
+    // No organisation name: the storage folders are .../TeeSky, not .../TeeSky/TeeSky.
+    QApplication::setOrganizationDomain(QStringLiteral("teesky.org"));
     QApplication::setApplicationVersion(teesky::main::getAppVersion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.teesky.TeeSky"));
+    for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (const int moved = teesky::moveStorageFrom(QDir(folder).filePath(QStringLiteral("TeeSky")), folder))
+            qCInfo(teesky::lcApp) << "Moved" << moved << "entries of an earlier version into" << folder;
+    }
     teesky::registerAppFonts();
 
     QCommandLineParser parser;

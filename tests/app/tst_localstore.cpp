@@ -1,6 +1,7 @@
 #include "app/core/localstore.h"
 #include "app/core/savefile.h"
 #include "app/core/temperatureregistry.h"
+#include "app/platform.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -25,6 +26,7 @@ private slots:
     void linkedStoreIsReplacedNotWrittenThrough();
     void leftoversOfKilledSavesAreSwept();
     void failureNamesItsReason();
+    void storeOfAnEarlierVersionIsMoved();
     void temperatureTexts_data();
     void temperatureTexts();
     void registrySkipsDestroyedFields();
@@ -206,6 +208,30 @@ void TestLocalStore::failureNamesItsReason()
     QVERIFY(!makeFolder(folder, &error));
     QVERIFY2(error.contains(folder), qPrintable(error));
     QCOMPARE(readAll(folder), QByteArray("not a folder"));
+}
+
+void TestLocalStore::storeOfAnEarlierVersionIsMoved()
+{
+    // ~/.local/share/TeeSky/TeeSky of earlier versions into ~/.local/share/TeeSky.
+    QTemporaryDir dir;
+    const QDir now(dir.path());
+    const QString old = now.filePath(QStringLiteral("TeeSky"));
+    QVERIFY(QDir().mkpath(QDir(old).filePath(QStringLiteral("forecasts"))));
+    {
+        LocalStore earlier(QStringLiteral("TeeSky"), old);
+        QVERIFY(earlier.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    }
+    writeAll(QDir(old).filePath(QStringLiteral("forecasts/abc.xml")), "<weatherdata/>");
+    writeAll(QDir(old).filePath(QStringLiteral("analytics-client")), "old id");
+    writeAll(now.filePath(QStringLiteral("analytics-client")), "new id"); // taken: stays where it was
+
+    QCOMPARE(moveStorageFrom(old, dir.path()), 2);
+    QCOMPARE(LocalStore(QStringLiteral("TeeSky"), dir.path()).loadLocalItem(QStringLiteral("tempScale")).toString(),
+             QStringLiteral("F"));
+    QCOMPARE(readAll(now.filePath(QStringLiteral("forecasts/abc.xml"))), QByteArray("<weatherdata/>"));
+    QCOMPARE(readAll(now.filePath(QStringLiteral("analytics-client"))), QByteArray("new id"));
+    QCOMPARE(readAll(QDir(old).filePath(QStringLiteral("analytics-client"))), QByteArray("old id"));
+    QCOMPARE(moveStorageFrom(old, dir.path()), 0); // a second start moves nothing
 }
 
 void TestLocalStore::temperatureTexts_data()
