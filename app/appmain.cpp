@@ -6,6 +6,7 @@
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/screenshotdriver.h"
+#include "app/singleinstance.h"
 #include "device/locationfetcher.h"
 
 #include <QApplication>
@@ -174,8 +175,26 @@ int main(int argc, char *argv[])
         settings.positionSource = [file] { return teesky::locationFetcher::nmeaLogSource(file); };
     }
 
+    // One window per store: a later start raises the first and hands it its
+    // search. Scripted runs (screenshots, benchmarks) stand alone.
+    teesky::SingleInstance instance(settings.storageFolder());
+    if (settings.screenshotFile.isEmpty() && !parser.isSet(benchReport)) {
+        if (instance.handOver(settings.searchText, settings.pickRow)) {
+            err << "TeeSky already runs on this store: its window was raised." << Qt::endl;
+            return 0;
+        }
+        instance.listen();
+    }
+
     teesky::main root(settings);
     root.setWindowTitle(QStringLiteral("TeeSky"));
+    QObject::connect(&instance, &teesky::SingleInstance::requested, &root, [&root](const QString &search, int pick) {
+        root.setWindowState(root.windowState() & ~Qt::WindowMinimized);
+        root.show();
+        root.raise();
+        root.activateWindow();
+        root.takeRequest(search, pick);
+    });
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!settings.deviceFromScreen) {
         root.setFixedSize(settings.deviceSize); // a device profile is a screen of that size

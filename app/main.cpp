@@ -492,6 +492,20 @@ bool main::isPhoneShell() const
     return m_settings.phoneShell || operatingSystemOf(runtimeVersionText(m_settings), false) != OperatingSystem::Other;
 }
 
+void main::takeRequest(const QString &search, int pick)
+{
+    if (search.isEmpty() || !m_searchCourse)
+        return;
+    if (forecastUp())
+        initSearchScreen();
+    m_searchCourse->typeSearch(search);
+    if (pick > 0)
+        QTimer::singleShot(800, this, [this, pick] { // after the matcher's pause
+            if (m_searchCourse && !forecastUp() && !m_searchCourse->pickRow(pick))
+                qCDebug(lcApp) << "No row" << pick << "to pick for the request";
+        });
+}
+
 bool main::isExitPending() const
 {
     return m_lifeCycle->isExitPending();

@@ -130,6 +130,9 @@ public:
     // A phone's shell (a phone OS, or a platform that backgrounds apps):
     // the window fills the screen and leaving the front ends the app later.
     bool isPhoneShell() const;
+    // A later start's request: search this text and pick that row (1-based,
+    // 0 none), from the search screen.
+    void takeRequest(const QString &search, int pick);
     bool isInitialized() const { return m_initialized; }
     bool keysHandled() const;
     FocusRing *focusRing() const { return m_focusRing; }

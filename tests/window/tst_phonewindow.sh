@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The app without a device profile in a real X11 window (Xvfb): it opens at a
 # phone-like size that fits the screen, the search field has the focus, and
+# a second start on the same store hands its search over and ends, and
 # the window can be resized to phone, tablet and small sizes (the search also
 # in landscape): each size is laid out again with the typed text and the open
 # course kept, and every control stays inside the window. Escape and
@@ -71,6 +72,15 @@ xdotool windowmap "$wid" 2>/dev/null || true
 xdotool windowactivate "$wid" 2>/dev/null || true
 wait_until 20 test -n "$(window_id)" || fail "the window did not come back"
 
+# A second start on the same store hands its search to this window and ends.
+second_code=0
+HOME=$work/home QT_QPA_PLATFORM=xcb timeout 20 "$app" --service "$address" --store-dir "$work/store" \
+    --search carnoustie >"$work/second.log" 2>&1 || second_code=$?
+((second_code == 0)) || fail "the second start exited $second_code: $(cat "$work/second.log")"
+wait_until 10 log_reaches "handed over: search carnoustie" 1 || fail "the first window got no request"
+(($(xdotool search --onlyvisible --name '^TeeSky$' | wc -l) == 1)) || fail "two TeeSky windows"
+echo "ok: a second start handed over its search and ended"
+
 resize() {
     local size=$1 name=$2
     local ready
@@ -91,7 +101,7 @@ resize() {
 
 resize 1280x720 1-search-landscape search
 grep -q 'Loading "entry' "$work/app.log" && fail "a course opened by itself"
-# The typed text is kept: Enter opens its first result.
+# The typed text (the handed-over search) is kept: Enter opens its first result.
 xdotool key --window "$wid" Return
 wait_until 60 log_reaches forecast_ready 1 || fail "Enter opened no forecast after the resize"
 sleep 1
