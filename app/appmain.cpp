@@ -111,11 +111,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("teesky.org"));
     QApplication::setApplicationVersion(teesky::main::getAppVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.teesky.TeeSky"));
-    for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (const int moved = teesky::moveStorageFrom(QDir(folder).filePath(QStringLiteral("TeeSky")), folder))
-            qCInfo(teesky::lcApp) << "Moved" << moved << "entries of an earlier version into" << folder;
-    }
+
     teesky::registerAppFonts();
 
     QCommandLineParser parser;
@@ -126,6 +122,15 @@ int main(int argc, char *argv[])
                  benchReport] = options;
 
     QTextStream err(stderr);
+    // The default folders of earlier versions, one level deeper, move up.
+    const auto locations = parser.value(storeDir).isEmpty()
+        ? QList<QStandardPaths::StandardLocation>{QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation}
+        : QList<QStandardPaths::StandardLocation>{QStandardPaths::AppConfigLocation};
+    for (const auto location : locations) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (const int moved = teesky::moveStorageFrom(QDir(folder).filePath(QStringLiteral("TeeSky")), folder))
+            qCInfo(teesky::lcApp) << "Moved" << moved << "entries of an earlier version into" << folder;
+    }
     AppSettings settings = AppSettings::fromBuild();
     const QStringList analyticsFrom = settings.applyAnalyticsOverrides(QProcessEnvironment::systemEnvironment());
     if (!analyticsFrom.isEmpty())

@@ -1,5 +1,7 @@
 #include "colorscheme.h"
 
+#include <cmath>
+
 #include "deeptrace.h"
 #include "screenmetrics.h"
 
@@ -20,9 +22,17 @@ ColorScheme ColorScheme::light(const ScreenMetrics &m)
     s.alpha = 0.2;
     s.searchHeaderColor = 0xFFFFFF;
     s.searchHeaderFont = dense ? Faces::light : Faces::thin;
-    s.smallTextSize = m.stagePercentage(Axis::X, large ? 1.5 : 3);
-    s.mediumTextSize = m.stagePercentage(Axis::X, large ? 3 : 4);
-    s.largeTextSize = m.stagePercentage(Axis::X, large ? 4 : 5);
+    // On a screen wider than tall the sizes are percentages of its shorter
+    // side, the width it would have upright: text of the long side's
+    // percentages would crowd the screen's few rows out.
+    const QSize stage = m.stage();
+    const auto size = [&](double percent) {
+        return stage.width() > stage.height() ? int(std::trunc(stage.height() / 100.0 * percent))
+                                              : m.stagePercentage(Axis::X, percent);
+    };
+    s.smallTextSize = size(large ? 1.5 : 3);
+    s.mediumTextSize = size(large ? 3 : 4);
+    s.largeTextSize = size(large ? 4 : 5);
     s.lightFont = dense ? Faces::thin : Faces::light;
     s.heavyFont = dense ? Faces::light : Faces::regular;
     return s;
