@@ -28,7 +28,7 @@ wait_until() {
 log_count() { grep -c -F -- "$1" "$work/app.log" || true; }
 log_reaches() { (($(log_count "$1") >= $2)); }
 
-# A laptop-sized screen: 1366 x 768, shorter than the design's 1280 pixels.
+# A laptop-sized screen: 1366 x 768, shorter than a 720 x 1280 profile's window.
 exec 3<> "$work/display"
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
