@@ -63,7 +63,8 @@ void searchCourse::build()
     // 2. The title, its box ending 15 dp above the field.
     m_title = headingLabel(this, QStringLiteral("Search Course"), r, r->colorScheme().searchHeaderColor);
     r->alignObjectHor(m_title, QStringLiteral("center"));
-    m_title->move(m_title->x(), m_searchField->y() - int(r->dpToPixels(15)) - m_title->height());
+    // Never above the screen's top (a short, wide screen).
+    m_title->move(m_title->x(), std::max(0, m_searchField->y() - int(r->dpToPixels(15)) - m_title->height()));
     m_title->show();
 
     // 4. The results list, under the field, hidden until rows come.
