@@ -79,6 +79,8 @@ ReadOptions readAppOptions(const QStringList &arguments, AppSettings settings)
         settings.serviceBase = value("service");
     if (isSet("device") && !parseDeviceProfile(value("device"), &settings.deviceSize, &settings.deviceDpi))
         return fail(QStringLiteral("--device wants WIDTHxHEIGHT@DPI, e.g. 720x1280@320"));
+    // Without a profile the app lays itself out for the real screen and window.
+    settings.deviceFromScreen = !isSet("device");
     settings.osText = value("os");
     settings.storeDir = value("store-dir");
     if (isSet("exit-delay")) {

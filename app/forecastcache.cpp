@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +37,9 @@ std::optional<QByteArray> readFile(const QString &path, qint64 limit)
 ForecastCache::ForecastCache(const QString &directory, int maxCourses)
     : m_directory(directory), m_maxCourses(std::max(1, maxCourses))
 {
+    // Copies that a save killed half-way left behind.
+    static const QRegularExpression ours(QStringLiteral("^[0-9a-f]{40}\\.(xml|uv\\.json|course\\.json|saved)$"));
+    sweepSaveLeftovers(m_directory, ours);
 }
 
 QString ForecastCache::keyFor(const QString &courseId)
@@ -46,8 +50,12 @@ QString ForecastCache::keyFor(const QString &courseId)
 bool ForecastCache::save(const QString &courseId, const QByteArray &document, const QByteArray &uv,
                          const QDateTime &savedAt, const QByteArray &course)
 {
-    if (courseId.isEmpty() || !QDir().mkpath(m_directory))
+    if (courseId.isEmpty())
         return false;
+    if (QString why; !makeFolder(m_directory, &why)) {
+        qCDebug(lcApp).noquote() << "Could not keep the forecast of course" << courseId.left(40) << ":" << why;
+        return false;
+    }
     const QDir dir(m_directory);
     const QString key = keyFor(courseId);
     // All three are written in full before any old file goes, so a full disk

@@ -115,8 +115,8 @@ void KeptCourseList::save(List list)
         return;
     m_writer.start([path = m_path, file = encode(list)] {
         QString error;
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !saveFileWhole(path, file, &error))
-            qCDebug(lcApp) << "Could not keep the course list:" << error;
+        if (!saveFileWhole(path, file, &error))
+            qCDebug(lcApp).noquote() << "Could not keep the course list:" << error;
         else
             qCDebug(lcApp) << "Course list kept:" << file.size() << "bytes";
     });

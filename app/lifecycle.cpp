@@ -12,8 +12,8 @@
 
 namespace teesky {
 
-LifeCycle::LifeCycle(main &root, AdSequence &ads, AnalyticsTracker *tracker, int exitDelayMs)
-    : QObject(&root), m_root(root), m_ads(ads), m_tracker(tracker), m_exitDelayMs(exitDelayMs)
+LifeCycle::LifeCycle(main &root, AdSequence &ads, AnalyticsTracker *tracker, int exitDelayMs, bool phoneShell)
+    : QObject(&root), m_root(root), m_ads(ads), m_tracker(tracker), m_exitDelayMs(exitDelayMs), m_phoneShell(phoneShell)
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -32,7 +32,7 @@ LifeCycle::~LifeCycle()
     qApp->removeEventFilter(this);
 }
 
-void LifeCycle::backKey()
+void LifeCycle::backKey(bool escape)
 {
     const bool ads = m_ads.running();
     if (m_root.forecastUp()) {
@@ -56,6 +56,10 @@ void LifeCycle::backKey()
     SearchScreenBase *search = m_root.searchScreen();
     if (search && search->courseSugg() && search->courseSugg()->isVisible()) {
         search->courseSugg()->hide();
+        return;
+    }
+    if (escape && !m_phoneShell) {
+        qCDebug(lcApp) << "Escape on the search screen: a desktop window stays open";
         return;
     }
     m_listeningDeactivate = false;
@@ -92,6 +96,8 @@ void LifeCycle::handleActivate()
 
 void LifeCycle::windowStateChanged(bool minimized, bool wasMinimized)
 {
+    if (!m_phoneShell)
+        return;
     if (minimized) {
         if (m_listeningDeactivate)
             handleDeactivate();
@@ -111,7 +117,7 @@ bool LifeCycle::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Back || key == Qt::Key_Escape) {
             event->accept();
-            backKey();
+            backKey(key == Qt::Key_Escape);
             return true; // the default action is always prevented
         }
         if (key == Qt::Key_Menu) {

@@ -17,14 +17,19 @@ class LifeCycle : public QObject
 {
     Q_OBJECT
 public:
-    LifeCycle(main &root, AdSequence &ads, AnalyticsTracker *tracker, int exitDelayMs);
+    // phoneShell: the platform really sends the app to the background (a
+    // phone); on a desktop a minimised or unfocused window is still in use.
+    LifeCycle(main &root, AdSequence &ads, AnalyticsTracker *tracker, int exitDelayMs, bool phoneShell);
     ~LifeCycle() override;
 
-    void backKey();
+    // escape: the desktop's stand-in for the back key, which never ends the
+    // app on a desktop.
+    void backKey(bool escape = false);
     void menuKey() {}
     void handleDeactivate();
     void handleActivate();
-    // The desktop window was minimised or brought back.
+    // The window was minimised or brought back: on a phone shell, leaving
+    // the front and coming back.
     void windowStateChanged(bool minimized, bool wasMinimized);
 
     bool isExitPending() const;
@@ -41,6 +46,7 @@ private:
     AdSequence &m_ads;
     AnalyticsTracker *m_tracker;
     const int m_exitDelayMs;
+    const bool m_phoneShell;
     QTimer *m_deactivateTimout = nullptr;
     bool m_exitScheduledOnce = false;
     bool m_listeningDeactivate = true;

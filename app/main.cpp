@@ -7,6 +7,7 @@
 #include "app/core/backgroundlayer.h"
 #include "app/core/deeptrace.h"
 #include "app/core/focusring.h"
+#include "app/core/savefile.h"
 #include "app/core/tracker.h"
 #include "courseflow.h"
 #include "device/keepawake.h"
@@ -17,6 +18,7 @@
 #include "loadbar.h"
 #include "search/searchcourse.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QNetworkAccessManager>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 namespace teesky {
@@ -48,6 +51,9 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_keepAwake = new KeepAwake(this);
     m_keepAwake->hold();
 
+    // Copies of saves that a kill cut short, older than any save in progress.
+    if (const int swept = sweepSaveLeftovers(m_settings.storageFolder(), LocalStore::ourFileNames()))
+        qCDebug(lcApp) << "Removed" << swept << "copies left by interrupted saves";
     m_store = std::make_unique<LocalStore>(kStoreName, m_settings.storageFolder());
     _loadbar = new Loadbar(this);
     connect(_loadbar, &Loadbar::retryClicked, this, [this] {
@@ -76,6 +82,11 @@ main::main(const AppSettings &settings, QWidget *parent)
     m_container = new QWidget;
     m_container->setObjectName(QStringLiteral("container"));
     m_courseFlow = new CourseFlow(*this, m_settings.storageFolder());
+    // A resize is laid out once it pauses (a window being dragged larger).
+    m_relayout = new QTimer(this);
+    m_relayout->setSingleShot(true);
+    m_relayout->setInterval(120);
+    connect(m_relayout, &QTimer::timeout, this, &main::relayout);
     m_gpsLocator = new locationFetcher(m_settings.positionSource ? m_settings.positionSource() : nullptr, this);
     connect(m_gpsLocator, &locationFetcher::POSITION_DETECTED, this, [this] {
         const auto &at = m_gpsLocator->position();
@@ -93,7 +104,7 @@ main::main(const AppSettings &settings, QWidget *parent)
 
     m_ads = new AdSequence(*this, isIos());
     connect(m_ads, &AdSequence::exitRequested, this, &main::exitRequested);
-    m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs);
+    m_lifeCycle = new LifeCycle(*this, *m_ads, m_tracker, m_settings.exitDelayMs, isPhoneShell());
     connect(m_lifeCycle, &LifeCycle::exitRequested, this, &main::exitRequested);
     new CaretRest(m_settings.caretRestMs, this);
     new KeyGuard(this);
@@ -135,32 +146,17 @@ void main::showEvent(QShowEvent *event)
 void main::init()
 {
     m_initialized = true;
-    const QSize stage = size();
-    m_metrics = ScreenMetrics(m_settings.deviceSize, m_settings.deviceDpi, m_settings.deviceSize, stage);
-    m_metrics.setIos(isIos());
-    m_metrics.compute();
+    computeMetrics();
 
     const QJsonValue storedScale = loadLocalItem(QStringLiteral("tempScale"));
     m_tempScale = temperatureScaleFromStored(checkLocalItem(QStringLiteral("tempScale")), storedScale);
 
     m_focusRing = new FocusRing(int(std::lround(dpToPixels(1.5))), this);
 
-    m_lightScheme = ColorScheme::light(m_metrics);
-    m_darkScheme = ColorScheme::dark(m_lightScheme);
-    m_colorScheme = objCopy(m_lightScheme);
-
-    m_bgContainer = new BackgroundLayer(m_settings.deviceSize, stage,
-                                        std::max(m_metrics.scaleFactor(), m_metrics.scaleFactorX()), this);
-    m_bgContainer->lower();
-    m_bgContainer->show();
     m_currentBackground = m_settings.backgroundIndex >= 0
         ? m_settings.backgroundIndex % BackgroundArt::kCount
         : int(QRandomGenerator::global()->generateDouble() * BackgroundArt::kCount);
-    setBackground(false, m_currentBackground);
-
-    m_viewport->setGeometry(-2, 80, m_settings.deviceSize.width(), stage.height() - 80);
-    m_viewport->stackUnder(_loadbar);
-    m_viewport->show();
+    layOutLayers(false);
 
     layoutLoadbar(false);
     showLoadbar();
@@ -175,6 +171,119 @@ void main::init()
     m_courseFlow->requestCourseList();
 }
 
+void main::computeMetrics()
+{
+    const QSize stage = size();
+    QSize device = m_settings.deviceSize;
+    double dpi = m_settings.deviceDpi;
+    if (m_settings.deviceFromScreen) {
+        // The window is the phone's screen: its size, the real screen's density.
+        const ScreenDescription real = ScreenDescription::of(screen());
+        device = stage;
+        dpi = real.layoutDpi(!isPhoneShell());
+        qCDebug(lcApp) << "Screen" << real.pixels << "pixels at" << real.physicalDpi << "dpi, ratio" << real.ratio
+                       << "; laid out" << stage << "at" << dpi << "dpi";
+    }
+    m_metrics = ScreenMetrics(device, dpi, device, stage);
+    m_metrics.setIos(isIos());
+    m_metrics.compute();
+    m_lightScheme = ColorScheme::light(m_metrics);
+    m_darkScheme = ColorScheme::dark(m_lightScheme);
+    m_colorScheme = objCopy(m_lightScheme);
+}
+
+void main::layOutLayers(bool blurred)
+{
+    const QSize stage = m_metrics.stage();
+    delete m_bgContainer;
+    m_bgContainer = new BackgroundLayer(m_metrics.fullScreen(), stage,
+                                        std::max(m_metrics.scaleFactor(), m_metrics.scaleFactorX()), this);
+    m_bgContainer->lower();
+    m_bgContainer->show();
+    setBackground(blurred, m_currentBackground);
+
+    m_viewport->setGeometry(-2, 80, m_metrics.fullScreen().width(), stage.height() - 80);
+    m_viewport->stackUnder(_loadbar);
+    if (!forecastUp())
+        m_viewport->show();
+}
+
+void main::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_initialized && m_settings.deviceFromScreen)
+        m_relayout->start();
+}
+
+void main::relayout()
+{
+    if (size() == m_metrics.stage() || size().isEmpty())
+        return;
+    qCDebug(lcApp) << "Window resized to" << size() << ": the screen is laid out again";
+    const bool forecast = forecastUp();
+    computeMetrics();
+    layOutLayers(forecast);
+    layoutLoadbar(_loadbar->isShowingMessage());
+    if (m_searchCourse)
+        rebuildSearchScreen();
+    // A forecast is made again from what it was made with; the loading
+    // indicator stands in while it builds.
+    if (forecast && m_shownForecast) {
+        const ShownForecast again = *m_shownForecast;
+        showLoadbar();
+        showForecast(again.document, again.uv, again.uvText, again.offlineSince, false);
+    }
+    if (!forecast)
+        reportReach();
+    m_reportReachOnForecast = forecast;
+    emit relaidOut();
+}
+
+void main::reportReach() const
+{
+    // Every control a golfer can press lies inside the window.
+    const QWidget *screen = forecastUp() ? static_cast<const QWidget *>(m_courseForecast.data()) : m_viewport;
+    int shown = 0;
+    QStringList outside;
+    for (const QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(this) || !button->isEnabled())
+            continue;
+        ++shown;
+        const QRect at(button->mapTo(this, QPoint(0, 0)), button->size());
+        if (!rect().contains(at))
+            outside << (button->accessibleName().isEmpty() ? button->objectName() : button->accessibleName());
+    }
+    qCDebug(lcApp).noquote() << QStringLiteral("Controls in the window at %1x%2: %3 of %4%5")
+                                    .arg(width()).arg(height()).arg(shown - outside.size()).arg(shown)
+                                    .arg(outside.isEmpty() ? QString() : QStringLiteral("; outside: ") + outside.join(QStringLiteral(", ")));
+}
+
+void main::rebuildSearchScreen()
+{
+    SearchScreenBase *old = m_searchCourse;
+    const QString typed = old->typedText();
+    const int scroll = m_viewport->verticalScrollBar()->value();
+    const bool placed = old->parentWidget() == m_container;
+    const bool hadFocus = old->isAncestorOf(QApplication::focusWidget());
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    m_searchCourse = makeSearchScreen();
+    if (!m_searchCourse)
+        return;
+    if (placed) {
+        m_searchCourse->setParent(m_container);
+        m_searchCourse->show();
+        m_container->resize(m_searchCourse->size().expandedTo(QSize(m_viewport->width(), 1)));
+        m_courseFlow->processNearby();
+    }
+    m_searchCourse->procesFavList();
+    m_searchCourse->restoreTyped(typed);
+    if (hadFocus)
+        m_searchCourse->takeFocus();
+    m_viewport->verticalScrollBar()->setValue(scroll);
+}
+
 void main::layoutLoadbar(bool message)
 {
     if (message) {
@@ -183,7 +292,7 @@ void main::layoutLoadbar(bool message)
         const int margin = stagePercentage(Axis::Y, 2);
         const int h = _loadbar->messageHeight(w, height() - 2 * margin);
         const int y = std::clamp(stagePercentage(Axis::Y, 30), margin, std::max(margin, height() - margin - h));
-        _loadbar->setGeometry((m_settings.deviceSize.width() - w) / 2, y, w, h);
+        _loadbar->setGeometry((m_metrics.fullScreen().width() - w) / 2, y, w, h);
         return;
     }
     const int w = int(dpToPixels(150, Axis::X));
@@ -262,8 +371,12 @@ void main::initSearchScreen()
     m_searchCourse->procesFavList();
     m_viewport->verticalScrollBar()->setValue(0);
     m_viewport->show();
-    // The focus left with the forecast: the field takes it.
-    if (fromForecast && (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()))
+    // The focus left with the forecast: the field takes it. On a desktop it
+    // also has it from the start, for typing at once (a phone shell would pop
+    // up its keyboard over the screen instead).
+    const bool first = !std::exchange(m_searchShownOnce, true);
+    if ((fromForecast || (first && !isPhoneShell()))
+        && (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible() || QApplication::focusWidget() == this))
         m_searchCourse->takeFocus();
     m_tracker->trackPageview(QStringLiteral("Search"));
     emit searchShown();
@@ -335,6 +448,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
                               courseObj().loadEventLabel);
 
     dropForecastScreen(); // never two: a new screen replaces the old one
+    m_shownForecast = ShownForecast{document, uv, uvText, offlineSince};
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
     screen->setAge(age);
     m_courseForecast = screen;
@@ -354,6 +468,8 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
         screen->show();
         hideLoadbar();
         screen->takeFocus();
+        if (std::exchange(m_reportReachOnForecast, false))
+            reportReach();
         // A forecast that could be shown is kept for a later offline view.
         if (fresh)
             m_courseFlow->keepForecast(id, document, uvText, course, from);
@@ -401,6 +517,25 @@ void main::handleDeactivate()
 void main::handleActivate()
 {
     m_lifeCycle->handleActivate();
+}
+
+bool main::isPhoneShell() const
+{
+    return m_settings.phoneShell || operatingSystemOf(runtimeVersionText(m_settings), false) != OperatingSystem::Other;
+}
+
+void main::takeRequest(const QString &search, int pick)
+{
+    if (search.isEmpty() || !m_searchCourse)
+        return;
+    if (forecastUp())
+        initSearchScreen();
+    m_searchCourse->typeSearch(search);
+    if (pick > 0)
+        QTimer::singleShot(800, this, [this, pick] { // after the matcher's pause
+            if (m_searchCourse && !forecastUp() && !m_searchCourse->pickRow(pick))
+                qCDebug(lcApp) << "No row" << pick << "to pick for the request";
+        });
 }
 
 bool main::isExitPending() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/core/appsettings.h"
 #include "app/core/colorscheme.h"
 #include "app/core/localstore.h"
@@ -20,6 +22,7 @@
 class QLabel;
 class QNetworkAccessManager;
 class QScrollArea;
+class QTimer;
 
 namespace teesky {
 
@@ -124,6 +127,12 @@ public:
     // A forecast screen is a child of the controller (also while it builds).
     bool forecastUp() const;
     bool isExitPending() const;
+    // A phone's shell (a phone OS, or a platform that backgrounds apps):
+    // the window fills the screen and leaving the front ends the app later.
+    bool isPhoneShell() const;
+    // A later start's request: search this text and pick that row (1-based,
+    // 0 none), from the search screen.
+    void takeRequest(const QString &search, int pick);
     bool isInitialized() const { return m_initialized; }
     bool keysHandled() const;
     FocusRing *focusRing() const { return m_focusRing; }
@@ -136,15 +145,28 @@ signals:
     void forecastShown();
     void failureShown(const QString &message);
     void exitRequested();
+    // The window's new size was laid out (metrics, layers, screens).
+    void relaidOut();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class CourseFlow;
     void init();
+    // The metrics and colour schemes for the window's current size.
+    void computeMetrics();
+    // The background layer and the viewport for the current metrics.
+    void layOutLayers(bool blurred);
+    // After a resize: every layer and the visible screen again, with the
+    // typed text, the scroll position and the open course kept.
+    void relayout();
+    void rebuildSearchScreen();
+    // Logs how many of the visible screen's controls lie inside the window.
+    void reportReach() const;
     void layoutLoadbar(bool message);
     void keepFocusVisible();
     // Whether a screen the golfer can use lies under a message.
@@ -171,6 +193,8 @@ private:
     AdSequence *m_ads = nullptr;
     LifeCycle *m_lifeCycle = nullptr;
     bool m_initialized = false;
+    bool m_searchShownOnce = false;
+    bool m_reportReachOnForecast = false;
 
     ScreenMetrics m_metrics;
     ColorScheme m_lightScheme;
@@ -190,6 +214,16 @@ private:
     std::function<void()> m_retry;
     SearchFactory m_searchFactory;
     ForecastFactory m_forecastFactory;
+    QTimer *m_relayout = nullptr;
+    // What the forecast on screen was made with, to make it again at a new size.
+    struct ShownForecast
+    {
+        QByteArray document;
+        QList<UvEntry> uv;
+        QByteArray uvText;
+        QDateTime offlineSince;
+    };
+    std::optional<ShownForecast> m_shownForecast;
 };
 
 } // namespace teesky

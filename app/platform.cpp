@@ -1,9 +1,11 @@
 #include "platform.h"
 
 #include "app/core/appsettings.h"
+#include "app/core/deeptrace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QUuid>
@@ -77,6 +79,30 @@ QString analyticsClientId(const QString &folder)
         out.commit();
     }
     return id;
+}
+
+int moveStorageFrom(const QString &oldFolder, const QString &newFolder)
+{
+    QDir old(oldFolder);
+    if (oldFolder.isEmpty() || !old.exists() || QFileInfo(oldFolder).isSymLink())
+        return 0;
+    QDir().mkpath(newFolder);
+    int moved = 0;
+    const QFileInfoList entries = old.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString target = QDir(newFolder).filePath(entry.fileName());
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            qCWarning(lcApp) << "Not moving" << entry.filePath() << ":" << target << "is already there";
+            continue;
+        }
+        if (QFile::rename(entry.filePath(), target))
+            ++moved;
+        else
+            qCWarning(lcApp) << "Could not move" << entry.filePath() << "to" << target;
+    }
+    if (old.isEmpty())
+        old.rmdir(oldFolder);
+    return moved;
 }
 
 } // namespace teesky

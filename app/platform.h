@@ -22,4 +22,11 @@ QString appVersionFromDescriptor();
 // A stable, random id for analytics, kept beside the store.
 QString analyticsClientId(const QString &folder);
 
+// Earlier versions kept their files one folder deeper (organisation and
+// application name were both "TeeSky"): moves every entry of oldFolder up
+// into newFolder, leaving in place (and logging) any entry whose name is
+// already taken there, and removes oldFolder once it is empty. Returns how
+// many entries were moved.
+int moveStorageFrom(const QString &oldFolder, const QString &newFolder);
+
 } // namespace teesky

@@ -25,7 +25,11 @@ ScreenshotDriver::ScreenshotDriver(main *root, const QString &file, const QStrin
     m_limit->start(kSettleLimitMs);
     connect(root, &main::searchShown, this, &ScreenshotDriver::onSearchShown);
     connect(root, &main::forecastShown, this, [this] { captureSoon(kPaintSettleMs); });
-    connect(root, &main::failureShown, this, [this] { captureSoon(kPaintSettleMs); });
+    connect(root, &main::failureShown, this, [this](const QString &message) {
+        qCWarning(lcApp).noquote() << "Screenshot: the app shows a failure instead:" << message;
+        m_notAsked = true;
+        captureSoon(kPaintSettleMs);
+    });
 }
 
 void ScreenshotDriver::onSearchShown()
@@ -71,7 +75,7 @@ void ScreenshotDriver::capture()
         return;
     }
     qCInfo(lcApp) << "Screenshot written to" << m_file;
-    emit finished(0);
+    emit finished(m_notAsked ? 5 : 0);
 }
 
 } // namespace teesky

@@ -28,7 +28,7 @@ public:
     explicit locationFetcher(QGeoPositionInfoSource *source = nullptr, QObject *parent = nullptr);
 
     // The desktop entry's name, which GeoClue asks for to grant access.
-    static constexpr const char *kDesktopId = "example.teesky.TeeSky";
+    static constexpr const char *kDesktopId = "org.teesky.TeeSky";
     // User equivalent range error of the receivers whose logs we replay: the
     // NMEA reader turns dilutions of precision into metres with it.
     static constexpr double kNmeaRangeErrorMetres = 5;

@@ -406,24 +406,58 @@ void courseForecast::createSessions()
     const bool five = r->screenInches() > 6;
     const int panels = five ? 5 : 3;
     const double percent = five ? 19 : 32;
-    const int width = r->stagePercentage(Axis::X, percent);
+    int width = r->stagePercentage(Axis::X, percent);
     const QList<int> &positions = data().dayForecastPositions;
-    for (int k = 0; k < panels; ++k) {
-        // A document with fewer days gets fewer panels.
-        if (k >= positions.size())
-            break;
-        const UvEntry uv = k < uvObj.size() ? uvObj[k] : UvEntry{QString(), std::nan("")};
-        auto *panel = new dayForecast(panelPoint(data(), positions[k]), this, 0, width, uv, data().valuesPerDate);
-        panel->setParent(this);
-        panel->show();
-        m_sessions.append(panel);
-    }
+    const auto makePanels = [&] {
+        for (int k = 0; k < panels; ++k) {
+            // A document with fewer days gets fewer panels.
+            if (k >= positions.size())
+                break;
+            const UvEntry uv = k < uvObj.size() ? uvObj[k] : UvEntry{QString(), std::nan("")};
+            auto *panel = new dayForecast(panelPoint(data(), positions[k]), this, 0, width, uv, data().valuesPerDate);
+            panel->setParent(this);
+            panel->show();
+            m_sessions.append(panel);
+        }
+    };
+    makePanels();
     if (m_sessions.isEmpty())
         return;
+    const int one = r->stagePercentage(Axis::X, 1);
+    // A screen wider than tall: panels of the width's percentages would
+    // reach up over the course's name. They are made smaller, to fit
+    // between the address and the strip, and centred as a row.
+    const QWidget *lastText = clubAddress ? clubAddress : separator;
+    const int textBottom = lastText ? lastText->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1) : 0;
+    const int room = horizontalViewport->y() - textBottom;
+    int rowShift = 0;
+    const QSize stage = r->metrics().stage();
+    if (stage.width() > stage.height() && m_sessions.first()->height() > room && room > 0) {
+        width = std::max(1, width * room / m_sessions.first()->height());
+        for (const QPointer<dayForecast> &panel : std::as_const(m_sessions))
+            delete panel.data();
+        m_sessions.clear();
+        makePanels();
+        const int count = int(m_sessions.size());
+        const int rowWidth = count * m_sessions.first()->width() + (count - 1) * one;
+        rowShift = std::max(0, (r->stagePercentage(Axis::X, 100) - rowWidth) / 2) - one;
+        for (int k = 0; k < count; ++k)
+            m_sessions[k]->move(rowShift + k * (m_sessions.first()->width() + one),
+                                horizontalViewport->y() - m_sessions[k]->height());
+        qCDebug(lcForecast) << "Wide screen: day panels" << width << "pixels wide between the address and the strip";
+    }
+    if (rowShift) {
+        QWidget *previous = _header->_favorite_btn;
+        for (const QPointer<dayForecast> &panel : std::as_const(m_sessions)) {
+            setTabOrder(previous, panel);
+            previous = panel;
+        }
+        setTabOrder(previous, horizontalViewport);
+        return;
+    }
     const dayForecast *third = m_sessions.size() >= 3 ? m_sessions[2].data() : m_sessions.last().data();
     // The panels end where the strip starts: nothing of the strip under them.
     const int y = horizontalViewport->y() - third->height();
-    const int one = r->stagePercentage(Axis::X, 1);
     // The panels' art stands a few pixels right of the panel's x, so five
     // panels of 19 % with 1 % gaps run past the right edge: take what is
     // missing evenly from the gaps, so the last one ends on the screen.

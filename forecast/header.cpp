@@ -8,6 +8,7 @@
 #include "spokentext.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -161,7 +162,22 @@ void header::pressSearch()
 void header::pressCall()
 {
     trackButton(QStringLiteral("Press Call button"));
-    QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + m_course.phone));
+    openOrSay(QUrl(QStringLiteral("tel:") + m_course.phone),
+              tr("This system has no program for phone calls. The course's number is %1.").arg(m_course.phone));
+}
+
+void header::openOrSay(const QUrl &url, const QString &message)
+{
+    if (QDesktopServices::openUrl(url))
+        return;
+    qCWarning(lcForecast).noquote() << "The system could not open" << url.toDisplayString().left(120);
+    if (m_root)
+        m_root->showFailure(message, [root = QPointer<Root>(m_root), url, message] {
+            if (root)
+                root->hideLoadbar();
+            if (!QDesktopServices::openUrl(url) && root)
+                root->showFailure(message, {});
+        });
 }
 
 QUrl header::homepageAddress(const QString &homepage)
@@ -200,7 +216,7 @@ void header::pressWeb()
         qCDebug(lcForecast) << "Not opening homepage" << m_course.homepage.left(80);
         return;
     }
-    QDesktopServices::openUrl(url);
+    openOrSay(url, tr("This system has no program for web pages. The course's site is %1.").arg(url.toDisplayString()));
 }
 
 void header::pressTempScale()

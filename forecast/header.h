@@ -46,6 +46,9 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    // Opens the address in the system; when nothing there can, the golfer
+    // is told so (with the number or address to use elsewhere).
+    void openOrSay(const QUrl &url, const QString &message);
     void init();
     void pressFavorite();
     void pressSearch();

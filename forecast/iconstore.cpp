@@ -53,8 +53,8 @@ QString IconStore::store(const QImage &image, const QString &fileName) const
             return {};
         }
     }
-    if (!QDir().mkpath(m_directory)) {
-        qCDebug(lcForecast) << "Cannot create the icon folder" << m_directory;
+    if (QString why; !makeFolder(m_directory, &why)) {
+        qCDebug(lcForecast).noquote() << "Cannot create the icon folder:" << why;
         return {};
     }
     QByteArray png;

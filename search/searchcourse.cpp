@@ -38,8 +38,10 @@ searchCourse::searchCourse(const CourseList &courses, Root *root) : m_root(root)
 void searchCourse::showEvent(QShowEvent *event)
 {
     SearchScreenBase::showEvent(event);
-    if (!m_built)
+    if (!m_built) {
         build();
+        restoreTyped(std::exchange(m_pendingTyped, QString()));
+    }
 }
 
 void searchCourse::build()
@@ -61,7 +63,8 @@ void searchCourse::build()
     // 2. The title, its box ending 15 dp above the field.
     m_title = headingLabel(this, QStringLiteral("Search Course"), r, r->colorScheme().searchHeaderColor);
     r->alignObjectHor(m_title, QStringLiteral("center"));
-    m_title->move(m_title->x(), m_searchField->y() - int(r->dpToPixels(15)) - m_title->height());
+    // Never above the screen's top (a short, wide screen).
+    m_title->move(m_title->x(), std::max(0, m_searchField->y() - int(r->dpToPixels(15)) - m_title->height()));
     m_title->show();
 
     // 4. The results list, under the field, hidden until rows come.
@@ -331,6 +334,23 @@ void searchCourse::typeSearch(const QString &text)
     input()->setText(text);
     if (!m_ac->isListening())
         m_ac->parseInput(false); // no focus offscreen: parse as the pause would
+}
+
+QString searchCourse::typedText() const
+{
+    return input() ? input()->text() : m_pendingTyped;
+}
+
+void searchCourse::restoreTyped(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!input()) { // not laid out yet: when it is
+        m_pendingTyped = text;
+        return;
+    }
+    input()->setText(text);
+    m_ac->parseInput(true);
 }
 
 bool searchCourse::pickRow(int row)

@@ -31,6 +31,8 @@ public:
     void replaceCourses(const CourseList &courses) override;
     QWidget *courseSugg() const override;
     void typeSearch(const QString &text) override;
+    QString typedText() const override;
+    void restoreTyped(const QString &text) override;
     bool pickRow(int row) override;
     void takeFocus() override;
 
@@ -65,6 +67,7 @@ private:
     Root *m_root;
     CourseList m_dictionary;
     bool m_built = false;
+    QString m_pendingTyped; // typed before a resize, for a screen not laid out yet
     int m_defaultSearchWidth = 0;
     double m_searchScale = 1;
     QList<ListRow> m_resultsArr;

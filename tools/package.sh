@@ -4,8 +4,11 @@
 # build-package-ARCH/. The fonts come from Debian's font packages.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-appstreamcli validate --no-net "$root/assets/example.teesky.TeeSky.metainfo.xml"
-desktop-file-validate "$root/assets/example.teesky.TeeSky.desktop"
+appstreamcli validate --no-net "$root/assets/org.teesky.TeeSky.metainfo.xml"
+desktop-file-validate "$root/assets/org.teesky.TeeSky.desktop"
+# Debian's hardening flags: stack protector, fortify, full RELRO with BIND_NOW.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
 for arch in ${ARCHES:-amd64 arm64}; do
     build=$root/build-package-$arch
     args=(-DTEESKY_BUNDLE_FONTS=OFF -DBUILD_TESTING=OFF -DTEESKY_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release)
@@ -15,6 +18,9 @@ for arch in ${ARCHES:-amd64 arm64}; do
     else
         cmake -S "$root" -B "$build" -G Ninja "${args[@]}"
         cmake --build "$build" --parallel ${JOBS:-}
+    fi
+    if [[ $arch == amd64 ]] && command -v hardening-check >/dev/null; then
+        hardening-check "$build/app/teesky"
     fi
     (cd "$build" && cpack -G DEB)
     deb=$(ls "$build"/teesky_*_"$arch".deb)

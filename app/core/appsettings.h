@@ -36,10 +36,13 @@ struct AppSettings
     // Where the store, kept icons and forecasts live: storeDir or the app data folder.
     QString storageFolder() const;
 
-    // Device profile: the screen the app lays itself out for.
+    // Device profile: the screen the app lays itself out for. deviceFromScreen:
+    // none was given, the window's size and the real screen's density count.
+    bool deviceFromScreen = false;
     QSize deviceSize{720, 1280};
     double deviceDpi = 320;
     QString osText;                // runtime version text; empty: this machine's
+    bool phoneShell = false;       // the platform backgrounds apps (set for Android and iOS platforms)
 
     int backgroundIndex = -1;      // the background shown; -1: one picked at random
     QString screenshotFile;

@@ -1,5 +1,7 @@
 #include "colorscheme.h"
 
+#include <cmath>
+
 #include "deeptrace.h"
 #include "screenmetrics.h"
 
@@ -28,11 +30,19 @@ ColorScheme ColorScheme::light(const ScreenMetrics &m)
     s.alpha = 0.2;
     s.searchHeaderColor = 0xFFFFFF;
     s.searchHeaderFont = dense ? Faces::light : Faces::thin;
+    // On a screen wider than tall the sizes are percentages of its shorter
+    // side, the width it would have upright: text of the long side's
+    // percentages would crowd the screen's few rows out.
+    const QSize stage = m.stage();
+    const auto size = [&](double percent) {
+        return stage.width() > stage.height() ? int(std::trunc(stage.height() / 100.0 * percent))
+                                              : m.stagePercentage(Axis::X, percent);
+    };
     // Over 6 inches the strip's share of the width is halved, which on a
     // tall or low-density phone would give text too small to read.
-    s.smallTextSize = std::max(m.stagePercentage(Axis::X, large ? 1.5 : 3), phoneTextPixels(m.dpi()));
-    s.mediumTextSize = m.stagePercentage(Axis::X, large ? 3 : 4);
-    s.largeTextSize = m.stagePercentage(Axis::X, large ? 4 : 5);
+    s.smallTextSize = std::max(size(large ? 1.5 : 3), phoneTextPixels(m.dpi()));
+    s.mediumTextSize = size(large ? 3 : 4);
+    s.largeTextSize = size(large ? 4 : 5);
     s.lightFont = dense ? Faces::thin : Faces::light;
     s.heavyFont = dense ? Faces::light : Faces::regular;
     return s;

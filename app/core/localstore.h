@@ -4,11 +4,18 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <array>
+
+class QRegularExpression;
+
 namespace teesky {
 
 // The app's small persistent key-value store: one JSON file, rewritten
 // atomically at every save so a crash never leaves a torn file. Values keep
-// their JSON shape, null included.
+// their JSON shape, null included. Another process may share the file (a
+// second window on the same folder): reads pick up its changes, and a save
+// reads the file again under a lock and changes only the key it saves, so
+// it never writes over a change it has not read.
 class LocalStore
 {
 public:
@@ -29,12 +36,23 @@ public:
     // Where a store that did not parse was moved, if that happened at opening.
     QString movedAside() const { return m_movedAside; }
 
+    // The names of the files a save of ours writes in a store folder, for
+    // sweeping the copies a killed save left behind.
+    static const QRegularExpression &ourFileNames();
+
 private:
     void open();
+    // Reads the file again when it changed since it was last read or written.
+    void refresh() const;
+    // The file's identity as far as a change goes: time, size and inode
+    // (every save of ours renames a new file into place).
+    using Stamp = std::array<qint64, 3>;
+    Stamp stamp() const;
 
     QString m_path;
     QString m_movedAside;
-    QJsonObject m_values;
+    mutable QJsonObject m_values;
+    mutable Stamp m_stamp{-1, -1, -1};
 };
 
 } // namespace teesky

@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,32 @@ namespace teesky {
 Axis axisFromText(const QString &axis)
 {
     return axis == QLatin1String("x") ? Axis::X : Axis::Y;
+}
+
+ScreenDescription ScreenDescription::of(const QScreen *screen)
+{
+    if (!screen)
+        return {};
+    const double ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1;
+    return {(QSizeF(screen->size()) * ratio).toSize(), screen->physicalDotsPerInch(), ratio};
+}
+
+double ScreenDescription::layoutDpi(bool desktop) const
+{
+    const double r = std::isfinite(ratio) && ratio > 0 ? ratio : 1;
+    const bool sane = std::isfinite(physicalDpi) && physicalDpi >= 50 && physicalDpi <= 1200;
+    const double dpi = (sane ? physicalDpi : 160 * r) / r;
+    return desktop ? std::max(dpi, 160.0) : dpi;
+}
+
+QSize phoneWindowSize(QSize available, bool phoneShell)
+{
+    if (phoneShell || available.isEmpty())
+        return available.isEmpty() ? QSize(400, 800) : available;
+    // Room for the window's frame and title bar.
+    const int h = std::min(800, available.height() - 48);
+    const int w = std::min({400, available.width(), std::max(240, h / 2)});
+    return {std::max(w, 240), std::max(h, 320)};
 }
 
 ScreenMetrics::ScreenMetrics(QSize resolution, double dpi, QSize fullScreen, QSize stage)

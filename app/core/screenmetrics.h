@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QScreen;
 class QWidget;
 
 namespace teesky {
@@ -13,6 +14,29 @@ enum class Axis { X, Y };
 
 // The text form ("x" for the width; anything else counts as the height).
 Axis axisFromText(const QString &axis);
+
+// What a real screen reports, in its device pixels: the logical size times
+// the device-pixel ratio, and the physical density.
+struct ScreenDescription
+{
+    QSize pixels;
+    double physicalDpi = 0;
+    double ratio = 1;
+
+    static ScreenDescription of(const QScreen *screen);
+    // The density of one of the window's (logical) pixels: the physical
+    // density over the ratio; a density a screen cannot have (zero, NaN,
+    // beyond 50..1200 dpi) falls back to 160 dpi per device pixel. A desktop
+    // window stands in for a phone and counts at least 160 dpi per logical
+    // pixel, the density a dp assumes: a 96 dpi monitor would otherwise put a
+    // phone-sized window under the tablet rules with text too small to read.
+    double layoutDpi(bool desktop) const;
+};
+
+// The size a window opens at: on a desktop a phone-like 400 x 800 that fits
+// the available area (never taller than it, keeping the phone's shape);
+// a phone shell fills the screen.
+QSize phoneWindowSize(QSize available, bool phoneShell);
 
 // Screen sizes in device pixels and the layout arithmetic every screen uses:
 // dp (1/160 inch), millimetres and whole-pixel percentages of the screen,

@@ -25,6 +25,10 @@ public:
     // For the scripted screenshot mode: type a text, pick a row (1-based).
     virtual void typeSearch(const QString &) {}
     virtual bool pickRow(int) { return false; }
+    // The text in the search field, and putting it back (with its results)
+    // into a screen made again for a new window size; no focus moves.
+    virtual QString typedText() const { return {}; }
+    virtual void restoreTyped(const QString &) {}
     // Gives the keyboard focus to the screen's first control.
     virtual void takeFocus() {}
 };

@@ -1,6 +1,8 @@
 #include "app/core/localstore.h"
+#include "app/core/savefile.h"
 #include "app/core/temperatureregistry.h"
 #include "common/notours.h"
+#include "app/platform.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -24,6 +26,11 @@ private slots:
     void notOursIsLeftAlone();
     void failedSaveKeepsOldValue();
     void saveLargerThanAReadIsRefused();
+    void twoStoresOnOneFolderLoseNothing();
+    void linkedStoreIsReplacedNotWrittenThrough();
+    void leftoversOfKilledSavesAreSwept();
+    void failureNamesItsReason();
+    void storeOfAnEarlierVersionIsMoved();
     void temperatureTexts_data();
     void temperatureTexts();
     void registrySkipsDestroyedFields();
@@ -126,6 +133,127 @@ void TestLocalStore::saveLargerThanAReadIsRefused()
     QCOMPARE(next.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
     QVERIFY(next.checkLocalItem(QStringLiteral("big")));
     QVERIFY(!next.checkLocalItem(QStringLiteral("bigger")));
+}
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+void TestLocalStore::twoStoresOnOneFolderLoseNothing()
+{
+    // Two windows on one store, each saving what its golfer changed.
+    QTemporaryDir dir;
+    LocalStore first(QStringLiteral("TeeSky"), dir.path());
+    LocalStore second(QStringLiteral("TeeSky"), dir.path());
+    const QJsonObject favourite{{QStringLiteral("0"), QJsonArray{QJsonObject{{QStringLiteral("ID"), 7}}}}};
+    QVERIFY(first.saveLocalItem(QStringLiteral("favorites"), favourite));
+    QVERIFY(second.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    QVERIFY(first.saveLocalItem(QStringLiteral("weatherDetailsFound"), QStringLiteral("true")));
+    // Each reads what the other saved.
+    QCOMPARE(second.loadLocalItem(QStringLiteral("favorites")).toObject(), favourite);
+    QVERIFY(second.checkLocalItem(QStringLiteral("weatherDetailsFound")));
+    QCOMPARE(first.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    // A key both change ends as the last save left it.
+    QVERIFY(second.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("C")));
+    QVERIFY(first.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+
+    const LocalStore after(QStringLiteral("TeeSky"), dir.path());
+    QCOMPARE(after.loadLocalItem(QStringLiteral("favorites")).toObject(), favourite);
+    QCOMPARE(after.loadLocalItem(QStringLiteral("tempScale")).toString(), QStringLiteral("F"));
+    QCOMPARE(after.loadLocalItem(QStringLiteral("weatherDetailsFound")).toString(), QStringLiteral("true"));
+    QVERIFY(!QFileInfo::exists(first.path() + QStringLiteral(".lock")));
+}
+
+void TestLocalStore::linkedStoreIsReplacedNotWrittenThrough()
+{
+    QTemporaryDir dir, elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("other.json"));
+    const QByteArray outside = R"({"tempScale":"F","theirs":1})";
+    writeAll(target, outside);
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("TeeSky.json"));
+    QVERIFY(QFile::link(target, path));
+
+    LocalStore store(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(store.saveLocalItem(QStringLiteral("favorites"), QJsonObject{}));
+    QCOMPARE(readAll(target), outside); // the target stays as it was
+    QVERIFY(!QFileInfo(path).isSymLink());
+    const LocalStore again(QStringLiteral("TeeSky"), dir.path());
+    QVERIFY(again.checkLocalItem(QStringLiteral("favorites")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("TeeSky.json")});
+}
+
+void TestLocalStore::leftoversOfKilledSavesAreSwept()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QStringList oldOurs{QStringLiteral("TeeSky.json.aB3dE9"), QStringLiteral("courselist.kept.Q1w2E3"),
+                              QStringLiteral("12.png.zzzzzz"), QStringLiteral("TeeSky.json.unlinked.k9k9k9")};
+    const QStringList kept{QStringLiteral("TeeSky.json.fresh1"),   // a save may be writing it now
+                           QStringLiteral("notes.txt.aB3dE9"),     // not a file of ours
+                           QStringLiteral("TeeSky.json"), QStringLiteral("TeeSky.json.corrupt-20260101")};
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-120);
+    for (const QString &name : oldOurs + kept) {
+        writeAll(folder.filePath(name), "{}");
+        if (name != QStringLiteral("TeeSky.json.fresh1")) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+    QCOMPARE(sweepSaveLeftovers(dir.path(), LocalStore::ourFileNames()), int(oldOurs.size()));
+    QStringList left = folder.entryList(QDir::Files);
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+void TestLocalStore::failureNamesItsReason()
+{
+    // The store folder is a regular file.
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("store"));
+    writeAll(folder, "not a folder");
+    QString error;
+    QVERIFY(!saveFileWhole(QDir(folder).filePath(QStringLiteral("courselist.kept")), "x", &error));
+    QVERIFY2(error.contains(QStringLiteral("not one")), qPrintable(error));
+    QVERIFY(!makeFolder(folder, &error));
+    QVERIFY2(error.contains(folder), qPrintable(error));
+    QCOMPARE(readAll(folder), QByteArray("not a folder"));
+}
+
+void TestLocalStore::storeOfAnEarlierVersionIsMoved()
+{
+    // ~/.local/share/TeeSky/TeeSky of earlier versions into ~/.local/share/TeeSky.
+    QTemporaryDir dir;
+    const QDir now(dir.path());
+    const QString old = now.filePath(QStringLiteral("TeeSky"));
+    QVERIFY(QDir().mkpath(QDir(old).filePath(QStringLiteral("forecasts"))));
+    {
+        LocalStore earlier(QStringLiteral("TeeSky"), old);
+        QVERIFY(earlier.saveLocalItem(QStringLiteral("tempScale"), QStringLiteral("F")));
+    }
+    writeAll(QDir(old).filePath(QStringLiteral("forecasts/abc.xml")), "<weatherdata/>");
+    writeAll(QDir(old).filePath(QStringLiteral("analytics-client")), "old id");
+    writeAll(now.filePath(QStringLiteral("analytics-client")), "new id"); // taken: stays where it was
+
+    QCOMPARE(moveStorageFrom(old, dir.path()), 2);
+    QCOMPARE(LocalStore(QStringLiteral("TeeSky"), dir.path()).loadLocalItem(QStringLiteral("tempScale")).toString(),
+             QStringLiteral("F"));
+    QCOMPARE(readAll(now.filePath(QStringLiteral("forecasts/abc.xml"))), QByteArray("<weatherdata/>"));
+    QCOMPARE(readAll(now.filePath(QStringLiteral("analytics-client"))), QByteArray("new id"));
+    QCOMPARE(readAll(QDir(old).filePath(QStringLiteral("analytics-client"))), QByteArray("old id"));
+    QCOMPARE(moveStorageFrom(old, dir.path()), 0); // a second start moves nothing
 }
 
 void TestLocalStore::temperatureTexts_data()

@@ -84,6 +84,14 @@ void TestReferences::screens_data()
         QTest::addRow("forecast-%s", qPrintable(tag))
             << profile << os << QStringList{QStringLiteral("--search"), QStringLiteral("old course"), QStringLiteral("--pick"), QStringLiteral("1")};
     }
+    // A 360 x 720 phone at twice the density, a Linux phone's 720 x 1440
+    // panel, and two screens wider than tall (the landscape layout).
+    for (const QString profile : {QStringLiteral("720x1440@320"), QStringLiteral("720x1440@270"),
+                                  QStringLiteral("1280x720@320"), QStringLiteral("1920x1200@240")}) {
+        QTest::addRow("search-%s", qPrintable(profile)) << profile << QString() << QStringList{};
+        QTest::addRow("forecast-%s", qPrintable(profile))
+            << profile << QString() << QStringList{QStringLiteral("--search"), QStringLiteral("old course"), QStringLiteral("--pick"), QStringLiteral("1")};
+    }
 }
 
 void TestReferences::screens()

@@ -110,6 +110,7 @@ private slots:
     void layoutOnEveryAspect();
     void addressesOpened_data();
     void addressesOpened();
+    void addressThatCannotOpenIsSaid();
     void callOpensOnlyTheDialler_data();
     void callOpensOnlyTheDialler();
     void panelUvText_data();
@@ -1055,6 +1056,27 @@ void TestCourseForecast::addressesOpened()
     }
     QCOMPARE(catcher.opened, expected);
     QCOMPARE(g_log.filter(QStringLiteral("Press WWW button")).size(), opened.isEmpty() ? 0 : 1);
+}
+
+void TestCourseForecast::addressThatCannotOpenIsSaid()
+{
+    // No handler and no xdg-open on the path: the system opens nothing.
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    auto root = makeRoot(m_service.baseUrl());
+    CourseDetail course = parseCourseDetail(courseAnswer(QStringLiteral("1000"))).value;
+    course.phone = QStringLiteral("+1-555-0100");
+    course.homepage = QStringLiteral("oldcourse.example.com");
+    header h(course, root.get());
+    h.setParent(root.get());
+    QSignalSpy said(root.get(), &main::failureShown);
+    QTest::mouseClick(h._phone_btn, Qt::LeftButton);
+    QTest::mouseClick(h._www_btn, Qt::LeftButton);
+    qputenv("PATH", path);
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said[0][0].toString().contains(QStringLiteral("+1-555-0100")), qPrintable(said[0][0].toString()));
+    QVERIFY2(said[1][0].toString().contains(QStringLiteral("http://oldcourse.example.com")), qPrintable(said[1][0].toString()));
 }
 
 void TestCourseForecast::callOpensOnlyTheDialler_data()
