@@ -231,7 +231,7 @@ void main::relayout()
     if (forecast && m_shownForecast) {
         const ShownForecast again = *m_shownForecast;
         showLoadbar();
-        showForecast(again.document, again.uv, again.uvText, again.offlineSince, false);
+        showForecast(again.document, again.uv, again.uvText, again.age, false);
     }
     if (!forecast)
         reportReach();
@@ -448,7 +448,7 @@ void main::showForecast(const QByteArray &document, const QList<UvEntry> &uv, co
                               courseObj().loadEventLabel);
 
     dropForecastScreen(); // never two: a new screen replaces the old one
-    m_shownForecast = ShownForecast{document, uv, uvText, offlineSince};
+    m_shownForecast = ShownForecast{document, uv, uvText, age};
     ForecastScreenBase *screen = makeForecastScreen(document, uv);
     screen->setAge(age);
     m_courseForecast = screen;

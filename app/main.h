@@ -221,7 +221,7 @@ private:
         QByteArray document;
         QList<UvEntry> uv;
         QByteArray uvText;
-        QDateTime offlineSince;
+        ForecastAge age;
     };
     std::optional<ShownForecast> m_shownForecast;
 };
