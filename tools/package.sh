@@ -103,5 +103,7 @@ CONF
     wait "$service_pid" 2>/dev/null || true
     service_pid=
     "${sudo[@]}" dpkg -P teesky-service
+    trap - EXIT
+    "${sudo[@]}" rm -rf "$work"
     [[ ! -e /usr/bin/teesky-service && ! -e /etc/teesky/service.conf ]] || { echo "The purge left files behind." >&2; exit 1; }
 fi

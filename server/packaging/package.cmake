@@ -21,6 +21,13 @@ add_custom_target(teesky-service-changelog ALL DEPENDS ${service_changelog})
 install(FILES ${service_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/teesky-service COMPONENT service)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+# Each package's description starts with its own summary line. CPack would
+# put the one CPACK_PACKAGE_DESCRIPTION_SUMMARY before both, so the app's
+# summary moves into its own description; its lines lose their leading space
+# so that they wrap as text instead of showing verbatim.
+string(REPLACE "\n " "\n" app_description "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${app_description}")
+unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
 set(CPACK_COMPONENTS_ALL Unspecified service)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME teesky)
 set(CPACK_DEBIAN_SERVICE_PACKAGE_NAME teesky-service)
@@ -28,7 +35,7 @@ set(CPACK_DEBIAN_SERVICE_PACKAGE_SECTION net)
 # Qt loads its SQL drivers at run time, out of shlibdeps' sight.
 set(CPACK_DEBIAN_SERVICE_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_SERVICE_PACKAGE_RECOMMENDS "libqt6sql6-psql")
-set(CPACK_COMPONENT_SERVICE_DESCRIPTION "golf course and forecast service for the TeeSky app
+set(CPACK_DEBIAN_SERVICE_DESCRIPTION "golf course and forecast service for the TeeSky app
 teesky-service answers the TeeSky app's requests over HTTP: the course
 list, the courses near a position, one course's details and weather
 forecasts.
