@@ -24,6 +24,8 @@ bool StoreCourseSource::refresh()
     m_checked.start();
     if (state->changes != m_changes) {
         m_details.clear();
+        m_nearby.clear();
+        m_zones.clear();
         m_changes = state->changes;
     }
     if (m_list && state->version == m_version)
@@ -65,6 +67,10 @@ QString StoreCourseSource::zoneOf(const StoredCourse &course) const
 
 std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
 {
+    refresh();
+    const QPair<double, double> at{lat, lon};
+    if (const auto kept = m_nearby.constFind(at); kept != m_nearby.cend())
+        return *kept;
     QString error;
     const auto courses = m_store.nearest(lat, lon, kNearbyCount, kNearbyMaxKm, &error);
     if (!courses) {
@@ -77,7 +83,11 @@ std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
                                  {QStringLiteral("coursename"), c.coursename},
                                  {QStringLiteral("town"), c.town}});
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    if (m_nearby.size() >= kKeptAnswers)
+        m_nearby.clear();
+    m_nearby.insert(at, bytes);
+    return bytes;
 }
 
 std::optional<QByteArray> StoreCourseSource::course(const QString &id)
@@ -106,6 +116,19 @@ std::optional<QByteArray> StoreCourseSource::course(const QString &id)
 }
 
 QTimeZone StoreCourseSource::zoneFor(double lat, double lon)
+{
+    refresh();
+    const QPair<double, double> at{lat, lon};
+    if (const auto kept = m_zones.constFind(at); kept != m_zones.cend())
+        return *kept;
+    const QTimeZone zone = findZone(lat, lon);
+    if (m_zones.size() >= kKeptAnswers)
+        m_zones.clear();
+    m_zones.insert(at, zone);
+    return zone;
+}
+
+QTimeZone StoreCourseSource::findZone(double lat, double lon) const
 {
     QString error;
     if (const auto course = m_store.courseAt(lat, lon, &error)) {
