@@ -49,8 +49,11 @@ forecasts=met
 [upstream]
 contact=$CONTACT
 CONF
-    service+=(--config "$work/service.conf")
+else
+    # Its own settings, so that an installed /etc/teesky/service.conf stays out.
+    printf '[service]\ncourses=generated\nforecasts=generated\n' >"$work/service.conf"
 fi
+service+=(--config "$work/service.conf")
 "${service[@]}" --port 0 >"$service_out" &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
