@@ -94,35 +94,6 @@ contact=bench@example.org
 CONF
 "$here/service-load.sh" "$service" --config "$work/service.conf"
 
-# Several instances on the one store, as behind a load balancer: four
-# services, each under a quarter of the connections at once, summed.
-instances=${INSTANCES:-4}
-addresses=()
-for i in $(seq "$instances"); do
-    "$service" --config "$work/service.conf" --port 0 >"$work/instance-$i.out" 2>&1 &
-    pids+=($!)
-    addresses+=("$(started "$work/instance-$i.out")")
-done
-first=$(curl -sf "${addresses[0]}/golf/getCourseList.php" | python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["ID"])')
-read -r lat lon < <(curl -sf "${addresses[0]}/golf/getCourse.php?n=$first" \
-    | python3 -c 'import json, sys; c = json.load(sys.stdin)[0]; print(c["lat"], c["lon"])')
-for name in course forecast; do
-    case $name in
-        course) path="/golf/getCourse.php?n=$first" ;;
-        forecast) path="/golf/cacheForecast.php?lat=$lat&lon=$lon" ;;
-    esac
-    loads=()
-    for i in $(seq "$instances"); do
-        curl -sf -o /dev/null "${addresses[i - 1]}$path"
-    done
-    for i in $(seq "$instances"); do
-        wrk -t1 -c$((${CONNECTIONS:-100} / instances)) -d"${DURATION:-5s}" --latency "${addresses[i - 1]}$path" \
-            >"$work/wrk-$name-$i.out" &
-        loads+=($!)
-    done
-    wait "${loads[@]}"
-    cat "$work"/wrk-"$name"-*.out | awk -v n="$instances" -v what="$name" '
-        /^Requests\/sec:/ { rate += $2 }
-        $1 == "99%" { v = $2; ms = v ~ /ms$/ ? v + 0 : v ~ /us$/ ? v / 1000 : v * 1000; if (ms > p99) p99 = ms }
-        END { printf "%s, %d instances on one store, %d connections in all: %.0f requests/s, p99 %.2f ms (the slowest instance)\n", what, n, '"${CONNECTIONS:-100}"', rate, p99 }'
-done
+# Four serving threads on the one port (SO_REUSEPORT), each an instance of
+# its own on the store, against the same four nginx workers.
+"$here/service-load.sh" "$service" --config "$work/service.conf" --threads "${SERVICE_THREADS:-4}"
