@@ -534,8 +534,10 @@ void writeAnswer(QTcpSocket *socket, const Answer &answer)
     if (!cacheControl)
         head += "Cache-Control: no-store\r\n";
     head += "\r\n";
+    // One write, so that the answer leaves in one system call, not two.
+    head.reserve(head.size() + answer.body.size());
+    head += answer.body;
     socket->write(head);
-    socket->write(answer.body);
 }
 
 QByteArray gzipCompress(const QByteArray &bytes)

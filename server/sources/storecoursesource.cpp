@@ -11,15 +11,15 @@ namespace teesky::server {
 
 Q_LOGGING_CATEGORY(lcCourses, "teesky.server.courses")
 
-bool StoreCourseSource::refresh()
+bool StoreCourseSource::followChanges()
 {
-    if (m_list && m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
+    if (m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
         return true;
     QString error;
     const auto state = m_store.listState(&error);
     if (!state) {
         qCWarning(lcCourses) << "cannot read the store:" << error;
-        return bool(m_list); // the bytes last made stay good
+        return false;
     }
     m_checked.start();
     if (state->changes != m_changes) {
@@ -28,8 +28,17 @@ bool StoreCourseSource::refresh()
         m_zones.clear();
         m_changes = state->changes;
     }
-    if (m_list && state->version == m_version)
+    m_storeVersion = state->version;
+    return true;
+}
+
+bool StoreCourseSource::refresh()
+{
+    if (!followChanges())
+        return bool(m_list); // the bytes last made stay good
+    if (m_list && m_storeVersion == m_version)
         return true;
+    QString error;
     const auto made = m_store.listJson(&error);
     if (!made) {
         qCWarning(lcCourses) << "cannot read the course list:" << error;
@@ -67,7 +76,7 @@ QString StoreCourseSource::zoneOf(const StoredCourse &course) const
 
 std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
 {
-    refresh();
+    followChanges();
     const QPair<double, double> at{lat, lon};
     if (const auto kept = m_nearby.constFind(at); kept != m_nearby.cend())
         return *kept;
@@ -95,7 +104,7 @@ std::optional<QByteArray> StoreCourseSource::course(const QString &id)
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,15}$"));
     if (!whole.match(id).hasMatch())
         return QByteArrayLiteral("[]");
-    refresh();
+    followChanges();
     const qint64 key = id.toLongLong();
     if (const auto kept = m_details.constFind(key); kept != m_details.cend())
         return *kept;
@@ -117,7 +126,7 @@ std::optional<QByteArray> StoreCourseSource::course(const QString &id)
 
 QTimeZone StoreCourseSource::zoneFor(double lat, double lon)
 {
-    refresh();
+    followChanges();
     const QPair<double, double> at{lat, lon};
     if (const auto kept = m_zones.constFind(at); kept != m_zones.cend())
         return *kept;

@@ -31,13 +31,17 @@ public:
 
 private:
     bool refresh();
+    // Forgets what was made from the courses once they changed; false when
+    // the store cannot be read.
+    bool followChanges();
     QString zoneOf(const StoredCourse &course) const;
     QTimeZone findZone(double lat, double lon) const;
 
     SqlCourseStore &m_store;
     ZoneFinder m_zoneFinder;
     std::shared_ptr<const PreparedList> m_list;
-    qint64 m_version = -1;
+    qint64 m_version = -1;      // the list's version that m_list was made from
+    qint64 m_storeVersion = -1; // the list's version the store last reported
     qint64 m_changes = -1;
     QElapsedTimer m_checked;
     QHash<qint64, QByteArray> m_details;
