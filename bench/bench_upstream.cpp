@@ -58,11 +58,12 @@ double median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QFile fixture(QStringLiteral(TEESKY_UPSTREAM_FIXTURES "/default.json"));
+    // A real-shaped answer (48 hours, then six-hourly), converted by the real converter.
+    QFile fixture(QStringLiteral(TEESKY_BENCH_UPSTREAM_ANSWER));
     if (!fixture.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray body = fixture.readAll();
-    QDateTime now(QDate(2026, 6, 21), QTime(6, 0), QTimeZone::utc());
+    QDateTime now(QDate(2026, 1, 15), QTime(9, 0), QTimeZone::utc());
     const QTimeZone oslo("Europe/Oslo");
 
     {

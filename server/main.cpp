@@ -18,8 +18,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace teesky::server;
 
@@ -64,6 +67,11 @@ std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Data
         settings.requestsPerSecond = config.upstreamRate;
         settings.burst = std::max(1, int(config.upstreamRate));
     }
+    // Each serving thread has a source of its own: they share the rate.
+    if (config.threads > 1) {
+        settings.requestsPerSecond /= config.threads;
+        settings.burst = std::max(1, settings.burst / config.threads);
+    }
     if (config.now.isValid()) {
         const QDateTime now = config.now;
         settings.clock = [now] { return now; };
@@ -76,6 +84,78 @@ std::shared_ptr<ForecastSource> forecastSource(const ServiceConfig &config, Data
         MetForecastSource::create(std::move(settings), cache->get(), nullptr, error);
     return source;
 }
+
+// A serving thread beyond the first: an instance of its own on the same
+// store and port (its own connection, sources and caches), as another
+// process behind a load balancer would be.
+class ServingThread
+{
+public:
+    ServingThread(const ServiceConfig &config, const TimezoneFinder &timezones)
+        : m_config(config), m_timezones(timezones)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ServingThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { m_instance = {}; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listen(quint16 port, QString *error)
+    {
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            &m_context, [&] { listening = setUp(port, error); }, Qt::BlockingQueuedConnection);
+        return listening;
+    }
+
+private:
+    struct Instance
+    {
+        std::unique_ptr<Database> database;
+        std::unique_ptr<SqlCourseStore> store;
+        std::unique_ptr<SqlForecastCache> forecastCache;
+        std::unique_ptr<ForecastServer> server;
+    };
+
+    bool setUp(quint16 port, QString *error)
+    {
+        Instance made;
+        made.database = Database::open(m_config.database, error);
+        if (!made.database)
+            return false;
+        made.store = std::make_unique<SqlCourseStore>(*made.database);
+        ServerOptions options;
+        options.courseSource = std::make_shared<StoreCourseSource>(*made.store, zoneFinder(m_timezones));
+        options.suggestionStore = made.store.get();
+        options.forecastSource = forecastSource(m_config, made.database.get(), &made.forecastCache, error);
+        if (!error->isEmpty())
+            return false;
+        options.forecastDir = m_config.forecastDir;
+        for (const QString &rule : m_config.faults) {
+            if (!options.faults.add(rule, error))
+                return false;
+        }
+        options.now = m_config.now;
+        made.server = std::make_unique<ForecastServer>(std::move(options));
+        if (!m_config.tlsCert.isEmpty() && !made.server->setUpTls(m_config.tlsCert, m_config.tlsKey, error))
+            return false;
+        if (made.server->listen(m_config.listen, port, true) != port) {
+            *error = QStringLiteral("a serving thread cannot listen on port %1").arg(port);
+            return false;
+        }
+        m_instance = std::move(made);
+        return true;
+    }
+
+    const ServiceConfig &m_config;
+    const TimezoneFinder &m_timezones;
+    QThread m_thread;
+    QObject m_context;
+    Instance m_instance;
+};
 
 int listSuggestions(SqlCourseStore &store, QTextStream &out, QTextStream &err)
 {
@@ -216,10 +296,18 @@ int main(int argc, char *argv[])
         err << error << Qt::endl;
         return 2;
     }
-    const quint16 listening = server.listen(config.listen, config.port);
+    const quint16 listening = server.listen(config.listen, config.port, config.threads > 1);
     if (listening == 0) {
         err << "cannot listen on " << config.listen.toString() << " port " << config.port << Qt::endl;
         return 1;
+    }
+    std::vector<std::unique_ptr<ServingThread>> serving;
+    for (int i = 1; i < config.threads; ++i) {
+        serving.push_back(std::make_unique<ServingThread>(config, timezones));
+        if (!serving.back()->listen(listening, &error)) {
+            err << "teesky-service: " << error << Qt::endl;
+            return 1;
+        }
     }
     const QString host = config.listen.protocol() == QAbstractSocket::IPv6Protocol
                              ? QLatin1Char('[') + config.listen.toString() + QLatin1Char(']')

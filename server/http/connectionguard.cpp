@@ -26,6 +26,9 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    // An answer leaves in several writes (head, then body chunks): without
+    // this, Nagle holds the last one back until the peer's delayed ACK (40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (m_open >= kMaxConnections) {
         qCWarning(lcConnections) << "refused a connection: already" << m_open << "open";
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -28,6 +28,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
@@ -140,12 +144,61 @@ ForecastServer::ForecastServer(ServerOptions options, QObject *parent)
         loadSuggestions();
 }
 
-quint16 ForecastServer::listen(const QHostAddress &address, quint16 port)
+namespace {
+
+// A listening socket that others of this process may bind as well; -1 on failure.
+int sharedListeningSocket(const QHostAddress &address, quint16 port)
+{
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    const bool v4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+    if (v4) {
+        auto *in = reinterpret_cast<sockaddr_in *>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(port);
+        in->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    } else {
+        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address(); // all zero for Any
+        std::memcpy(&in6->sin6_addr, bytes.c, sizeof bytes.c);
+        length = sizeof(sockaddr_in6);
+    }
+    const int fd = ::socket(v4 ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    const int one = 1;
+    const int zero = 0;
+    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0
+        || ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &one, sizeof one) != 0
+        || (address.protocol() == QAbstractSocket::AnyIPProtocol
+            && ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero) != 0)
+        || ::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+quint16 ForecastServer::listen(const QHostAddress &address, quint16 port, bool shared)
 {
     auto *server = new GuardedTcpServer(this);
     if (m_useTls)
         server->setTls(m_tls);
-    if (!server->listen(address, port)) {
+    bool listening = false;
+    if (shared) {
+        const int fd = sharedListeningSocket(address, port);
+        listening = fd >= 0 && server->setSocketDescriptor(fd);
+        if (fd >= 0 && !listening)
+            ::close(fd);
+    } else {
+        listening = server->listen(address, port);
+    }
+    if (!listening) {
         delete server;
         return 0;
     }
@@ -494,8 +547,10 @@ void writeAnswer(QTcpSocket *socket, const Answer &answer)
     if (!cacheControl)
         head += "Cache-Control: no-store\r\n";
     head += "\r\n";
+    // One write, so that the answer leaves in one system call, not two.
+    head.reserve(head.size() + answer.body.size());
+    head += answer.body;
     socket->write(head);
-    socket->write(answer.body);
 }
 
 QByteArray gzipCompress(const QByteArray &bytes)

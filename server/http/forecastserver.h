@@ -78,7 +78,9 @@ public:
     // Why the service cannot start (say, a suggestions path that is no file of ours); empty when it can.
     QString startError() const { return m_startError; }
     // Listens with the request limits of GuardedTcpServer; the port, or 0.
-    quint16 listen(const QHostAddress &address, quint16 port);
+    // `shared`: with SO_REUSEPORT, so that several servers (one per serving
+    // thread) listen on one port and the kernel spreads connections over them.
+    quint16 listen(const QHostAddress &address, quint16 port, bool shared = false);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -102,6 +102,9 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     const QCommandLineOption suggestions(QStringLiteral("suggestions"),
                                          QStringLiteral("Without a store: keep accepted suggestions in FILE."),
                                          QStringLiteral("FILE"));
+    const QCommandLineOption threads(QStringLiteral("threads"),
+                                     QStringLiteral("Serving threads on the one port, 1-64 (needs the store)."),
+                                     QStringLiteral("N"));
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("ENDPOINT=MODE (repeatable), for tests."),
                                    QStringLiteral("ENDPOINT=MODE"));
     const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("Pretend the time is this ISO date-time (UTC)."),
@@ -120,7 +123,7 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("import: prefer OpenStreetMap's name:xx to name."),
                                       QStringLiteral("xx"));
-    parser.addOptions({configFile, db, listen, port, courseSource, forecastSource, upstream, contact, upstreamRate,
+    parser.addOptions({configFile, db, listen, port, threads, courseSource, forecastSource, upstream, contact, upstreamRate,
                        courses, synthetic, writeCourses, forecastDir, suggestions, fault, now, tlsCert, tlsKey,
                        country, dataset, language});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("suggestions or import (none: serve)."),
@@ -156,6 +159,7 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     if (file.isEmpty() && QFileInfo::exists(ServiceConfig::kDefaultConfigFile))
         file = ServiceConfig::kDefaultConfigFile;
     QString listenText = QStringLiteral("127.0.0.1"), portText = QStringLiteral("0");
+    QString threadsText = QStringLiteral("1");
     bool courseSourceGiven = false;
     if (!file.isEmpty()) {
         const QFileInfo info(file);
@@ -177,6 +181,7 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
             courseSourceGiven = true;
         }
         config->forecastSource = settings.value(QStringLiteral("service/forecasts"), config->forecastSource).toString();
+        threadsText = settings.value(QStringLiteral("service/threads"), threadsText).toString();
         config->upstreamUrl = settings.value(QStringLiteral("upstream/url")).toString();
         config->upstreamContact = settings.value(QStringLiteral("upstream/contact")).toString();
         const QString rate = settings.value(QStringLiteral("upstream/rate"), QStringLiteral("0")).toString();
@@ -201,6 +206,8 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
         portText = parser.value(port);
     if (parser.isSet(db))
         config->database = parser.value(db);
+    if (parser.isSet(threads))
+        threadsText = parser.value(threads);
     if (parser.isSet(courseSource)) {
         config->courseSource = parser.value(courseSource);
         courseSourceGiven = true;
@@ -230,6 +237,20 @@ ParseResult parseServiceConfig(const QStringList &arguments, ServiceConfig *conf
     }
     if (config->courseSource == QLatin1String("store") && config->database.isEmpty()) {
         *error = QStringLiteral("the store course source needs a database (--db or service/database)");
+        return ParseResult::Error;
+    }
+    const std::optional<int> threadCount = parseCount(threadsText, ServiceConfig::kMaxThreads);
+    if (!threadCount || *threadCount < 1) {
+        *error = QStringLiteral("--threads: not a number of threads (1-%1): %2")
+                     .arg(ServiceConfig::kMaxThreads)
+                     .arg(threadsText);
+        return ParseResult::Error;
+    }
+    config->threads = *threadCount;
+    // Each thread serves as an instance of its own: only the store keeps
+    // what they share (suggestions, the forecast cache).
+    if (config->threads > 1 && config->courseSource != QLatin1String("store")) {
+        *error = QStringLiteral("--threads above 1 needs the store course source (--db)");
         return ParseResult::Error;
     }
     if (config->command != ServiceConfig::Command::Serve && config->database.isEmpty()) {

@@ -28,6 +28,8 @@ struct ServiceConfig
     QString upstreamUrl;
     QString upstreamContact;
     double upstreamRate = 0; // requests per second; 0: the source's own default
+    int threads = 1;         // serving threads, each an instance of its own on the store
+    static constexpr int kMaxThreads = 64;
 
     // The generated source's options.
     QString coursesFile;

@@ -31,6 +31,8 @@ constexpr qsizetype kPointBackoffBound = 10'000;
 // Converted answers kept in memory, in kB: a busy point is converted once per
 // copy, zone and day, not on every request.
 constexpr int kConvertedKilobytes = 256 * 1024;
+// Unexpired upstream answers kept in memory beside the store, in kB.
+constexpr int kFreshKilobytes = 64 * 1024;
 
 const QByteArray kDocumentType = "text/xml; charset=utf-8";
 const QByteArray kUvType = "application/json; charset=utf-8";
@@ -76,7 +78,8 @@ MetForecastSource::MetForecastSource(UpstreamSettings settings, ForecastCache *c
       m_cache(cache),
       m_network(network ? network : new QNetworkAccessManager(this)),
       m_limiter(new UpstreamRateLimiter(m_settings.requestsPerSecond, m_settings.burst, this)),
-      m_converted(kConvertedKilobytes)
+      m_converted(kConvertedKilobytes),
+      m_fresh(kFreshKilobytes)
 {
 }
 
@@ -128,8 +131,15 @@ void MetForecastSource::request(Product product, const ForecastQuery &query, Don
         found->waiters.append(std::move(waiter)); // one fetch per point: wait for it
         return;
     }
+    // A copy is replaced only once it expires, so until then the one seen
+    // last serves without reading the store again.
+    if (const CachedForecast *fresh = m_fresh.object(key); fresh && fresh->expires > at) {
+        serve(key, waiter, *fresh, at);
+        return;
+    }
     const std::optional<CachedForecast> kept = m_cache->find(key);
     if (kept && kept->expires > at) {
+        remember(key, *kept);
         serve(key, waiter, kept, at);
         return;
     }
@@ -295,9 +305,18 @@ void MetForecastSource::onFinished(const QString &key, quint64 fetch, QNetworkRe
     succeed(key, fresh);
 }
 
+void MetForecastSource::remember(const QString &key, const CachedForecast &kept)
+{
+    const qsizetype cost = kept.body.size() / 1024 + 1;
+    if (cost <= m_fresh.maxCost())
+        m_fresh.insert(key, new CachedForecast(kept), cost);
+}
+
 void MetForecastSource::succeed(const QString &key, const CachedForecast &kept)
 {
-    if (!m_cache->keep(key, kept))
+    if (m_cache->keep(key, kept))
+        remember(key, kept);
+    else
         qCWarning(lcUpstream) << "Could not keep the forecast for" << key << "in the store";
     m_cache->releaseFetch(key);
     m_backoff = {};

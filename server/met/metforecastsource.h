@@ -93,6 +93,7 @@ private:
     void onFinished(const QString &key, quint64 fetch, QNetworkReply *reply);
     void pollPeer(const QString &key);
     void succeed(const QString &key, const CachedForecast &kept);
+    void remember(const QString &key, const CachedForecast &kept);
     // `wholeUpstream`: the upstream is backed off, else only this point.
     void fail(const QString &key, const QString &reason, std::optional<qint64> retryAfter, bool wholeUpstream);
     void backOff(Backoff *backoff, std::optional<qint64> retryAfter, const QDateTime &now);
@@ -115,6 +116,7 @@ private:
     QHash<QString, Backoff> m_pointBackoff;  // one point: answers that do not read
     QCache<QString, Converted> m_converted;  // by point, copy, zone and local day; cost in kB
     std::unique_ptr<Converted> m_oversize;   // the last one too large for m_converted
+    QCache<QString, CachedForecast> m_fresh; // unexpired copies as last read or kept; cost in kB
     quint64 m_fetches = 0;
 };
 

@@ -11,24 +11,34 @@ namespace teesky::server {
 
 Q_LOGGING_CATEGORY(lcCourses, "teesky.server.courses")
 
-bool StoreCourseSource::refresh()
+bool StoreCourseSource::followChanges()
 {
-    if (m_list && m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
+    if (m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
         return true;
     QString error;
     const auto state = m_store.listState(&error);
     if (!state) {
         qCWarning(lcCourses) << "cannot read the store:" << error;
-        return bool(m_list); // the bytes last made stay good
+        return false;
     }
     m_checked.start();
     if (state->changes != m_changes) {
         m_details.clear();
         m_nearby.clear();
+        m_zones.clear();
         m_changes = state->changes;
     }
-    if (m_list && state->version == m_version)
+    m_storeVersion = state->version;
+    return true;
+}
+
+bool StoreCourseSource::refresh()
+{
+    if (!followChanges())
+        return bool(m_list); // the bytes last made stay good
+    if (m_list && m_storeVersion == m_version)
         return true;
+    QString error;
     const auto made = m_store.listJson(&error);
     if (!made) {
         qCWarning(lcCourses) << "cannot read the course list:" << error;
@@ -66,9 +76,9 @@ QString StoreCourseSource::zoneOf(const StoredCourse &course) const
 
 std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
 {
-    refresh();
-    const QPair<double, double> key(lat, lon);
-    if (const auto kept = m_nearby.constFind(key); kept != m_nearby.cend())
+    followChanges();
+    const QPair<double, double> at{lat, lon};
+    if (const auto kept = m_nearby.constFind(at); kept != m_nearby.cend())
         return *kept;
     QString error;
     const auto courses = m_store.nearest(lat, lon, kNearbyCount, kNearbyMaxKm, &error);
@@ -83,9 +93,9 @@ std::optional<QByteArray> StoreCourseSource::nearby(double lat, double lon)
                                  {QStringLiteral("town"), c.town}});
     }
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
-    if (m_nearby.size() >= kKeptNearby)
+    if (m_nearby.size() >= kKeptAnswers)
         m_nearby.clear();
-    m_nearby.insert(key, bytes);
+    m_nearby.insert(at, bytes);
     return bytes;
 }
 
@@ -94,7 +104,7 @@ std::optional<QByteArray> StoreCourseSource::course(const QString &id)
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,15}$"));
     if (!whole.match(id).hasMatch())
         return QByteArrayLiteral("[]");
-    refresh();
+    followChanges();
     const qint64 key = id.toLongLong();
     if (const auto kept = m_details.constFind(key); kept != m_details.cend())
         return *kept;
@@ -126,6 +136,19 @@ void StoreCourseSource::setForecastCredit(const QString &credit)
 }
 
 QTimeZone StoreCourseSource::zoneFor(double lat, double lon)
+{
+    followChanges();
+    const QPair<double, double> at{lat, lon};
+    if (const auto kept = m_zones.constFind(at); kept != m_zones.cend())
+        return *kept;
+    const QTimeZone zone = findZone(lat, lon);
+    if (m_zones.size() >= kKeptAnswers)
+        m_zones.clear();
+    m_zones.insert(at, zone);
+    return zone;
+}
+
+QTimeZone StoreCourseSource::findZone(double lat, double lon) const
 {
     QString error;
     if (const auto course = m_store.courseAt(lat, lon, &error)) {
