@@ -116,7 +116,7 @@ private:
     {
         std::unique_ptr<Database> database;
         std::unique_ptr<SqlCourseStore> store;
-        std::unique_ptr<SqlForecastCache> forecastCache;
+        std::unique_ptr<ForecastCache> forecastCache;
         std::unique_ptr<ForecastServer> server;
     };
 
