@@ -507,11 +507,14 @@ void courseForecast::keepAxisLabelsOnBacking()
 {
     if (!markLabelContainer)
         return;
+    const int top = m_backing.top() + 2;
     const int bottom = m_backing.bottom() - 2;
     for (QLabel *label : markLabelContainer->findChildren<QLabel *>()) {
         const QRect at(label->mapTo(this, QPoint(0, 0)), label->size());
         if (at.bottom() > bottom)
             label->move(label->x(), label->y() - (at.bottom() - bottom));
+        else if (at.top() < top) // the highest mark, under the panels otherwise
+            label->move(label->x(), label->y() + (top - at.top()));
     }
 }
 
