@@ -424,27 +424,31 @@ void courseForecast::createSessions()
     if (m_sessions.isEmpty())
         return;
     const int one = r->stagePercentage(Axis::X, 1);
-    // A screen wider than tall: panels of the width's percentages would
-    // reach up over the course's name. They are made smaller, to fit
-    // between the address and the strip, and centred as a row.
-    const QWidget *lastText = clubAddress ? clubAddress : separator;
-    const int textBottom = lastText ? lastText->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1) : 0;
-    const int room = horizontalViewport->y() - textBottom;
+    // A screen wider than tall: the name and address stand in a column at
+    // the left, and the panels fill the rest, from under the header down to
+    // the strip, as large as that room allows.
     int rowShift = 0;
     const QSize stage = r->metrics().stage();
-    if (stage.width() > stage.height() && m_sessions.first()->height() > room && room > 0) {
-        width = std::max(1, width * room / m_sessions.first()->height());
+    if (stage.width() > stage.height()) {
+        const int count = int(m_sessions.size());
+        const int top = courseTextsTop(*this) + r->stagePercentage(Axis::Y, 1);
+        const int room = horizontalViewport->y() - top;
+        const int areaLeft = r->stagePercentage(Axis::X, kLandscapeTextColumn + 4);
+        const int areaRight = r->stagePercentage(Axis::X, 99);
+        // A panel is 4 pixels wider and 2 higher than its drawing, 1.57 times as high as wide.
+        const int byWidth = (areaRight - areaLeft - (count - 1) * one) / count - 4;
+        const int byHeight = int((room - 2) / 1.57);
+        width = std::max(1, std::min(byWidth, byHeight));
         for (const QPointer<dayForecast> &panel : std::as_const(m_sessions))
             delete panel.data();
         m_sessions.clear();
         makePanels();
-        const int count = int(m_sessions.size());
-        const int rowWidth = count * m_sessions.first()->width() + (count - 1) * one;
-        rowShift = std::max(0, (r->stagePercentage(Axis::X, 100) - rowWidth) / 2) - one;
+        const int panelWidth = m_sessions.first()->width();
+        const int rowWidth = count * panelWidth + (count - 1) * one;
+        rowShift = std::max(1, areaLeft + (areaRight - areaLeft - rowWidth) / 2);
         for (int k = 0; k < count; ++k)
-            m_sessions[k]->move(rowShift + k * (m_sessions.first()->width() + one),
-                                horizontalViewport->y() - m_sessions[k]->height());
-        qCDebug(lcForecast) << "Wide screen: day panels" << width << "pixels wide between the address and the strip";
+            m_sessions[k]->move(rowShift + k * (panelWidth + one), horizontalViewport->y() - m_sessions[k]->height());
+        qCDebug(lcForecast) << "Wide screen: day panels" << width << "pixels wide beside the course's name";
     }
     if (rowShift) {
         QWidget *previous = _header->_favorite_btn;

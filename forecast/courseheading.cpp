@@ -78,9 +78,21 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
 
     // 4-7. Name, separator and address.
     const bool ios = r->isIos();
+    const QSize stage = r->metrics().stage();
+    const bool landscape = stage.width() > stage.height();
     const int startY = screen._header->height() + int(std::lround(r->dpToPixels(ios ? 5 : 48, Axis::Y)));
-    const int textWidth = r->stagePercentage(Axis::X, 80);
-    int below = startY + r->stagePercentage(Axis::Y, 3);
+    const int textWidth = r->stagePercentage(Axis::X, landscape ? kLandscapeTextColumn : 80);
+    // Landscape: the column's texts start right under the header (and note);
+    // the height is the panels'.
+    const int textLeft = landscape ? r->stagePercentage(Axis::X, 2) : 0;
+    int below = landscape ? courseTextsTop(screen) + r->stagePercentage(Axis::Y, 3)
+                          : startY + r->stagePercentage(Axis::Y, 3);
+    const auto centre = [&](QWidget *w) {
+        if (landscape)
+            w->move(textLeft + (textWidth - w->width()) / 2, w->y());
+        else
+            r->alignObjectHor(w, QStringLiteral("center"));
+    };
     const QJsonValue name = screen.courseObj.array.at(0).toObject().value(QLatin1String("coursename"));
     if (!name.isNull() && !name.isUndefined()) {
         screen.clubName = textField(&screen, screen.clubHeadFormat, DisplayText::clean(screen.courseObj.coursename));
@@ -90,14 +102,14 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
         qobject_cast<TextLabel *>(screen.clubName)->setMaxLines(kMaxNameLines);
         screen.clubName->setGeometry(r->stagePercentage(Axis::X, 10), below, textWidth, screen.clubName->heightForWidth(textWidth));
         courseForecast::verticalAlignTextField(screen.clubName);
-        r->alignObjectHor(screen.clubName, QStringLiteral("center"));
+        centre(screen.clubName);
         below = screen.clubName->geometry().bottom() + 1;
     }
     QColor line(scheme.courseHeaderColor);
     line.setAlphaF(0.5);
     screen.separator = new SeparatorLine(line, &screen);
     screen.separator->resize(textWidth, 2);
-    r->alignObjectHor(screen.separator, QStringLiteral("center"));
+    centre(screen.separator);
     screen.separator->move(screen.separator->x(), below + r->stagePercentage(Axis::Y, 1));
     if (screen.courseObj.address) {
         screen.clubAddress = textField(&screen, screen.clubAddressFormat, DisplayText::clean(*screen.courseObj.address));
@@ -106,8 +118,18 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
         qobject_cast<TextLabel *>(screen.clubAddress)->setMaxLines(kMaxAddressLines);
         screen.clubAddress->setGeometry(0, screen.separator->geometry().bottom() + 1 + r->stagePercentage(Axis::Y, 1), textWidth,
                                         screen.clubAddress->heightForWidth(textWidth));
-        r->alignObjectHor(screen.clubAddress, QStringLiteral("center"));
+        centre(screen.clubAddress);
     }
+}
+
+int courseTextsTop(const courseForecast &screen)
+{
+    int top = screen._header->height();
+    if (screen.offlineNote)
+        top = std::max(top, screen.offlineNote->geometry().bottom() + 1);
+    if (screen.retryButton)
+        top = std::max(top, screen.retryButton->geometry().bottom() + 1);
+    return top;
 }
 
 } // namespace teesky

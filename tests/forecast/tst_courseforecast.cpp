@@ -977,6 +977,10 @@ void TestCourseForecast::layoutOnEveryAspect_data()
     QTest::newRow("3:4 1536x2048@320") << "1536x2048@320" << QRect() << QRect() << QRect() << 0;
     QTest::newRow("3:4 768x1024@160") << "768x1024@160" << QRect() << QRect() << QRect() << 0;
     QTest::newRow("9:21 1080x2520@420") << "1080x2520@420" << QRect() << QRect() << QRect() << 0;
+    // Landscape: the texts in a column at the left, the panels beside them.
+    QTest::newRow("16:9 1280x720@320") << "1280x720@320" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("16:10 1920x1200@240") << "1920x1200@240" << QRect() << QRect() << QRect() << 0;
+    QTest::newRow("16:9 2560x1440@560") << "2560x1440@560" << QRect() << QRect() << QRect() << 0;
 }
 
 void TestCourseForecast::layoutOnEveryAspect()
@@ -1005,9 +1009,20 @@ void TestCourseForecast::layoutOnEveryAspect()
     // The strip's backing panel and the axis labels in their column too.
     for (QLabel *label : screen->markLabelContainer->findChildren<QLabel *>())
         QVERIFY(shown.contains(QRect(label->mapTo(screen, QPoint()), label->size())));
-    // Name, address, panels and strip keep their order from top to bottom.
-    QVERIFY(screen->clubAddress->geometry().bottom() < screen->sessions().first()->y());
-    QVERIFY(screen->sessions().first()->geometry().bottom() < screen->horizontalViewport->y());
+    // Name, address, panels and strip keep their order from top to bottom;
+    // on a screen wider than tall the name and address stand left of the panels.
+    if (root->width() > root->height()) {
+        for (QWidget *text : QList<QWidget *>{screen->clubName, screen->separator, screen->clubAddress}) {
+            QVERIFY2(text->geometry().right() < screen->sessions().first()->x(), qPrintable(text->objectName()));
+            QVERIFY(text->y() >= screen->_header->geometry().bottom());
+        }
+    } else {
+        QVERIFY(screen->clubAddress->geometry().bottom() < screen->sessions().first()->y());
+    }
+    for (dayForecast *panel : screen->sessions()) {
+        QVERIFY(panel->y() > screen->_header->geometry().bottom());
+        QVERIFY(panel->geometry().bottom() < screen->horizontalViewport->y());
+    }
 }
 
 void TestCourseForecast::addressesOpened_data()
