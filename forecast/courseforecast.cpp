@@ -520,6 +520,20 @@ void courseForecast::keepAxisLabelsOnBacking()
         else if (at.top() < top) // the highest mark, under the panels otherwise
             label->move(label->x(), label->y() + (top - at.top()));
     }
+    // A mark moved onto its neighbour (a low strip) is left out rather than
+    // drawn over it.
+    const QList<QLabel *> labels = markLabelContainer->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->isVisibleTo(markLabelContainer))
+            continue;
+        for (QLabel *other : labels) {
+            if (other != label && other->isVisibleTo(markLabelContainer) && other->y() > label->y()
+                && label->geometry().intersects(other->geometry())) {
+                label->hide();
+                break;
+            }
+        }
+    }
 }
 
 void courseForecast::splitBitmap()
