@@ -372,11 +372,18 @@ void MetForecastSource::pollPeer(const QString &key)
         return;
     }
     if (m_cache->claimFetch(key, at, at.addSecs(1))) {
-        // The other instance is done without a new answer (it failed, or its
-        // claim lapsed): serve what there is rather than ask again at once.
+        // The other instance is done. It may have kept its answer just after
+        // the look above, so look again before deciding.
         m_cache->releaseFetch(key);
+        const std::optional<CachedForecast> after = m_cache->find(key);
+        if (after && (after->expires > at || after->fetched != found->seenFetched)) {
+            finishPoint(key, after);
+            return;
+        }
+        // Done without a new answer (it failed, or its claim lapsed): serve
+        // what there is rather than ask again at once.
         qCDebug(lcUpstream) << "Another instance's fetch of" << key << "brought nothing new";
-        finishPoint(key, kept);
+        finishPoint(key, after ? after : kept);
         return;
     }
     if (found->peerWaiting.hasExpired(m_settings.peerWait.count())) {

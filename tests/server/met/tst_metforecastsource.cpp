@@ -38,6 +38,43 @@ QByteArray updatedIn(const QByteArray &answer)
     return stamp.match(QString::fromLatin1(answer)).captured(1).toLatin1();
 }
 
+// Another instance as the shared cache shows it: it holds the claim from the
+// start, and keeps its answer and lets the claim go just after the waiting
+// source's look into the cache, before that source's next claim.
+class PeerFinishesBetweenLooks : public ForecastCache
+{
+public:
+    PeerFinishesBetweenLooks(ForecastCache &inner, CachedForecast answer)
+        : m_inner(inner), m_answer(std::move(answer)) {}
+    std::optional<CachedForecast> find(const QString &key) override
+    {
+        m_finishNext = m_refused > 0 && !m_finished;
+        return m_inner.find(key);
+    }
+    bool keep(const QString &key, const CachedForecast &forecast) override { return m_inner.keep(key, forecast); }
+    bool claimFetch(const QString &key, const QDateTime &now, const QDateTime &until) override
+    {
+        if (m_finishNext) {
+            m_inner.keep(key, m_answer);
+            m_finished = true;
+            m_finishNext = false;
+        }
+        if (!m_finished) {
+            ++m_refused;
+            return false;
+        }
+        return m_inner.claimFetch(key, now, until);
+    }
+    void releaseFetch(const QString &key) override { m_inner.releaseFetch(key); }
+
+private:
+    ForecastCache &m_inner;
+    CachedForecast m_answer;
+    int m_refused = 0;
+    bool m_finishNext = false;
+    bool m_finished = false;
+};
+
 } // namespace
 
 class tst_MetForecastSource : public QObject
@@ -60,6 +97,7 @@ private slots:
     void neverFetchedPointFails_data();
     void neverFetchedPointFails();
     void twoInstancesOnOneCacheFetchOnce();
+    void peerAnswerKeptJustAfterALookIsServed();
     void refusesUnusableSettings_data();
     void refusesUnusableSettings();
     void spacesRequestsByTheRateLimit();
@@ -438,6 +476,18 @@ void tst_MetForecastSource::twoInstancesOnOneCacheFetchOnce()
         QCOMPARE(answer.status, 200);
         QCOMPARE(headerOf(answer, "Cache-Control"), QByteArray("max-age=1800"));
     }
+}
+
+// The other instance keeps its answer between the waiting source's look and
+// its claim: that answer is served, not a "not available" for want of one.
+void tst_MetForecastSource::peerAnswerKeptJustAfterALookIsServed()
+{
+    PeerFinishesBetweenLooks peer(*m_cache, CachedForecast{fixture(), QByteArray(), m_now, m_now.addSecs(1800)});
+    auto source = makeSource(&peer);
+    QVERIFY(source);
+    const ForecastAnswer answer = ask(*source, false);
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(m_upstream->requestCount(), 0);
 }
 
 void tst_MetForecastSource::refusesUnusableSettings_data()
