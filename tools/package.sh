@@ -84,7 +84,8 @@ if [[ " ${ARCHES:-amd64 arm64} " == *" amd64 "* && ${SKIP_INSTALL:-} != 1 ]]; th
     getent passwd teesky >/dev/null || { echo "The package made no teesky user." >&2; exit 1; }
     grep -q '^contact=$' /etc/teesky/service.conf || { echo "The installed config has no empty contact." >&2; exit 1; }
     /usr/bin/teesky-service --help >/dev/null
-    cp "$root"/tests/server/import/data/*.osm "$root"/tests/server/import/data/*.csv "$work/"
+    # A real-format extract and a course list (the folder also holds damaged files for the import tests).
+    cp "$root"/tests/server/import/data/courses.osm "$root"/tests/server/import/data/quirks.csv "$work/"
     port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
     cat >"$work/service.conf" <<CONF
 [service]
@@ -95,7 +96,7 @@ courses=store
 forecasts=generated
 CONF
     "${sudo[@]}" chown -R teesky:teesky "$work"
-    "${as_teesky[@]}" /usr/bin/teesky-service --config "$work/service.conf" import --country GB "$work"/*.osm
+    "${as_teesky[@]}" /usr/bin/teesky-service --config "$work/service.conf" import --country GB "$work"/courses.osm "$work"/quirks.csv
     "${as_teesky[@]}" /usr/bin/teesky-service --config "$work/service.conf" >"$work/service.out" 2>&1 &
     service_pid=$!
     for _ in $(seq 100); do grep -q '^listening on' "$work/service.out" && break; sleep 0.1; done
