@@ -1,13 +1,24 @@
 // Bytes as each of the service's JSON answers.
 #include "service/courserecords.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace teesky;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const auto list = parseCourseList(bytes);
-    // The fast list reader must agree with the generic document, always.
+    // Qt's parser refuses a number beyond a double's range (32e652) anywhere;
+    // the fast reader passes over fields it does not read without converting
+    // them, so there such an answer still reads. Apart from that the fast
+    // list reader must agree with the generic document, always.
+    QJsonParseError jsonError{};
+    (void)QJsonDocument::fromJson(bytes, &jsonError);
+    const bool numberQtRefuses = jsonError.error == QJsonParseError::IllegalNumber;
     for (bool keywords : {true, false}) {
+        if (numberQtRefuses)
+            break;
         const Parsed<QList<CourseEntry>> fast
             = keywords ? Parsed<QList<CourseEntry>>{list.value.toList(), list.error} : parseNearbyCourses(bytes);
         const auto generic = parseEntriesGeneric(bytes, "x", keywords);
