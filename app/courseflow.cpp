@@ -7,6 +7,7 @@
 #include "forecast/daylight.h"
 #include "forecast/forecastreader.h"
 #include "forecast/keptforecast.h"
+#include "forecastanswer.h"
 #include "forecastcache.h"
 #include "keptcourselist.h"
 #include "main.h"
@@ -16,50 +17,6 @@
 #include <QScrollArea>
 
 namespace teesky {
-
-namespace {
-
-// A course name as a message quotes it: a name longer than any screen shows
-// is cut, so that the message stays readable.
-QString messageName(const QString &name)
-{
-    constexpr int kLongest = 60;
-    if (name.size() <= kLongest)
-        return DisplayText::field(name);
-    int cut = kLongest - 1;
-    if (name.at(cut - 1).isHighSurrogate())
-        --cut;
-    return DisplayText::field(name.left(cut).trimmed() + QChar(0x2026));
-}
-
-// An answer's failure, as the golfer is told it: the service answered with an
-// error status, or there was no answer (no connection, a timeout).
-bool serviceFailed(const Loader *loader)
-{
-    return loader && loader->error().kind == LoadError::HttpStatus;
-}
-
-// A forecast the service sent from its own old copy: "Warning: 110" (or an
-// age beyond its lifetime) says so, "Age" how old it is. Invalid when the
-// answer is fresh.
-QDateTime staleSince(const Loader *document)
-{
-    const QByteArray warning = document->answerHeader("Warning").trimmed();
-    bool known = false;
-    const qint64 age = document->answerHeader("Age").trimmed().toLongLong(&known);
-    qint64 maxAge = -1;
-    for (const QByteArray &part : document->answerHeader("Cache-Control").split(',')) {
-        const QByteArray p = part.trimmed().toLower();
-        if (p.startsWith("max-age="))
-            maxAge = p.mid(8).toLongLong();
-    }
-    const bool stale = warning.startsWith("110") || (known && maxAge >= 0 && age > maxAge);
-    if (!stale)
-        return {};
-    return QDateTime::currentDateTime().addSecs(-(known && age > 0 ? age : 0));
-}
-
-} // namespace
 
 CourseFlow::CourseFlow(main &root, const QString &storageFolder)
     : QObject(&root), m_root(root),
