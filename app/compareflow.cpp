@@ -1,9 +1,12 @@
 #include "compareflow.h"
 
 #include "app/core/deeptrace.h"
+#include "app/core/numbers.h"
 #include "forecast/compareday.h"
+#include "forecast/daylight.h"
 #include "forecast/daysummary.h"
 #include "forecast/forecastreader.h"
+#include "forecast/keptforecast.h"
 #include "forecastanswer.h"
 #include "forecastcache.h"
 #include "service/courserecords.h"
@@ -180,8 +183,13 @@ bool CompareFlow::fromKept(CompareRow &row, const CourseDetail &course, bool *to
     if (!kept)
         return false;
     const auto uv = parseUvList(kept->uv);
-    const QList<CompareDay> days =
-        uv.ok() ? compareDays(kept->document, uv.value, course, ForecastReader::deviceClock()) : QList<CompareDay>();
+    if (!uv.ok() || showable(kept->document) != Showable::Yes)
+        return false;
+    // Only what is still to come, as the forecast screen shows a kept copy.
+    const QDateTime now = ForecastReader::deviceClock();
+    const KeptNow fromNow = keptFromNow(
+        kept->document, uv.value, courseClockNow(courseClock(course.timezone, textToNumber(course.lon)).zone, now));
+    const QList<CompareDay> days = compareDays(fromNow.document, fromNow.uv, course, now);
     if (days.isEmpty()) {
         qCDebug(lcApp) << "Compare: the forecast of" << row.courseId << "kept at"
                        << kept->savedAt.toString(Qt::ISODate) << "has no day left";

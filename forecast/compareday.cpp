@@ -23,16 +23,19 @@ QDateTime reading(const QDateTime &t)
 }
 
 // The hours of each kept period, as the reader chose them: its durations in
-// text order, each for as many periods as it counted, the last for the rest.
+// text order, each while fewer periods are kept than it counted.
 QList<double> periodHours(const ForecastData &d, qsizetype periods)
 {
     QList<double> hours;
     hours.reserve(periods);
     qsizetype next = 0;
+    double current = d.gapNo.isEmpty() ? 1.0 : d.gapNo.first();
     for (qsizetype i = 0; i < periods; ++i) {
         while (next < d.gapNo.size() && d.forecastGaps.value(d.gapNo.at(next)) <= i)
             ++next;
-        hours.append(d.gapNo.isEmpty() ? 1.0 : d.gapNo.at(std::min(next, d.gapNo.size() - 1)));
+        if (next < d.gapNo.size())
+            current = d.gapNo.at(next); // past the last, the reader keeps the one it had
+        hours.append(current);
     }
     return hours;
 }
@@ -71,27 +74,33 @@ double daylightRain(const ForecastData &d, const DayLight &light)
     return sum;
 }
 
+KeptNow keptFromNow(const QByteArray &document, const QList<UvEntry> &uv, const QDateTime &clockNow)
+{
+    KeptNow kept{forecastFromNow(document, clockNow), uv};
+    // The UV list's entries are the document's days from its first: those
+    // that passed go with them.
+    ForecastReader before, after;
+    if (before.processForecast(document) && after.processForecast(kept.document) && !before.data().dates.isEmpty()
+        && !after.data().dates.isEmpty()) {
+        const qint64 passed = before.data().dates.first().date().daysTo(after.data().dates.first().date());
+        kept.uv = kept.uv.mid(std::clamp<qint64>(passed, 0, kept.uv.size()));
+    }
+    return kept;
+}
+
 QList<CompareDay> compareDays(const QByteArray &document, const QList<UvEntry> &uv, const CourseDetail &course,
                               const QDateTime &now)
 {
     const double lon = textToNumber(course.lon);
     const CourseClock clock = courseClock(course.timezone, lon);
     const QDateTime clockNow = courseClockNow(clock.zone, now);
-    const QByteArray fromNow = forecastFromNow(document, clockNow);
-    ForecastReader reader, whole;
+    ForecastReader reader;
     reader.setClock(now);
-    if (fromNow.isEmpty() || !reader.processForecast(fromNow) || !hasAnythingToShow(reader.data())) {
+    if (document.isEmpty() || !reader.processForecast(document) || !hasAnythingToShow(reader.data())) {
         qCDebug(lcForecast) << "Nothing to compare for course" << course.id << reader.error();
         return {};
     }
     const ForecastData &d = reader.data();
-    // The UV list's entries are the document's days from its first: those
-    // that passed go with them.
-    QList<UvEntry> uvFromNow = uv;
-    if (whole.processForecast(document) && !whole.data().dates.isEmpty() && !d.dates.isEmpty()) {
-        const qint64 passed = whole.data().dates.first().date().daysTo(d.dates.first().date());
-        uvFromNow = uvFromNow.mid(std::clamp<qint64>(passed, 0, uvFromNow.size()));
-    }
     const DayLights daylight = daylightOfDocument(d, textToNumber(course.lat), lon, clock.zone, clock.approximate);
     const QList<HourGrade> grades = hourlyGrades(d);
     const QDate today = clockNow.date();
@@ -100,7 +109,7 @@ QList<CompareDay> compareDays(const QByteArray &document, const QList<UvEntry> &
     const QList<int> &positions = d.dayForecastPositions;
     for (qsizetype k = 0; k < positions.size() && days.size() < kCompareDays; ++k) {
         const int pos = panelPoint(d, positions.at(k));
-        const UvEntry uvOfDay = k < uvFromNow.size() ? uvFromNow.at(k) : UvEntry{QString(), qQNaN()};
+        const UvEntry uvOfDay = k < uv.size() ? uv.at(k) : UvEntry{QString(), qQNaN()};
         const DaySummary s = summarizeDay(d, pos, uvOfDay, daylight);
         const QDate date = s.date.date();
         const qint64 ahead = today.daysTo(date);
