@@ -57,9 +57,10 @@ double daylightRain(const ForecastData &d, const DayLight &light)
     case DayLight::Kind::RisesAndSets: from = reading(light.sunrise); to = reading(light.sunset); break;
     }
     if (!from.isValid() || !to.isValid() || !(from < to))
-        return 0;
+        return qQNaN();
     const QList<double> hours = periodHours(d, periods);
     double sum = 0;
+    bool covered = false;
     for (qsizetype i = 0; i < periods; ++i) {
         const double amount = textToNumber(d.precipitation.at(i));
         const QDateTime start = reading(d.precipDates.at(i));
@@ -68,10 +69,12 @@ double daylightRain(const ForecastData &d, const DayLight &light)
             continue;
         const QDateTime end = start.addSecs(length);
         const qint64 inside = std::max(start, from).secsTo(std::min(end, to));
-        if (inside > 0)
+        if (inside > 0) {
             sum += amount * double(inside) / double(length);
+            covered = true;
+        }
     }
-    return sum;
+    return covered ? sum : qQNaN();
 }
 
 KeptNow keptFromNow(const QByteArray &document, const QList<UvEntry> &uv, const QDateTime &clockNow)

@@ -34,7 +34,8 @@ KeptNow keptFromNow(const QByteArray &document, const QList<UvEntry> &uv, const 
 // The precipitation (mm) of the document's periods inside a day's daylight,
 // each period counted by the share of it that falls inside: from sunrise to
 // sunset, the whole day when the sun does not set, 0 when it does not rise.
-// NaN without a daylight entry or without periods.
+// NaN when no period of the document falls inside (the daylight passed or
+// lies beyond the document) or without a daylight entry.
 double daylightRain(const ForecastData &data, const DayLight &daylight);
 
 } // namespace teesky
