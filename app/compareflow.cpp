@@ -70,9 +70,12 @@ void CompareFlow::start(const QList<CompareRow> &rows)
         m_rows.append(row);
     }
     m_queue->start();
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
+    // A receiver of rowChanged may start again: the rows asked then are the new ones.
+    const quint64 round = ++m_round;
+    for (qsizetype i = 0; i < m_rows.size() && round == m_round; ++i)
         request(m_rows[i]);
-    checkSettled();
+    if (round == m_round)
+        checkSettled();
 }
 
 void CompareFlow::retry(const QString &courseId)
@@ -86,6 +89,10 @@ void CompareFlow::retry(const QString &courseId)
     row->days.clear();
     m_settled = false;
     emit rowChanged(*row);
+    // Looked up again: a receiver may have started another comparison.
+    row = rowOf(courseId);
+    if (!row || row->state != CompareRow::State::Loading || m_pending.contains(courseId))
+        return;
     if (!m_queue->isStarted())
         m_queue->start();
     request(*row);

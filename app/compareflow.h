@@ -39,7 +39,7 @@ public:
     // Asks for every row's forecast; rows asked before are dropped, their
     // answers never arrive.
     void start(const QList<CompareRow> &rows);
-    // Asks for that one course again (a row that is not loading).
+    // Asks for that one course again, unless it is still loading.
     void retry(const QString &courseId);
 
     const QList<CompareRow> &rows() const { return m_rows; }
@@ -73,6 +73,7 @@ private:
     QList<CompareRow> m_rows;
     QHash<QString, Pending> m_pending;
     bool m_settled = false;
+    quint64 m_round = 0; // counts start()s
 };
 
 } // namespace teesky
