@@ -30,7 +30,7 @@ namespace {
 
 const QString kNow = QStringLiteral("2026-05-21T07:00:00Z");
 
-// Passes each GET on to the service, each answer after `holdMs`. A request
+// Passes each GET on to the service, each answer held up to `holdMs`. A request
 // whose query holds `failing` gets `failure` instead: "500", "drop" (the
 // connection closes unanswered), "garbage" or "empty" (a document with
 // nothing to show).
@@ -54,6 +54,9 @@ public:
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
     int holdMs = 0;
+    // Held answers all go once this many requests are open at once (each
+    // still after holdMs at the latest).
+    int holdUntilOpen = 0;
     QByteArray failing;
     QByteArray failure;
     int open = 0;
@@ -75,8 +78,29 @@ private:
             paths.append(path);
             mostOpen = std::max(mostOpen, ++open);
             QPointer<QTcpSocket> guarded(socket);
-            QTimer::singleShot(holdMs, this, [this, guarded, path] { answer(guarded, path); });
+            m_held.append({guarded, path});
+            if (holdUntilOpen > 0 && open >= holdUntilOpen)
+                releaseHeld();
+            else
+                QTimer::singleShot(holdMs, this, [this, guarded] { release(guarded); });
         });
+    }
+
+    void release(const QPointer<QTcpSocket> &socket)
+    {
+        for (qsizetype i = 0; i < m_held.size(); ++i) {
+            if (m_held.at(i).first == socket) {
+                const auto held = m_held.takeAt(i);
+                answer(held.first, held.second);
+                return;
+            }
+        }
+    }
+    void releaseHeld()
+    {
+        const auto held = std::exchange(m_held, {});
+        for (const auto &[socket, path] : held)
+            answer(socket, path);
     }
 
     void answer(QPointer<QTcpSocket> socket, const QByteArray &path)
@@ -116,6 +140,7 @@ private:
     quint16 m_port = 0;
     QNetworkAccessManager m_network;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
 };
 
 } // namespace
@@ -264,7 +289,10 @@ void TestCompareFlow::neverMoreThanTheLimitAtOnce_data()
 void TestCompareFlow::neverMoreThanTheLimitAtOnce()
 {
     QFETCH(int, limit);
-    m_relay->holdMs = 60; // long enough for every free slot to fill
+    // Answers wait until the limit is reached, so that a flow asking more at
+    // once shows; the last few go after a second.
+    m_relay->holdMs = 1000;
+    m_relay->holdUntilOpen = limit;
     auto flow = makeFlow(limit);
     QVERIFY(settle(*flow, rows(6)));
     QCOMPARE(m_relay->paths.size(), 12);
