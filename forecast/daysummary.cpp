@@ -46,11 +46,12 @@ double cloudsOfSymbol(double symbol)
     }
 }
 
-const QStringList &dayNamesFULL()
+QStringList dayNamesFULL()
 {
-    static const QStringList names = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                                      QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-                                      QStringLiteral("Friday"),   QStringLiteral("Saturday")};
+    QStringList names;
+    const QDate sunday(2026, 1, 4);
+    for (int k = 0; k < 7; ++k)
+        names << DisplayLocale::dayName(sunday.addDays(k));
     return names;
 }
 

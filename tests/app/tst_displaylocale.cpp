@@ -1,6 +1,7 @@
 // How numbers, days and times read in each shipped language.
 #include "app/core/displaylocale.h"
 #include "app/core/temperatureregistry.h"
+#include "forecast/daysummary.h"
 
 #include <QtTest>
 
@@ -70,6 +71,9 @@ void TestDisplayLocale::forms()
     QTEST(DisplayLocale::percent(DisplayLocale::number(81.3)), "percent");
     QTEST(DisplayLocale::dayHeading(saturday), "heading");
     QTEST(DisplayLocale::dayHeading(saturday, DisplayLocale::DayCase::InText), "inText");
+    QFETCH(QString, heading);
+    QCOMPARE(dayNamesFULL().size(), 7);
+    QCOMPARE(dayNamesFULL().at(saturday.dayOfWeek() % 7), heading.section(QLatin1Char(' '), 0, 0));
     QTEST(DisplayLocale::shortDayName(saturday), "shortDay");
     QTEST(DisplayLocale::time(QTime(9, 5)), "time");
     QCOMPARE(DisplayLocale::hour(QTime(21, 59)), DisplayLocale::time(QTime(21, 0)));
