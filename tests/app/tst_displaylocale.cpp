@@ -1,6 +1,7 @@
 // How numbers, days and times read in each shipped language.
 #include "app/core/displaylocale.h"
 #include "app/core/temperatureregistry.h"
+#include "forecast/courseforecast.h"
 #include "forecast/daysummary.h"
 
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void forms();
     void documentTexts_data();
     void documentTexts();
+    void keptForecastNote_data();
+    void keptForecastNote();
 };
 
 namespace {
@@ -104,6 +107,27 @@ void TestDisplayLocale::documentTexts()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(language));
     QTEST(DisplayLocale::numberInText(text), "shown");
+}
+
+void TestDisplayLocale::keptForecastNote_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("en") << "en_US" << "Offline: forecast from Saturday 26-12, 14:05";
+    QTest::newRow("fr") << "fr" << "Offline: forecast from samedi 26/12, 14:05";
+    QTest::newRow("da") << "da" << "Offline: forecast from lørdag 26.12., 14.05";
+}
+
+// The note's day stands inside a sentence: the language's own case.
+void TestDisplayLocale::keptForecastNote()
+{
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    ForecastAge age;
+    age.origin = ForecastAge::Origin::KeptOffline;
+    age.since = QDateTime(QDate(2026, 12, 26), QTime(14, 5, 30));
+    QTEST(courseForecast::ageText(age), "note");
 }
 
 QTEST_GUILESS_MAIN(TestDisplayLocale)
