@@ -12,13 +12,16 @@ class TestDisplayLocale : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(m_before); }
     void forms_data();
     void forms();
     void documentTexts_data();
     void documentTexts();
     void keptForecastNote_data();
     void keptForecastNote();
+
+private:
+    const QLocale m_before;
 };
 
 namespace {

@@ -1415,11 +1415,12 @@ void TestCourseForecast::germanFormsOnTheScreen()
         QMap<QString, QString> strip; // rain amounts and day labels by name
         QString humidity;
     };
-    const auto shownIn = [this](const QLocale &locale, Shown *shown) {
+    const QLocale before;
+    const auto shownIn = [this, before](const QLocale &locale, Shown *shown) {
         QLocale::setDefault(locale);
         auto root = makeRoot(m_winter.baseUrl());
         courseForecast *screen = open(root.get(), QStringLiteral("1000"));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(before);
         QVERIFY(screen);
         for (dayForecast *panel : screen->sessions())
             shown->headings << panel->upperSession()->label("sessionName")->text();
