@@ -1,5 +1,6 @@
 #include "courseforecast.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/displaytext.h"
 #include "app/core/numbers.h"
 #include "app/core/root.h"
@@ -121,8 +122,9 @@ QString courseForecast::ageText(const ForecastAge &age)
 {
     const QDateTime &at = age.since;
     const QDate d = at.date();
-    const QString time = at.time().toString(QStringLiteral("HH:mm"));
-    const QString when = tr("%1 %2-%3, %4").arg(dayNamesFULL().at(d.dayOfWeek() % 7)).arg(d.day()).arg(d.month()).arg(time);
+    const QString time = DisplayLocale::time(at.time());
+    // Inside a sentence: "Offline: forecast from samedi 26/12, 14:05".
+    const QString when = tr("%1, %2").arg(DisplayLocale::dayHeading(d, DisplayLocale::DayCase::InText), time);
     switch (age.origin) {
     case ForecastAge::Origin::Fresh: return QString();
     case ForecastAge::Origin::KeptOffline: return tr("Offline: forecast from %1").arg(when);

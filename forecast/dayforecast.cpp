@@ -1,5 +1,6 @@
 #include "dayforecast.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/focusring.h"
 #include "app/core/root.h"
 #include "app/core/temperatureregistry.h"
@@ -118,7 +119,7 @@ void dayForecast::go()
     m_art->label("cloudiness_txt")->setText(m_summary.cloudiness);
     m_art->label("windspeed_txt")->setText(QString::number(m_summary.windForce) + QStringLiteral(" Bft"));
     if (std::isfinite(m_summary.gust)) {
-        m_art->showGust(numberText(roundHalfUp(m_summary.gust)) + QStringLiteral(" m/s"),
+        m_art->showGust(DisplayLocale::number(roundHalfUp(m_summary.gust)) + QStringLiteral(" m/s"),
                         QString::number(beaufortOf(m_summary.gust)) + QStringLiteral(" Bft"));
     }
     for (auto [name, value] : {std::pair{"temperature_txt", m_summary.temperature}, std::pair{"dewpoint_txt", m_summary.dewpoint}}) {
@@ -159,7 +160,7 @@ void dayForecast::go()
         m_teeTime->setObjectName(QStringLiteral("teeTime_txt"));
         m_teeTime->setTextFormat(Qt::PlainText);
         // Bounded by daylight on an approximate clock, the time is about right too.
-        const QString time = m_summary.bestTeeTime.toString(QStringLiteral("HH:mm"));
+        const QString time = DisplayLocale::time(m_summary.bestTeeTime);
         m_teeTime->setText(tr("Best tee time %1").arg(m_summary.daylight.approximate ? QStringLiteral("\u2248") + time : time));
         QFont f(Faces::regular);
         f.setPixelSize(std::max(1, int(std::lround(10.5 * m_artScale))));

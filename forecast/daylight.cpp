@@ -1,5 +1,6 @@
 #include "daylight.h"
 
+#include "app/core/displaylocale.h"
 #include "forecastlog.h"
 
 #include <libnova/julian_day.h>
@@ -183,7 +184,7 @@ QString sunTimeText(const QDateTime &time, bool approximate)
 {
     if (!time.isValid())
         return QStringLiteral("\u2014");
-    const QString clock = time.toString(QStringLiteral("HH:mm"));
+    const QString clock = DisplayLocale::time(time.time());
     return approximate ? QStringLiteral("\u2248") + clock : clock;
 }
 

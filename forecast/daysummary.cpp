@@ -1,5 +1,6 @@
 #include "daysummary.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/numbers.h"
 #include "hourlygrade.h"
 #include "service/courserecords.h"
@@ -45,11 +46,12 @@ double cloudsOfSymbol(double symbol)
     }
 }
 
-const QStringList &dayNamesFULL()
+QStringList dayNamesFULL()
 {
-    static const QStringList names = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                                      QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-                                      QStringLiteral("Friday"),   QStringLiteral("Saturday")};
+    QStringList names;
+    const QDate sunday(2026, 1, 4);
+    for (int k = 0; k < 7; ++k)
+        names << DisplayLocale::dayName(sunday.addDays(k));
     return names;
 }
 
@@ -75,8 +77,7 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     if (known) {
         s.date = d.dates.at(pos);
         const QDate date = s.date.date();
-        s.day = dayNamesFULL().at(date.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(date.day())
-                + QLatin1Char('-') + QString::number(date.month());
+        s.day = DisplayLocale::dayHeading(date);
         // The document's clock readings are the course's own clock.
         s.daylight = daylightOn(daylight, date);
     }
@@ -91,14 +92,15 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     const double direction = meanOf(day.value(QStringLiteral("windDirection")));
     s.windDirection = std::isnan(direction) ? 0 : direction;
 
-    s.humidity = pos >= 0 && pos < d.humidity.size() ? d.humidity.at(pos) + QLatin1Char('%') : QStringLiteral("N/A");
+    s.humidity = pos >= 0 && pos < d.humidity.size() ? DisplayLocale::percent(DisplayLocale::numberInText(d.humidity.at(pos)))
+                                                       : QStringLiteral("N/A");
     const double clouds = meanOf(day.value(QStringLiteral("cloudiness")));
-    s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
+    s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : DisplayLocale::percent(DisplayLocale::number(roundHalfUp(clouds)));
     s.dewpoint = numberAt(d.dewpointTemperature, pos);
     s.gust = strongestGust(d, pos);
 
     const UvLevel level = uvLevel(uv.value);
-    s.uv = uv.text + QLatin1Char(' ') + level.text;
+    s.uv = DisplayLocale::numberInText(uv.text) + QLatin1Char(' ') + level.text;
     s.uvColor = level.color;
 
     // Fog and clouds at the reference time; where the document has none

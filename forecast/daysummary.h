@@ -39,7 +39,9 @@ struct DaySummary
     QTime bestTeeTime;           // start of the day's best four-hour round; invalid when none
 };
 
-const QStringList &dayNamesFULL();
+// The day names as headings show them, Sunday first, in the default
+// locale's language (DisplayLocale).
+QStringList dayNamesFULL();
 
 // `daylight` holds the course's sunrise and sunset by date; the day's entry
 // goes into the summary (none when the list has no entry for the date).

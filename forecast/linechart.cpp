@@ -1,5 +1,6 @@
 #include "linechart.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/numbers.h"
 #include "forecastlog.h"
 #include "textformat.h"
@@ -190,7 +191,7 @@ void lineChart::createChart(QList<double> &values)
         if (redirectTempFields && redirectTempFieldsTo)
             redirectTempFieldsTo(label, value);
         else
-            label->setText(premarkLabelSymbol + numberText(value) + markLabelSymbol);
+            label->setText(premarkLabelSymbol + DisplayLocale::number(value) + markLabelSymbol);
         label->adjustSize();
         // In a redirected column the container's 5 px offset and the label's
         // -5 cancel out; a widget cannot draw left of its parent.
@@ -218,7 +219,7 @@ void lineChart::createChart(QList<double> &values)
         if (point.x() < nextLabelX)
             continue;
         QLabel *label = makeLabel(this, true);
-        label->setText(premarkLabelSymbol + numberText(m_chartData[i]) + markLabelSymbol);
+        label->setText(premarkLabelSymbol + DisplayLocale::number(m_chartData[i]) + markLabelSymbol);
         label->adjustSize();
         nextLabelX = point.x() + label->width();
         if (redirectTempFields && redirectTempFieldsTo)

@@ -1,5 +1,6 @@
 #include "spokentext.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/numbers.h"
 #include "forecastreader.h"
 #include "hourlygrade.h"
@@ -13,7 +14,7 @@ namespace {
 
 QString number(double x)
 {
-    QString text = numberText(x);
+    QString text = DisplayLocale::number(x);
     if (text.startsWith(QLatin1Char('-')))
         text.replace(0, 1, QChar(0x2212));
     return text;
@@ -69,11 +70,11 @@ QString panelName(const DaySummary &day, TemperatureScale scale)
     // The UV text is the value as given and its level: "1.2 Low".
     const QString uv = day.uv.trimmed();
     const qsizetype blank = uv.indexOf(QLatin1Char(' '));
-    const bool uvKnown = blank > 0 && !std::isnan(textToNumber(uv.left(blank)));
+    const bool uvKnown = blank > 0 && !std::isnan(DisplayLocale::shownToNumber(uv.left(blank)));
     parts << (uvKnown ? QStringLiteral("UV ") + uv.left(blank) + QLatin1Char(' ') + uv.mid(blank + 1).toLower()
                       : QStringLiteral("UV not known"));
     if (day.bestTeeTime.isValid())
-        parts << QStringLiteral("best tee time ") + day.bestTeeTime.toString(QStringLiteral("HH:mm"));
+        parts << QStringLiteral("best tee time ") + DisplayLocale::time(day.bestTeeTime);
     const QString title = day.day.isEmpty() ? QStringLiteral("A forecast day") : day.day;
     return title + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
@@ -92,10 +93,10 @@ QString panelDescription(const DaySummary &day, TemperatureScale scale)
         default:
             if (light.sunrise.isValid())
                 parts << QStringLiteral("sunrise ") + (light.approximate ? QStringLiteral("about ") : QString())
-                             + light.sunrise.time().toString(QStringLiteral("HH:mm"));
+                             + DisplayLocale::time(light.sunrise.time());
             if (light.sunset.isValid())
                 parts << QStringLiteral("sunset ") + (light.approximate ? QStringLiteral("about ") : QString())
-                             + light.sunset.time().toString(QStringLiteral("HH:mm"))
+                             + DisplayLocale::time(light.sunset.time())
                              + (light.sunset.date() > light.date ? QStringLiteral(" the next day") : QString());
             break;
         }

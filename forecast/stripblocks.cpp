@@ -1,5 +1,6 @@
 #include "stripblocks.h"
 
+#include "app/core/displaylocale.h"
 #include "daysummary.h"
 #include "stripdrawing.h"
 
@@ -144,10 +145,8 @@ void StripBlocks::addDay(const StripBlock &b, double room)
     QStringList candidates{StripLayout::dayLabel(b.index, b.start)};
     if (b.index != 0) {
         const QDate d = b.start.date();
-        const QString shortName = dayNamesFULL().at(d.dayOfWeek() % 7).left(3);
-        candidates << shortName + QLatin1Char(' ') + QString::number(d.day()) + QLatin1Char('-')
-                          + QString::number(d.month())
-                   << shortName;
+        const QString shortName = DisplayLocale::shortDayName(d);
+        candidates << shortName + QLatin1Char(' ') + DisplayLocale::dayMonth(d) << shortName;
     }
     const double maxWidth = room - 4 - kTextGap;
     QString dayText = candidates.last();

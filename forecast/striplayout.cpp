@@ -1,5 +1,6 @@
 #include "striplayout.h"
 
+#include "app/core/displaylocale.h"
 #include "app/core/numbers.h"
 #include "daysummary.h"
 #include "forecastreader.h"
@@ -39,13 +40,13 @@ QString StripLayout::amountLabel(double amount)
 {
     if (!(amount > 0))
         return {};
-    return numberText(amount) + QStringLiteral("\nmm");
+    return DisplayLocale::number(amount) + QStringLiteral("\nmm");
 }
 
 QString StripLayout::hourLabel(const QDateTime &start)
 {
     // The panels' form, "09:00", for every time the screen shows.
-    return start.time().toString(QStringLiteral("HH")) + QStringLiteral(":00");
+    return DisplayLocale::hour(start.time());
 }
 
 QString StripLayout::dayLabel(int index, const QDateTime &start)
@@ -53,8 +54,7 @@ QString StripLayout::dayLabel(int index, const QDateTime &start)
     if (index == 0)
         return QStringLiteral("Today");
     const QDate d = start.date();
-    return dayNamesFULL().at(d.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(d.day()) + QLatin1Char('-')
-        + QString::number(d.month());
+    return DisplayLocale::dayHeading(d);
 }
 
 QList<StripBlock> StripLayout::blocks(const ForecastData &data, double blockWidth)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "displaylocale.h"
 #include "numbers.h"
 
 namespace teesky {
@@ -34,8 +35,8 @@ QString TemperatureRegistry::text(double celsius, TemperatureScale scale)
     if (!std::isfinite(celsius))
         return QStringLiteral("N/A"); // never "inf°C"
     if (scale == TemperatureScale::Celsius)
-        return numberText(round2(celsius, 1)) + QStringLiteral("°C");
-    return numberText(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");
+        return DisplayLocale::number(round2(celsius, 1)) + QStringLiteral("°C");
+    return DisplayLocale::number(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");
 }
 
 void TemperatureRegistry::apply(TemperatureScale scale) const

@@ -124,6 +124,7 @@ private slots:
     void panelDaylight_data();
     void panelDaylight();
     void stripNightHours();
+    void germanFormsOnTheScreen();
     void panelDemonstration_data();
     void panelDemonstration();
     void chartLabelsReadOnWhite();
@@ -1403,6 +1404,55 @@ void TestCourseForecast::panelDaylight()
 // St Andrews on 20 May: the sun sets at about half past nine by the course's
 // clock, so the strip's night begins inside the 21:00 block and covers the
 // blocks of the small hours.
+// The same forecast in English and in German: day headings and figures in
+// each language's form, and the German rain amounts are the English ones with
+// a decimal comma.
+void TestCourseForecast::germanFormsOnTheScreen()
+{
+    struct Shown
+    {
+        QStringList headings;
+        QMap<QString, QString> strip; // rain amounts and day labels by name
+        QString humidity;
+    };
+    const QLocale before;
+    const auto shownIn = [this, before](const QLocale &locale, Shown *shown) {
+        QLocale::setDefault(locale);
+        auto root = makeRoot(m_winter.baseUrl());
+        courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+        QLocale::setDefault(before);
+        QVERIFY(screen);
+        for (dayForecast *panel : screen->sessions())
+            shown->headings << panel->upperSession()->label("sessionName")->text();
+        shown->humidity = screen->sessions().first()->upperSession()->label("humidity_txt")->text();
+        for (QLabel *label : screen->raingaugeContainer()->findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(QLatin1String("amount_")) || label->objectName().startsWith(QLatin1String("day_")))
+                shown->strip.insert(label->objectName(), label->text());
+        }
+    };
+    Shown english, german;
+    shownIn(QLocale(QLocale::English, QLocale::UnitedStates), &english);
+    shownIn(QLocale(QStringLiteral("de_DE")), &german);
+
+    const qsizetype saturday = english.headings.indexOf(QStringLiteral("Saturday 26-12"));
+    QVERIFY2(saturday >= 0, qPrintable(english.headings.join(", ")));
+    QCOMPARE(german.headings.at(saturday), QStringLiteral("Samstag 26.12."));
+    QVERIFY(english.humidity.endsWith(QLatin1String("%")) && !english.humidity.contains(QChar(0x00A0)));
+    QVERIFY2(german.humidity.endsWith(QStringLiteral("\u00A0%")), qPrintable(german.humidity));
+
+    int decimals = 0;
+    for (auto it = english.strip.cbegin(); it != english.strip.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("amount_")))
+            continue;
+        QVERIFY2(german.strip.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(german.strip.value(it.key()), QString(it.value()).replace(QLatin1Char('.'), QLatin1Char(',')));
+        decimals += it.value().contains(QLatin1Char('.'));
+    }
+    QVERIFY2(decimals > 0, "no rain amount with a fraction in the winter forecast");
+    QVERIFY(english.strip.values().contains(QStringLiteral("Sat 26-12")) || english.strip.values().contains(QStringLiteral("Saturday 26-12")));
+    QVERIFY(german.strip.values().contains(QStringLiteral("Sa 26.12.")) || german.strip.values().contains(QStringLiteral("Samstag 26.12.")));
+}
+
 void TestCourseForecast::stripNightHours()
 {
     auto root = makeRoot(m_service.baseUrl());

@@ -37,6 +37,7 @@ private slots:
     void panelName_data();
     void panelName();
     void panelDescription();
+    void figuresInTheLocalesForm();
     void spokenTemperature_data();
     void spokenTemperature();
     void compassPoint_data();
@@ -97,6 +98,23 @@ void TestSpokenText::panelName()
     QFETCH(int, scale);
     QFETCH(QString, expected);
     QCOMPARE(SpokenText::panelName(day, TemperatureScale(scale)), expected);
+}
+
+// Danish: decimal comma, "." between hours and minutes; the UV value as the
+// panel shows it is still read as a number.
+void TestSpokenText::figuresInTheLocalesForm()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("da")));
+    DaySummary day = wednesday();
+    day.uv = QStringLiteral("1,2 Low");
+    day.gust = 12.345;
+    day.bestTeeTime = QTime(10, 0);
+    const QString name = SpokenText::panelName(day, TemperatureScale::Celsius);
+    QLocale::setDefault(before);
+    QCOMPARE(name, "Wednesday 23-12: golf 7 of 10, highest " + kMinus
+                       + "0,7 °C, wind 3 Beaufort from the north-east, gusts up to 6 Beaufort, 12,3 m/s, UV 1,2 low, "
+                         "best tee time 10.00");
 }
 
 void TestSpokenText::panelDescription()
