@@ -713,6 +713,12 @@ void CompareScreen::setDay(int day)
     emit dayChanged(m_day);
 }
 
+void CompareScreen::takeFocus()
+{
+    if (m_tabs.size() > m_day)
+        m_tabs[m_day]->setFocus(Qt::OtherFocusReason);
+}
+
 int CompareScreen::scrollPosition() const
 {
     return m_list ? m_list->verticalScrollBar()->value() : m_pendingScroll;
@@ -784,8 +790,9 @@ bool CompareScreen::eventFilter(QObject *watched, QEvent *event)
     const QPoint at = mouse->globalPosition().toPoint();
     if (type == QEvent::MouseButtonPress) {
         // A press handed on to the parents is seen again: the first one counts.
-        if (m_pressed && m_pressedOn && widget->isAncestorOf(m_pressedOn))
+        if (m_pressed && m_pressStamp == mouse->timestamp() && m_pressedOn && widget->isAncestorOf(m_pressedOn))
             return false;
+        m_pressStamp = mouse->timestamp();
         m_pressed = true;
         m_pressAt = at;
         m_pressTime.start();

@@ -81,6 +81,8 @@ public:
     // For a screen made again at a new window size: where the list was.
     int scrollPosition() const;
     void setScrollPosition(int position);
+    // Gives the keyboard focus to the tab of the day shown.
+    void takeFocus();
 
     const QList<CompareRow> &rows() const { return m_rows; }
     bool isBuilt() const { return m_built.done(); }
@@ -155,6 +157,7 @@ private:
     QPoint m_pressAt;
     QElapsedTimer m_pressTime;
     QPointer<QWidget> m_pressedOn;
+    quint64 m_pressStamp = 0;
     bool m_pressed = false;
 };
 

@@ -4,6 +4,7 @@
 // writes them instead).
 #include "app/main.h"
 #include "common/serviceprocess.h"
+#include "app/core/focusring.h"
 #include "forecast/comparescreen.h"
 
 #include <QAbstractButton>
@@ -364,6 +365,8 @@ void TestCompareScreen::keysMoveAndLeave()
     CompareScreen *screen = open(favourites(12));
     QVERIFY(screen);
     const QList<CompareRowItem *> items = screen->rowItems();
+    screen->takeFocus();
+    QCOMPARE(QApplication::focusWidget(), screen->dayTab(0));
     // Tab from back through the tabs to the first row.
     screen->backButton()->setFocus(Qt::TabFocusReason);
     for (int k = 0; k < kCompareDays; ++k) {
@@ -372,6 +375,7 @@ void TestCompareScreen::keysMoveAndLeave()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), items.first());
+    QTRY_COMPARE(m_root->focusRing()->target(), static_cast<QWidget *>(items.first()));
     // Down to the last row, which scrolls into view.
     for (int i = 1; i < items.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
