@@ -64,10 +64,10 @@ CompareRow course(const QString &id, const QString &name, const QString &town)
 
 // "id:rating/tee": Ready with one day of figures (rating "-" not rated, tee
 // "-" none); "id:L" loading; "id:F" failed. Names are the ids.
-CompareRow fromSpec(const QString &spec)
+CompareRow fromCode(const QString &code)
 {
-    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-    const QStringList parts{spec.left(colon), spec.mid(colon + 1)};
+    const qsizetype colon = code.indexOf(QLatin1Char(':'));
+    const QStringList parts{code.left(colon), code.mid(colon + 1)};
     CompareRow row = course(parts[0], parts[0], QStringLiteral("Town"));
     if (parts[1] == QLatin1String("L"))
         return row;
@@ -206,7 +206,7 @@ CompareScreen *TestCompareScreen::open(const QList<CompareRow> &rows, const QStr
 
 void TestCompareScreen::ordering_data()
 {
-    QTest::addColumn<QStringList>("specs");
+    QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("best rating first") << QStringList{"a:5/09:00", "b:9/11:00", "c:7/08:00"} << QStringList{"b", "c", "a"};
     QTest::newRow("same rating: earliest tee time, none last")
@@ -221,11 +221,11 @@ void TestCompareScreen::ordering_data()
 
 void TestCompareScreen::ordering()
 {
-    QFETCH(QStringList, specs);
+    QFETCH(QStringList, codes);
     QFETCH(QStringList, expected);
     QList<CompareRow> rows;
-    for (const QString &spec : specs)
-        rows.append(fromSpec(spec));
+    for (const QString &code : codes)
+        rows.append(fromCode(code));
     QCOMPARE(idsOf(CompareScreen::ordered(rows, 0)), expected);
     // A day the rows have no figures for: all by name.
     QStringList byName = expected;
@@ -289,8 +289,8 @@ void TestCompareScreen::dayByTabKeyAndSwipe()
 
 void TestCompareScreen::failedAndLoadingRows()
 {
-    QList<CompareRow> rows = {fromSpec(QStringLiteral("ready:7/09:00")), fromSpec(QStringLiteral("failing:F")),
-                              fromSpec(QStringLiteral("loading:L"))};
+    QList<CompareRow> rows = {fromCode(QStringLiteral("ready:7/09:00")), fromCode(QStringLiteral("failing:F")),
+                              fromCode(QStringLiteral("loading:L"))};
     CompareScreen *screen = open(rows);
     QVERIFY(screen);
     QCOMPARE(idsOf(screen->rowItems()), (QStringList{"ready", "failing", "loading"}));
@@ -325,7 +325,7 @@ void TestCompareScreen::failedAndLoadingRows()
     QCOMPARE(retried.size(), 2);
 
     // The retried row comes back with the best rating: first, without its button.
-    CompareRow back = fromSpec(QStringLiteral("failing:9/10:00"));
+    CompareRow back = fromCode(QStringLiteral("failing:9/10:00"));
     screen->updateRow(back);
     QCOMPARE(idsOf(screen->rowItems()), (QStringList{"failing", "ready", "loading"}));
     QVERIFY(!failing->retryButton());
