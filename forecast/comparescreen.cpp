@@ -356,6 +356,9 @@ CompareScreen::CompareScreen(Root *root, const QList<CompareRow> &rows, QWidget 
 CompareScreen::~CompareScreen()
 {
     qApp->removeEventFilter(this);
+    // The rows ask the screen for the day and the root while they go (the
+    // accessible tree): before the screen's own members.
+    delete m_list;
 }
 
 bool CompareScreen::event(QEvent *event)
