@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 
 namespace teesky {
 
@@ -135,6 +136,8 @@ void searchCourse::orderTabs()
     QList<QWidget *> chain{input(), m_searchField->parsesearch_btn(), m_searchField->sugg_btn(), m_resultsList->view()};
     if (m_favoritesList)
         chain.append(m_favoritesList->view());
+    if (m_compareButton)
+        chain.append(m_compareButton);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -293,6 +296,8 @@ void searchCourse::procesFavList()
     m_favoritesList = nullptr;
     delete m_favoritesText;
     m_favoritesText = nullptr;
+    delete m_compareButton;
+    m_compareButton = nullptr;
 
     const QList<ListRow> rows = Favourites::rows(m_root->localStore());
     if (rows.isEmpty())
@@ -321,11 +326,45 @@ void searchCourse::procesFavList()
 
     if (m_favoritesText->y() < m_resultsList->y() + m_resultsList->height())
         m_resultsList->resize(m_resultsList->width(), std::max(0, m_favoritesText->y() - m_resultsList->y()));
-    if (height() < m_favoritesList->geometry().bottom() + 1)
-        resize(width(), m_favoritesList->geometry().bottom() + 1);
+    if (rows.size() >= 2)
+        addCompareButton();
+    const int bottom = std::max(m_favoritesList->geometry().bottom(), m_compareButton ? m_compareButton->geometry().bottom() : 0);
+    if (height() < bottom + 1)
+        resize(width(), bottom + 1);
     m_courseSugg->raise();
     if (m_searchField)
         orderTabs();
+}
+
+void searchCourse::addCompareButton()
+{
+    Root *r = m_root;
+    m_compareButton = new QPushButton(tr("Compare"), this);
+    m_compareButton->setObjectName(QStringLiteral("compare_btn"));
+    m_compareButton->setAccessibleDescription(tr("Compares the favourites for one day"));
+    m_compareButton->setFocusPolicy(Qt::TabFocus);
+    QFont font(r->colorScheme().lightFont);
+    font.setPixelSize(std::max(8, int(r->dpToPixels(13))));
+    m_compareButton->setFont(font);
+    m_compareButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: rgba(0,153,0,200); border: none; border-radius: 6px; padding: 4px 12px; }"
+        "QPushButton:pressed { background: rgba(0,120,0,230); }"));
+    connect(m_compareButton, &QPushButton::clicked, this, [this] { m_root->openCompare(); });
+    // Beside the heading's text, as tall as its line (room for a finger
+    // without reaching the lists), ending with the list; under the list
+    // where the heading leaves no room.
+    const QFontMetrics heading(m_favoritesText->font());
+    m_compareButton->resize(m_compareButton->sizeHint().expandedTo(QSize(0, heading.height())));
+    const int textRight = m_favoritesText->x() + (m_favoritesText->width() + heading.horizontalAdvance(m_favoritesText->text())) / 2;
+    const int gap = int(r->dpToPixels(8));
+    const QRect list = m_favoritesList->geometry();
+    if (list.right() + 1 - m_compareButton->width() >= textRight + gap) {
+        const int centre = m_favoritesText->y() + heading.height() / 2;
+        m_compareButton->move(list.right() + 1 - m_compareButton->width(), centre - m_compareButton->height() / 2);
+    } else {
+        m_compareButton->move(list.right() + 1 - m_compareButton->width(), list.bottom() + 1 + gap);
+    }
+    m_compareButton->show();
 }
 
 void searchCourse::typeSearch(const QString &text)

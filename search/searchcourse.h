@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace teesky {
 
@@ -41,6 +42,8 @@ public:
     TouchList *resultsList() const { return m_resultsList; }
     TouchList *favoritesList() const { return m_favoritesList; }
     QLabel *favoritesText() const { return m_favoritesText; }
+    // "Compare", shown with two favourites or more.
+    QPushButton *compareButton() const { return m_compareButton; }
     QLabel *title() const { return m_title; }
     SearchFieldArt *searchField() const { return m_searchField; }
     QLineEdit *input() const;
@@ -63,6 +66,7 @@ private:
     void pick(const QString &id);
     void onSearchButton();
     void orderTabs();
+    void addCompareButton();
 
     Root *m_root;
     CourseList m_dictionary;
@@ -77,6 +81,7 @@ private:
     TouchList *m_resultsList = nullptr;
     TouchList *m_favoritesList = nullptr;
     QLabel *m_favoritesText = nullptr;
+    QPushButton *m_compareButton = nullptr;
     AutoComplete *m_ac = nullptr;
     courseSuggester *m_courseSugg = nullptr;
     QPointer<Loader> m_courseRequest;

@@ -37,6 +37,8 @@ public:
     virtual void hideLoadbar() = 0;
     // The loading indicator turns into a message with "Try again".
     virtual void showFailure(const QString &message, std::function<void()> retry) = 0;
+    // The favourites side by side for one day (the search screen's "Compare").
+    virtual void openCompare() {}
     // The detail answer of a course whose forecast is kept, to open it
     // without the network; empty when there is none.
     virtual QString keptCourseDetail(const QString &courseId) const

@@ -5,9 +5,13 @@
 // (tools/retake-references.sh).
 #include "common/childprocess.h"
 #include "common/serviceprocess.h"
+#include "app/core/localstore.h"
+#include "search/favourites.h"
 
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +96,10 @@ void TestReferences::screens_data()
         QTest::addRow("forecast-%s", qPrintable(profile))
             << profile << QString() << QStringList{QStringLiteral("--search"), QStringLiteral("old course"), QStringLiteral("--pick"), QStringLiteral("1")};
     }
+    // Two favourites: their list, and "Compare" beside its heading.
+    QTest::addRow("search-compare-720x1280-320")
+        << QStringLiteral("720x1280@320") << QString() << QStringList{QStringLiteral("--favourite"), QStringLiteral("1000"),
+                                                                       QStringLiteral("--favourite"), QStringLiteral("1001")};
 }
 
 void TestReferences::screens()
@@ -99,6 +107,12 @@ void TestReferences::screens()
     QFETCH(QString, profile);
     QFETCH(QString, os);
     QFETCH(QStringList, steps);
+    // "--favourite ID" is the test's own step: the course goes into the store first.
+    QStringList favourites;
+    for (qsizetype i = steps.indexOf(QStringLiteral("--favourite")); i >= 0; i = steps.indexOf(QStringLiteral("--favourite"))) {
+        favourites << steps.at(i + 1);
+        steps.remove(i, 2);
+    }
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('@'), QLatin1Char('-'));
     QTemporaryDir home;
     const QString shotFile = home.filePath(QStringLiteral("shot.png"));
@@ -108,6 +122,13 @@ void TestReferences::screens()
                      QStringLiteral("--screenshot"), shotFile};
     if (!os.isEmpty())
         args << QStringLiteral("--os") << os;
+    if (!favourites.isEmpty()) {
+        teesky::LocalStore store(QStringLiteral("TeeSky"), home.filePath(QStringLiteral("store")));
+        for (const QString &id : std::as_const(favourites)) {
+            const HttpResult answer = httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id);
+            QVERIFY(teesky::Favourites::toggle(store, QJsonDocument::fromJson(answer.body).array(), nullptr));
+        }
+    }
     args << steps;
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

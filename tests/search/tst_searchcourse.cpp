@@ -15,12 +15,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace teesky;
 using namespace teesky::test;
+
+// Counts the search screen's calls for the comparison.
+class CompareRoot : public main
+{
+public:
+    using main::main;
+    int compares = 0;
+    void openCompare() override { ++compares; }
+};
 
 class TestSearchCourse : public QObject
 {
@@ -38,6 +48,8 @@ private slots:
     void searchButton();
     void emptyFieldNamesWhatItMatches();
     void favouritesList();
+    void compareButtonWithTwoFavourites_data();
+    void compareButtonWithTwoFavourites();
     void suggestionReachesTheService();
     void suggestionOnADroppedConnectionIsSentOnce();
     void untouchedFormIsRefused();
@@ -269,6 +281,76 @@ void TestSearchCourse::favouritesList()
     m_screen->procesFavList();
     QVERIFY(!m_screen->favoritesList());
     QVERIFY(!m_screen->favoritesText());
+}
+
+void TestSearchCourse::compareButtonWithTwoFavourites_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("os");
+    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "720x1440@270", "1280x720@320", "1920x1200@240"})
+        QTest::newRow(device) << device << "LNX 6";
+    QTest::newRow("ios 720x1280@320") << "720x1280@320" << "IOS 9,0";
+}
+
+// "Compare" comes with the second favourite, beside or under the heading,
+// covering nothing, and goes with it; Tab and a screen reader reach it.
+void TestSearchCourse::compareButtonWithTwoFavourites()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, os);
+    m_root.reset();
+    AppSettings settings = AppSettings::fromBuild();
+    settings.serviceBase = m_service.baseUrl();
+    settings.storeDir = m_store->path();
+    settings.osText = os;
+    parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
+    auto root = std::make_unique<CompareRoot>(settings);
+    root->resize(settings.deviceSize);
+    QSignalSpy shown(root.get(), &main::searchShown);
+    root->show();
+    QApplication::setActiveWindow(root.get());
+    QVERIFY(shown.wait(10000));
+    auto *screen = qobject_cast<searchCourse *>(root->searchScreen());
+    QVERIFY(screen);
+    const auto toggle = [&](const QString &id) {
+        const QJsonArray course = QJsonDocument::fromJson(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id).body).array();
+        Favourites::toggle(root->localStore(), course, root->tracker());
+        screen->procesFavList();
+    };
+    toggle(QStringLiteral("1000"));
+    QVERIFY(!screen->compareButton());
+    toggle(QStringLiteral("1001"));
+    QPushButton *compare = screen->compareButton();
+    QVERIFY(compare && compare->isVisible());
+    QCOMPARE(compare->text(), QStringLiteral("Compare"));
+    QCOMPARE(compare->accessibleDescription(), QStringLiteral("Compares the favourites for one day"));
+    QVERIFY(QFontMetrics(compare->font()).horizontalAdvance(compare->text()) < compare->width());
+
+    const QRect button = compare->geometry();
+    QVERIFY(QRect(0, 0, root->metrics().stage().width(), screen->height()).contains(button));
+    QLabel *heading = screen->favoritesText();
+    const QFontMetrics fm(heading->font());
+    const int advance = fm.horizontalAdvance(heading->text());
+    const QRect headingText(heading->x() + (heading->width() - advance) / 2, heading->y(), advance, fm.height());
+    QVERIFY(!button.intersects(headingText));
+    QVERIFY(!button.intersects(screen->favoritesList()->geometry()));
+    QVERIFY(!button.intersects(screen->searchField()->geometry()));
+    QVERIFY(!button.intersects(screen->title()->geometry()));
+    if (!screen->resultsList()->isHidden())
+        QVERIFY(!button.intersects(screen->resultsList()->geometry()));
+    QVERIFY(button.top() >= screen->resultsList()->y() + screen->resultsList()->height());
+
+    // Tab from the favourites to the button; Space presses it.
+    screen->favoritesList()->view()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), compare);
+    QTest::keyClick(compare, Qt::Key_Space);
+    QCOMPARE(root->compares, 1);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(root->compares, 2);
+
+    toggle(QStringLiteral("1001"));
+    QVERIFY(!screen->compareButton());
 }
 
 void TestSearchCourse::suggestionReachesTheService()
