@@ -53,6 +53,10 @@ void LifeCycle::backKey(bool escape)
         m_root.initSearchScreen();
         return;
     }
+    if (m_root.compareUp()) {
+        m_root.closeCompare();
+        return;
+    }
     SearchScreenBase *search = m_root.searchScreen();
     if (search && search->courseSugg() && search->courseSugg()->isVisible()) {
         search->courseSugg()->hide();

@@ -9,18 +9,23 @@
 #include "app/core/focusring.h"
 #include "app/core/savefile.h"
 #include "app/core/tracker.h"
+#include "compareflow.h"
 #include "courseflow.h"
 #include "device/keepawake.h"
 #include "device/locationfetcher.h"
+#include "forecast/comparescreen.h"
 #include "forecast/courseforecast.h"
 #include "keyguard.h"
 #include "lifecycle.h"
 #include "loadbar.h"
+#include "search/favourites.h"
 #include "search/searchcourse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -226,6 +231,16 @@ void main::relayout()
     layoutLoadbar(_loadbar->isShowingMessage());
     if (m_searchCourse)
         rebuildSearchScreen();
+    if (compareUp()) {
+        const bool hadFocus = m_compare->isAncestorOf(QApplication::focusWidget());
+        const QList<CompareRow> rows = m_compare->rows();
+        const int day = m_compare->day();
+        const int scroll = m_compare->scrollPosition();
+        dropCompareScreen();
+        makeCompareScreen(rows, day, scroll);
+        if (hadFocus)
+            m_compare->takeFocus();
+    }
     // A forecast is made again from what it was made with; the loading
     // indicator stands in while it builds.
     if (forecast && m_shownForecast) {
@@ -401,6 +416,98 @@ void main::loadCourseForecast(const QString &courseData)
         return;
     }
     m_courseFlow->loadCourseForecast(courseData);
+}
+
+void main::openCompare()
+{
+    if (forecastUp() || compareUp())
+        return;
+    QList<CompareRow> rows;
+    for (const QJsonArray &answer : Favourites::courses(*m_store)) {
+        const QJsonObject course = answer.at(0).toObject();
+        CompareRow row;
+        row.courseId = jsonScalarText(course.value(QLatin1String("ID")));
+        row.name = course.value(QLatin1String("coursename")).toString();
+        row.town = course.value(QLatin1String("town")).toString();
+        row.courseData = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        rows.append(row);
+    }
+    if (rows.size() < 2) {
+        qCDebug(lcApp) << "Compare asked with" << rows.size() << "favourites: nothing to compare";
+        return;
+    }
+    qCDebug(lcApp) << "Comparing" << rows.size() << "favourites";
+    m_tracker->trackPageview(QStringLiteral("Compare"));
+    if (!m_compareFlow) {
+        m_compareFlow = new CompareFlow(m_network, m_endpoints, m_settings.storageFolder(), this);
+        connect(m_compareFlow, &CompareFlow::rowChanged, this, [this](const CompareRow &row) {
+            if (m_compare)
+                m_compare->updateRow(row);
+        });
+        connect(m_compareFlow, &CompareFlow::allSettled, this, [this] {
+            if (!compareUp() || std::exchange(m_compareSettled, true))
+                return;
+            emit compareShown();
+        });
+    }
+    m_compareSettled = false;
+    m_viewport->hide();
+    setBackground(true, m_currentBackground);
+    makeCompareScreen(rows, 0, 0);
+    m_compare->takeFocus();
+    m_compareFlow->start(rows);
+}
+
+CompareScreen *main::makeCompareScreen(const QList<CompareRow> &rows, int day, int scroll)
+{
+    auto *screen = new CompareScreen(this, rows);
+    screen->setDay(day);
+    screen->setScrollPosition(scroll);
+    connect(screen, &CompareScreen::back, this, &main::closeCompare);
+    connect(screen, &CompareScreen::retry, this, [this](const QString &courseId) {
+        if (m_compareFlow)
+            m_compareFlow->retry(courseId);
+    });
+    connect(screen, &CompareScreen::openCourse, this, [this](const QString &courseData) {
+        dropCompareScreen();
+        setBackground(false, m_currentBackground);
+        m_viewport->show();
+        loadCourseForecast(courseData);
+    });
+    m_compare = screen;
+    screen->setParent(this);
+    screen->stackUnder(_loadbar);
+    screen->setGeometry(rect());
+    screen->show();
+    return screen;
+}
+
+CompareScreen *main::compareScreen() const
+{
+    return m_compare;
+}
+
+bool main::compareUp() const
+{
+    return m_compare && m_compare->parent() == this;
+}
+
+void main::dropCompareScreen()
+{
+    if (!m_compare)
+        return;
+    m_compare->hide();
+    m_compare->setParent(nullptr);
+    m_compare->deleteLater();
+    m_compare = nullptr;
+}
+
+void main::closeCompare()
+{
+    if (!compareUp())
+        return;
+    dropCompareScreen();
+    initSearchScreen();
 }
 
 void main::showCourseLoading()

@@ -10,6 +10,7 @@
 #include "app/core/screens.h"
 #include "app/core/temperatureregistry.h"
 #include "app/platform.h"
+#include "forecast/comparerow.h"
 #include "service/courserecords.h"
 #include "service/serviceendpoints.h"
 
@@ -29,6 +30,8 @@ namespace teesky {
 class advertisement_admob;
 class AdSequence;
 class AnalyticsTracker;
+class CompareFlow;
+class CompareScreen;
 class CourseFlow;
 class LifeCycle;
 class locationFetcher;
@@ -61,6 +64,12 @@ public:
     // Navigation and loading.
     void initSearchScreen() override;
     void loadCourseForecast(const QString &courseData) override;
+    // The favourites side by side for one day, over the search screen.
+    void openCompare() override;
+    // Back from the comparison to the search screen.
+    void closeCompare();
+    bool compareUp() const;
+    CompareScreen *compareScreen() const;
     void requestNearby(double latitude, double longitude);
     void processNearby();
     void backKey();
@@ -143,6 +152,8 @@ signals:
     // Moments a user would see: for the screenshot mode and tests.
     void searchShown();
     void forecastShown();
+    // The comparison is up with every favourite's row settled.
+    void compareShown();
     void failureShown(const QString &message);
     void exitRequested();
     // The window's new size was laid out (metrics, layers, screens).
@@ -178,6 +189,9 @@ private:
     void showForecast(const QByteArray &document, const QList<UvEntry> &uv, const QByteArray &uvText,
                       const ForecastAge &age, bool announce = true);
     void dropForecastScreen();
+    void dropCompareScreen();
+    // A comparison screen for the rows, placed over the search screen.
+    CompareScreen *makeCompareScreen(const QList<CompareRow> &rows, int day, int scroll);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 
@@ -210,6 +224,9 @@ private:
 
     QPointer<SearchScreenBase> m_searchCourse;
     QPointer<ForecastScreenBase> m_courseForecast;
+    QPointer<CompareScreen> m_compare;
+    CompareFlow *m_compareFlow = nullptr;
+    bool m_compareSettled = false;
     FocusRing *m_focusRing = nullptr;
     std::function<void()> m_retry;
     SearchFactory m_searchFactory;

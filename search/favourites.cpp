@@ -133,21 +133,28 @@ bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *track
     return isFavorite(store, course);
 }
 
-QList<ListRow> rows(const LocalStore &store)
+QList<QJsonArray> courses(const LocalStore &store)
 {
-    QList<ListRow> out;
+    QList<QJsonArray> out;
     if (!store.checkLocalItem(kKey))
         return out;
     const QJsonObject collection = store.loadLocalItem(kKey).toObject();
     for (const QString &key : slotKeys(collection)) {
         const QJsonValue slot = collection.value(key);
-        const QJsonObject course = slot.toArray().at(0).toObject();
-        const QString id = jsonScalarText(course.value(QLatin1String("ID")));
-        if (!slot.isArray() || id.isEmpty())
-            continue; // an emptied slot, or one that names no course
+        if (slot.isArray() && !jsonScalarText(slot.toArray().at(0).toObject().value(QLatin1String("ID"))).isEmpty())
+            out.append(slot.toArray());
+    }
+    return out;
+}
+
+QList<ListRow> rows(const LocalStore &store)
+{
+    QList<ListRow> out;
+    for (const QJsonArray &answer : courses(store)) {
+        const QJsonObject course = answer.at(0).toObject();
         out.append({DisplayText::row(shownText(course.value(QLatin1String("coursename")).toString()),
                                      shownText(course.value(QLatin1String("town")).toString())),
-                    id});
+                    jsonScalarText(course.value(QLatin1String("ID")))});
     }
     return out;
 }

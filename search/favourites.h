@@ -28,6 +28,8 @@ bool toggle(LocalStore &store, const QJsonArray &course, AnalyticsTracker *track
 QJsonArray snapshot(const QJsonArray &course);
 // One row per filled slot, by slot number.
 QList<ListRow> rows(const LocalStore &store);
+// The course answers of those rows, in the same order.
+QList<QJsonArray> courses(const LocalStore &store);
 
 } // namespace Favourites
 
