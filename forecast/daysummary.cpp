@@ -5,6 +5,7 @@
 #include "hourlygrade.h"
 #include "service/courserecords.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -93,9 +94,10 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     s.windDirection = std::isnan(direction) ? 0 : direction;
 
     s.humidity = pos >= 0 && pos < d.humidity.size() ? DisplayLocale::percent(DisplayLocale::numberInText(d.humidity.at(pos)))
-                                                       : QStringLiteral("N/A");
+                                                       : QCoreApplication::translate("teesky::Forecast", "N/A");
     const double clouds = meanOf(day.value(QStringLiteral("cloudiness")));
-    s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : DisplayLocale::percent(DisplayLocale::number(roundHalfUp(clouds)));
+    s.cloudiness = std::isnan(clouds) ? QCoreApplication::translate("teesky::Forecast", "N/A")
+                                      : DisplayLocale::percent(DisplayLocale::number(roundHalfUp(clouds)));
     s.dewpoint = numberAt(d.dewpointTemperature, pos);
     s.gust = strongestGust(d, pos);
 

@@ -5,6 +5,8 @@
 #include "daysummary.h"
 #include "forecastreader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +54,8 @@ QString StripLayout::hourLabel(const QDateTime &start)
 QString StripLayout::dayLabel(int index, const QDateTime &start)
 {
     if (index == 0)
-        return QStringLiteral("Today");
+        //: The first day of the forecast strip
+        return QCoreApplication::translate("teesky::StripLayout", "Today");
     const QDate d = start.date();
     return DisplayLocale::dayHeading(d);
 }

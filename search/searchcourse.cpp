@@ -62,7 +62,7 @@ void searchCourse::build()
     m_searchField->show();
 
     // 2. The title, its box ending 15 dp above the field.
-    m_title = headingLabel(this, QStringLiteral("Search Course"), r, r->colorScheme().searchHeaderColor);
+    m_title = headingLabel(this, tr("Search Course"), r, r->colorScheme().searchHeaderColor);
     r->alignObjectHor(m_title, QStringLiteral("center"));
     // Never above the screen's top (a short, wide screen).
     m_title->move(m_title->x(), std::max(0, m_searchField->y() - int(r->dpToPixels(15)) - m_title->height()));
@@ -318,7 +318,7 @@ void searchCourse::procesFavList()
     connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
     m_favoritesList->show();
 
-    m_favoritesText = headingLabel(this, QStringLiteral("Favorites"), r, r->colorScheme().FavTextColor);
+    m_favoritesText = headingLabel(this, tr("Favorites"), r, r->colorScheme().FavTextColor);
     r->alignObjectHor(m_favoritesText, QStringLiteral("center"));
     m_favoritesText->move(m_favoritesText->x(), m_favoritesList->y() - m_favoritesText->height());
     Root::verticalAlignTextField(m_favoritesText);
