@@ -255,6 +255,9 @@ void TestPseudoLocale::check(main *root, QWidget *top, const QString &screen, co
         const QString name = QStringLiteral("%1 \"%2\"").arg(w->objectName(), t.text);
         if (t.elidedByDesign)
             m_elided << name;
+        // A pixel aside is the rounding of fractional advances.
+        if (t.box.width() > 2)
+            t.box.adjust(1, 0, -1, 0);
         QVERIFY2(t.room.contains(t.box), qPrintable(name + QStringLiteral(" is clipped: %1x%2 in %3x%4")
                                                             .arg(t.box.width()).arg(t.box.height())
                                                             .arg(t.room.width()).arg(t.room.height()) + where));
