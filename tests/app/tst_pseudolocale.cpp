@@ -8,6 +8,8 @@
 #include "common/pseudotranslator.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
+#include "forecast/dayart.h"
+#include "forecast/dayforecast.h"
 #include "forecast/textformat.h"
 #include "search/artwork.h"
 #include "search/favourites.h"
@@ -217,6 +219,7 @@ std::unique_ptr<main> TestPseudoLocale::makeRoot(const QString &device, const QS
     settings.serviceBase = m_service.baseUrl();
     settings.storeDir = m_store->path();
     settings.osText = os;
+    settings.detailsDemoDelayMs = 600000; // the panels' pages are slid in by the test
     parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi);
     auto root = std::make_unique<main>(settings);
     root->resize(settings.deviceSize);
@@ -331,6 +334,18 @@ void TestPseudoLocale::everyScreen()
     check(root.get(), root.get(), QStringLiteral("forecast"), {drawing});
     if (QTest::currentTestFailed())
         return;
+    // The panels' other pages, as a swipe shows them.
+    const QList<std::pair<double, QString>> pages{{dayForecast::kUvX, QStringLiteral("forecast-uv")},
+                                                  {dayForecast::kDaylightX, QStringLiteral("forecast-daylight")}};
+    for (const auto &[x, page] : pages) {
+        for (dayForecast *panel : forecast->sessions())
+            panel->upperSession()->weatherdetails()->setArtX(x);
+        check(root.get(), root.get(), page, {drawing});
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (dayForecast *panel : forecast->sessions())
+        panel->upperSession()->weatherdetails()->setArtX(dayForecast::kRatingX);
     QList<ShownText> strip;
     for (TextLabel *label : drawing->findChildren<TextLabel *>()) {
         if (!label->isVisibleTo(drawing) || label->text().isEmpty())
