@@ -5,7 +5,7 @@
 #include "app/core/localstore.h"
 #include "app/loadbar.h"
 #include "app/main.h"
-#include "common/pseudotranslator.h"
+#include "app/core/pseudotranslator.h"
 #include "common/serviceprocess.h"
 #include "forecast/courseforecast.h"
 #include "forecast/dayart.h"

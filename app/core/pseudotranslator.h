@@ -2,12 +2,12 @@
 
 #include <QTranslator>
 
-namespace teesky::test {
+namespace teesky {
 
 // A translation into no language: every text comes back 40 % longer, its
 // letters accented and its vowels repeated, in brackets ("Search" becomes
 // "[Šéééâârçh]"), so that a layout test sees where longer texts and taller
-// glyphs no longer fit. Placeholders (%1 to %9, %n, %L1), HTML tags and
+// glyphs no longer fit (tests, and the hidden --lang pseudo). Placeholders (%1 to %9, %n, %L1), HTML tags and
 // entities and the "&" of keyboard shortcuts stay as they are.
 class PseudoTranslator : public QTranslator
 {
@@ -22,4 +22,4 @@ public:
     static QString pseudo(const QString &source);
 };
 
-} // namespace teesky::test
+} // namespace teesky

@@ -1,8 +1,9 @@
 #include "pseudotranslator.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace teesky::test {
+namespace teesky {
 
 namespace {
 
@@ -113,4 +114,4 @@ QString PseudoTranslator::translate(const char *, const char *sourceText, const 
     return pseudo(QString::fromUtf8(sourceText));
 }
 
-} // namespace teesky::test
+} // namespace teesky
