@@ -6,9 +6,10 @@ namespace teesky {
 
 // A translation into no language: every text comes back 40 % longer, its
 // letters accented and its vowels repeated, in brackets ("Search" becomes
-// "[Šéééâârçh]"), so that a layout test sees where longer texts and taller
-// glyphs no longer fit (tests, and the hidden --lang pseudo). Placeholders (%1 to %9, %n, %L1), HTML tags and
-// entities and the "&" of keyboard shortcuts stay as they are.
+// "[Šéééâârçh]"), so that the layout test (and a run with the hidden
+// --lang pseudo) shows where longer texts and taller glyphs no longer fit.
+// Placeholders (%1 to %9, %n, %L1), HTML tags and entities and the "&" of
+// keyboard shortcuts stay as they are.
 class PseudoTranslator : public QTranslator
 {
     Q_OBJECT
