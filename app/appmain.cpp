@@ -4,6 +4,7 @@
 #include "app/core/appsettings.h"
 #include "app/core/colorscheme.h"
 #include "app/core/deeptrace.h"
+#include "app/core/language.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/screenshotdriver.h"
@@ -11,6 +12,7 @@
 #include "device/locationfetcher.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
@@ -73,6 +75,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(teesky::main::getAppVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.teesky.TeeSky"));
 
+    teesky::language::install(options.language.isEmpty()
+                                  ? teesky::language::fromUiLanguages(QLocale::system().uiLanguages())
+                                  : options.language);
     teesky::registerAppFonts();
 
     QTextStream err(stderr);

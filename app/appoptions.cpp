@@ -1,5 +1,6 @@
 #include "appoptions.h"
 
+#include "app/core/language.h"
 #include "app/core/screenmetrics.h"
 #include "device/locationfetcher.h"
 
@@ -27,7 +28,11 @@ QList<QCommandLineOption> appOptions()
             o("position", "Give the phone this position instead of asking the system.", "LAT,LON"),
             o("nmea", "Replay this NMEA 0183 log as the phone's position source.", "FILE"),
             o("background", "Show background N (0-7) instead of one picked at random.", "N"),
-            o("bench-report", "Print start-up time, peak memory and idle CPU, then exit.")};
+            o("bench-report", "Print start-up time, peak memory and idle CPU, then exit."),
+            QCommandLineOption(QStringLiteral("lang"),
+                               QStringLiteral("Show the app in this language: %1 (default: the system's).")
+                                   .arg(language::known().join(QStringLiteral(", "))),
+                               QStringLiteral("CODE"))};
 }
 
 QString readPick(const QString &text, int *row)
@@ -113,6 +118,12 @@ ReadOptions readAppOptions(const QStringList &arguments, AppSettings settings)
         if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
             return fail(QStringLiteral("--nmea wants a readable NMEA 0183 log file"));
         settings.positionSource = [file] { return locationFetcher::nmeaLogSource(file); };
+    }
+    if (isSet("lang")) {
+        QString why;
+        out.language = language::fromOption(value("lang"), &why);
+        if (!why.isEmpty())
+            return fail(why);
     }
     out.benchReport = isSet("bench-report");
     out.settings = std::move(settings);

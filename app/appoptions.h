@@ -18,6 +18,7 @@ struct ReadOptions
 {
     AppSettings settings;
     bool benchReport = false;
+    QString language;           // --lang; empty: from the system's UI languages
     bool helpOrVersion = false; // left to QCommandLineParser::process
     QString error;              // empty when every option holds
 };

@@ -102,6 +102,7 @@ void SimulatedAdExtension::showInterstitial()
     // Longer texts wrap; the margin keeps room for accents above the line.
     text->setWordWrap(true);
     text->setMargin(f.pixelSize() / 4);
+    //: Button closing the full-screen advertisement
     m_close = new QPushButton(tr("Close"), page);
     m_close->setObjectName(QStringLiteral("closeInterstitial"));
     m_close->setAccessibleDescription(tr("Closes the advertisement and goes back to the app"));
