@@ -160,6 +160,8 @@ class TestPseudoLocale : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void pseudoText_data();
+    void pseudoText();
     void everyScreen_data();
     void everyScreen();
 
@@ -190,6 +192,46 @@ void TestPseudoLocale::cleanupTestCase()
     m_elided.removeDuplicates();
     for (const QString &e : std::as_const(m_elided))
         qInfo().noquote() << "elided by design:" << e;
+}
+
+void TestPseudoLocale::pseudoText_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("kept"); // in their order
+    QTest::addColumn<int>("shown"); // the characters that count for the length
+    QTest::newRow("word") << "Search" << QStringList{} << 6;
+    QTest::newRow("placeholders") << "Forecast from %1, %L2 and %9" << QStringList{"%1", "%L2", "%9"} << 21;
+    QTest::newRow("plural") << "%n days" << QStringList{"%n"} << 5;
+    QTest::newRow("markup") << "<b>Old</b> &amp; new" << QStringList{"<b>", "</b>", "&amp;"} << 8;
+    QTest::newRow("shortcut") << "&Close && go" << QStringList{"&C", "&&"} << 10;
+    QTest::newRow("no vowels") << "17 m/s" << QStringList{} << 6;
+}
+
+// 40 % longer (rounded up), in brackets, with what Qt or the markup reads
+// left as it is.
+void TestPseudoLocale::pseudoText()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, kept);
+    QFETCH(int, shown);
+    const QString out = PseudoTranslator::pseudo(source);
+    QVERIFY2(out.startsWith(QLatin1Char('[')) && out.endsWith(QLatin1Char(']')), qPrintable(out));
+    QString rest = out.mid(1, out.size() - 2);
+    qsizetype from = 0;
+    for (const QString &k : std::as_const(kept)) {
+        const qsizetype at = rest.indexOf(k, from);
+        QVERIFY2(at >= 0, qPrintable(out + QStringLiteral(" lost ") + k));
+        rest.remove(at, k.size());
+        from = at;
+    }
+    const int shortcuts = int(std::count_if(kept.cbegin(), kept.cend(), [](const QString &k) {
+        return k.startsWith(QLatin1Char('&')) && !k.endsWith(QLatin1Char(';'));
+    }));
+    QCOMPARE(rest.size() + shortcuts, shown + qsizetype(std::ceil(shown * 0.4)));
+    QVERIFY(!rest.contains(QLatin1Char('a')) && !rest.contains(QLatin1Char('e'))); // accented
+    // Qt fills the placeholders in afterwards.
+    QVERIFY(QCoreApplication::translate("Any", "%n days", nullptr, 3).contains(QLatin1String("3 d")));
+    QCOMPARE(PseudoTranslator::pseudo(QString()), QString());
 }
 
 void TestPseudoLocale::everyScreen_data()
