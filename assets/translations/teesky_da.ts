@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../forecast/courseheading.cpp" line="+55"/>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -59,6 +51,38 @@
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CourseHeading</name>
+    <message>
+        <location filename="../../forecast/courseheading.cpp" line="+56"/>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teesky::Forecast</name>
+    <message>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
+        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location line="+2"/>
+        <location filename="../../forecast/golfrating.cpp" line="+77"/>
+        <location line="+19"/>
+        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <source>N/A</source>
+        <extracomment>Not available: a value the forecast lacks; little room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teesky::KeepAwake</name>
+    <message>
+        <location filename="../../device/keepawake.cpp" line="+39"/>
+        <source>Showing a forecast</source>
+        <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -145,7 +169,7 @@
 <context>
     <name>teesky::SpokenText</name>
     <message>
-        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <location filename="../../forecast/spokentext.cpp" line="-8"/>
         <source>wind %1 Beaufort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,6 +421,15 @@
     </message>
 </context>
 <context>
+    <name>teesky::StripLayout</name>
+    <message>
+        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <source>Today</source>
+        <extracomment>The first day of the forecast strip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+31"/>
@@ -531,7 +564,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::UvLevel</name>
     <message>
-        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <location filename="../../forecast/golfrating.cpp" line="+4"/>
         <source>Low</source>
         <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
         <translation type="unfinished"></translation>
@@ -589,6 +622,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <source>Forecast periods</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+224"/>
+        <source>Bft</source>
+        <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>teesky::courseSuggester</name>
@@ -632,7 +671,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::dayForecast</name>
     <message>
-        <location filename="../../forecast/dayforecast.cpp" line="+163"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+35"/>
         <source>Best tee time %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -748,11 +787,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+36"/>
+        <location line="+5"/>
         <source>Favorites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation type="unfinished"></translation>
     </message>
