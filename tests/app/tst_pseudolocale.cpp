@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -347,6 +348,19 @@ void TestPseudoLocale::everyScreen()
     if (QTest::currentTestFailed())
         return;
 
+    // A search that finds nothing: the row saying so is whole (course rows
+    // are elided by design).
+    search->typeSearch(QStringLiteral("zzzq"));
+    TouchList *results = search->resultsList();
+    QTRY_VERIFY(results->rows().size() == 1 && results->rows().first().data.isEmpty());
+    const ListRow message = results->rows().first();
+    const int rowWidth = results->view()->visualRect(results->view()->model()->index(0, 0)).width();
+    QVERIFY2(TouchList::shownLabel(message, results->rowHeight(), rowWidth) == message.label,
+             qPrintable(QStringLiteral("%1 \"%2\" is elided (%3)").arg(results->objectName(), message.label, m_profile)));
+    check(root.get(), root.get(), QStringLiteral("nomatch"));
+    if (QTest::currentTestFailed())
+        return;
+
     // The suggestion form, over the search screen.
     search->input()->clear();
     emit search->searchField()->sugg_btn()->released();
@@ -368,6 +382,8 @@ void TestPseudoLocale::everyScreen()
 
     // The forecast; the strip's own texts are checked in its drawing.
     QSignalSpy forecastShown(root.get(), &main::forecastShown);
+    search->typeSearch(QStringLiteral("old"));
+    QTRY_VERIFY(!search->resultsList()->rows().first().data.isEmpty());
     QVERIFY(search->pickRow(1));
     QVERIFY(forecastShown.wait(15000));
     auto *forecast = qobject_cast<courseForecast *>(root->forecastScreen());
