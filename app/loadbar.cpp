@@ -19,6 +19,8 @@ namespace teesky {
 namespace {
 constexpr int kFrameMs = 80; // only runs while the spinner is visible
 constexpr int kBalls = 12;
+constexpr int kSmallestText = 12;
+constexpr int kButtonPadding = 14; // left and right, as the style sheet says
 
 // The failure message is an alert for a screen reader, spoken without the
 // isolates around the names it quotes.
@@ -69,8 +71,8 @@ Loadbar::Loadbar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
     m_close->setObjectName(QStringLiteral("close_btn"));
     const QString button = QStringLiteral(
         "QPushButton { color: white; background: rgba(0,153,0,180); border: none; border-radius: 8px;"
-        " font-family: '%1'; padding: 6px 14px; }"
-        "QPushButton:pressed { background: rgba(0,120,0,220); }").arg(Faces::regular);
+        " font-family: '%1'; padding: 6px %2px; }"
+        "QPushButton:pressed { background: rgba(0,120,0,220); }").arg(Faces::regular).arg(kButtonPadding);
     m_retry->setStyleSheet(button);
     m_close->setStyleSheet(button + QStringLiteral("QPushButton { background: rgba(255,255,255,50); }"));
     connect(m_retry, &QPushButton::clicked, this, &Loadbar::retryClicked);
@@ -147,7 +149,7 @@ Loadbar::MessageLayout Loadbar::messageLayout(int width, int fontSize)
 int Loadbar::messageHeight(int width, int maxHeight)
 {
     // The full size first, then smaller until the whole text fits.
-    constexpr int kSmallest = 12;
+    constexpr int kSmallest = kSmallestText;
     int size = std::max(kSmallest, width / 14);
     MessageLayout l = messageLayout(width, size);
     while (l.height() > maxHeight && size > kSmallest) {
@@ -162,13 +164,22 @@ void Loadbar::layoutMessage()
 {
     const int w = width();
     const MessageLayout l = messageLayout(w, m_fontSize > 0 ? m_fontSize : std::max(12, w / 14));
-    const QFont f = m_text->font();
-    m_retry->setFont(f);
-    m_close->setFont(f);
     // The buttons keep their place at the bottom; the text takes the rest.
     const int buttonsY = height() - l.margin - l.buttonHeight;
     m_text->setGeometry(w / 12, l.margin, w - 2 * (w / 12), std::max(0, buttonsY - l.gap - l.margin));
     const int bw = w * 5 / 12;
+    // The message's face, smaller where a longer word (another language)
+    // would be cut.
+    QFont f = m_text->font();
+    const int room = bw - 2 * kButtonPadding;
+    const auto widest = [this](const QFont &font) {
+        const QFontMetrics fm(font);
+        return std::max(fm.horizontalAdvance(m_retry->text()), fm.horizontalAdvance(m_close->text()));
+    };
+    while (f.pixelSize() > kSmallestText && widest(f) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    m_retry->setFont(f);
+    m_close->setFont(f);
     m_retry->setGeometry(w / 12, buttonsY, bw, l.buttonHeight);
     m_close->setGeometry(w - w / 12 - bw, buttonsY, bw, l.buttonHeight);
 }

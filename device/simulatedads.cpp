@@ -99,6 +99,9 @@ void SimulatedAdExtension::showInterstitial()
     QFont f = text->font();
     f.setPixelSize(std::max(14, m_bannerHeight / 2));
     text->setFont(f);
+    // Longer texts wrap; the margin keeps room for accents above the line.
+    text->setWordWrap(true);
+    text->setMargin(f.pixelSize() / 4);
     //: Button closing the full-screen advertisement
     m_close = new QPushButton(tr("Close"), page);
     m_close->setObjectName(QStringLiteral("closeInterstitial"));

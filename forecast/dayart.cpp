@@ -87,6 +87,7 @@ UpperSessionArt::UpperSessionArt(double scale, QWidget *parent) : QWidget(parent
     field(m_strip, "ratingText", 4, 0, 58, 42, 36, Faces::light);
     //: Caption under the day's golf weather rating (0 to 10); keep it short
     field(m_strip, "ratingCaption", 4, 40, 58, 14, 9, Faces::light)->setText(tr("golf"));
+    fitText(label("ratingCaption"));
     field(m_strip, "windspeed_txt", 62, 4, 86, 22, 15, Faces::light);
     auto *vane = new QWidget(m_strip);
     vane->setObjectName(QStringLiteral("windvane_mc"));
@@ -100,14 +101,19 @@ UpperSessionArt::UpperSessionArt(double scale, QWidget *parent) : QWidget(parent
     field(m_strip, "cloudiness_txt", 207.5, 24, 50, 18, 12, Faces::light);
     field(m_strip, "dewpoint_txt", 258, 24, 50.5, 18, 12, Faces::light);
     field(m_strip, "humidityCaption", 157, 41, 50, 12, 8, Faces::light)->setText(tr("humidity"));
+    fitText(label("humidityCaption"));
     field(m_strip, "cloudinessCaption", 207.5, 41, 50, 12, 8, Faces::light)->setText(tr("clouds"));
+    fitText(label("cloudinessCaption"));
     field(m_strip, "dewpointCaption", 258, 41, 50.5, 12, 8, Faces::light)->setText(tr("dew point"));
+    fitText(label("dewpointCaption"));
 
     // Daylight page: widget units 314 to 465.5, the clip window at x = -274.
     field(m_strip, "sunrise_txt", 314, 4, 75.75, 26, 18, Faces::light);
     field(m_strip, "sunset_txt", 389.75, 4, 75.75, 26, 18, Faces::light);
     field(m_strip, "sunriseCaption", 314, 31, 75.75, 14, 9, Faces::light)->setText(tr("sunrise"));
+    fitText(label("sunriseCaption"));
     field(m_strip, "sunsetCaption", 389.75, 31, 75.75, 14, 9, Faces::light)->setText(tr("sunset"));
+    fitText(label("sunsetCaption"));
     // Polar day and night: one text across the page instead of the two times.
     field(m_strip, "daylight_txt", 314, 4, 151.5, 26, 16, Faces::light)->hide();
     field(m_strip, "daylightCaption", 314, 31, 151.5, 14, 9, Faces::light)->hide();
@@ -150,6 +156,20 @@ QLabel *UpperSessionArt::field(QWidget *parent, const char *name, double x, doub
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+void UpperSessionArt::fitText(QLabel *field) const
+{
+    QFont f = field->font();
+    const QVariant designed = field->property("designedSize");
+    if (designed.isValid())
+        f.setPixelSize(designed.toInt());
+    else
+        field->setProperty("designedSize", f.pixelSize());
+    const int smallest = std::max(1, px(kSmallestCaption, m_scale));
+    while (f.pixelSize() > smallest && QFontMetrics(f).horizontalAdvance(field->text()) > field->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    field->setFont(f);
 }
 
 QLabel *UpperSessionArt::label(const char *name) const

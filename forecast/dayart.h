@@ -65,6 +65,11 @@ public:
     // The day's strongest gust beside the wind, on either side of the vane:
     // "12 m/s" and "6 Bft", each over a "gust" caption.
     void showGust(const QString &speed, const QString &force);
+    // Gives a field's text its designed face, or a smaller one where the
+    // text is wider than the field (another language), never below
+    // kSmallestCaption units.
+    void fitText(QLabel *field) const;
+    static constexpr double kSmallestCaption = 7;
     DetailsStrip *weatherdetails() const { return m_strip; }
     QWidget *clipWindow() const { return m_window; }
     WebImage *weather_image() const { return m_image; }

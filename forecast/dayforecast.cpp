@@ -210,6 +210,8 @@ void dayForecast::showDaylight()
         const bool day = d.kind == DayLight::Kind::PolarDay;
         whole->setText(day ? tr("Polar day") : tr("Polar night"));
         wholeCaption->setText(day ? tr("the sun does not set") : tr("the sun does not rise"));
+        m_art->fitText(whole);
+        m_art->fitText(wholeCaption);
         return;
     }
     m_art->label("sunrise_txt")->setText(teesky::sunTimeText(d.sunrise, d.approximate));
@@ -222,6 +224,8 @@ void dayForecast::showDaylight()
         m_art->label("sunriseCaption")->setText(tr("no sunrise"));
     if (d.date.isValid() && d.kind == DayLight::Kind::RisesOnly)
         m_art->label("sunsetCaption")->setText(tr("no sunset"));
+    m_art->fitText(m_art->label("sunriseCaption"));
+    m_art->fitText(m_art->label("sunsetCaption"));
 }
 
 void dayForecast::pressDetails()

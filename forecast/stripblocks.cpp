@@ -98,6 +98,9 @@ void StripBlocks::addAmount(const StripBlock &b)
     const int limit = gauge - 2 - hourHeight() - 2;
     if (box.bottom() >= limit)
         box.moveBottom(limit - 1);
+    // A short strip (a screen wider than tall): not up into the days' names.
+    if (box.top() < iconTop())
+        box.setTop(std::min(iconTop(), box.bottom() + 1 - need.height()));
     text->setGeometry(box);
 }
 

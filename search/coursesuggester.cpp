@@ -72,8 +72,11 @@ void SuggestCourseArt::resizeEvent(QResizeEvent *)
     auto *title = findChild<QLabel *>(QStringLiteral("title_txt"));
     QFont titleFont(Faces::regular);
     titleFont.setPixelSize(std::max(12, px(28)));
-    title->setFont(titleFont);
     title->setGeometry(px(50), px(16), px(320), px(44));
+    // A longer title (another language) gets a smaller face, never cut.
+    while (titleFont.pixelSize() > 12 && QFontMetrics(titleFont).horizontalAdvance(title->text()) > title->width())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    title->setFont(titleFont);
     findChild<QWidget *>(QStringLiteral("close_btn"))->setGeometry(px(362), px(12), px(48), px(48));
     for (int i = 0; i < kFieldOrder.size(); ++i) {
         auto *edit = findChild<QLineEdit *>(kFieldOrder[i]);

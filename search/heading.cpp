@@ -1,5 +1,6 @@
 #include "heading.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -97,7 +98,13 @@ QLabel *makeHeading(QWidget *parent, const QString &text, const QFont &font, QRg
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
     const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF() * 4 / 3);
     label->setGraphicsEffect(new HaloEffect(QColor(colour), std::max(2, int(std::lround(pixelSize / 8.0))), label));
-    label->resize(width, 100); // a text field's default height
+    // A text field's default height, taller only where the text's glyphs
+    // reach below it (a longer text in another language wraps, or has
+    // descenders the English heading lacks).
+    const QFontMetrics fm(font);
+    const int lines = fm.boundingRect(QRect(0, 0, width, 1 << 16), Qt::AlignHCenter | Qt::TextWordWrap, text).height();
+    const int inkBottom = lines - fm.descent() + std::max(0, fm.tightBoundingRect(text).bottom()) + 1;
+    label->resize(width, std::max(100, inkBottom));
     return label;
 }
 

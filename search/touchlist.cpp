@@ -68,8 +68,6 @@ public:
     RowDelegate(const RowModel *model, int rowHeight, QObject *parent)
         : QStyledItemDelegate(parent), m_model(model), m_rowHeight(rowHeight)
     {
-        m_font.setFamilies({QStringLiteral("Roboto Light"), QStringLiteral("Helvetica light"), QStringLiteral("sans-serif")});
-        m_font.setPixelSize(std::max(8, rowHeight / 2));
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
@@ -81,11 +79,13 @@ public:
     {
         const QRect row(option.rect.left(), option.rect.top(), option.rect.width(), m_rowHeight);
         p->fillRect(row, index.row() == m_model->selected ? kSelected : kRow);
-        p->setFont(m_font);
+        QFont font;
+        const QString text = index.row() < m_model->rows.size()
+            ? TouchList::shownLabel(m_model->rows[index.row()], m_rowHeight, row.width(), &font)
+            : QString();
+        p->setFont(font);
         p->setPen(Qt::white);
-        const int size = m_font.pixelSize();
-        const int available = row.width() - 2 * kTextInset;
-        const QString text = TouchList::elide(index.data().toString(), m_font, available);
+        const int size = font.pixelSize();
         // Half the row's height, the baseline 0.35 of the size below its middle.
         const int baseline = row.top() + m_rowHeight / 2 + int(0.35 * size);
         p->save();
@@ -97,7 +97,6 @@ public:
 private:
     const RowModel *m_model;
     int m_rowHeight;
-    QFont m_font;
 };
 
 } // namespace
@@ -187,6 +186,22 @@ std::optional<ListRow> TouchList::selectedRow() const
 int TouchList::heightForRows(int rows, int rowHeight)
 {
     return rows <= 0 ? 0 : rows * rowHeight + (rows - 1) * kGap + 2 * kMargin;
+}
+
+QString TouchList::shownLabel(const ListRow &row, int rowHeight, int rowWidth, QFont *font)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Roboto Light"), QStringLiteral("Helvetica light"), QStringLiteral("sans-serif")});
+    f.setPixelSize(std::max(8, rowHeight / 2));
+    const int available = rowWidth - 2 * kTextInset;
+    if (row.data.isEmpty()) {
+        const int smallest = std::max(8, f.pixelSize() * 3 / 4);
+        while (f.pixelSize() > smallest && QFontMetrics(f).horizontalAdvance(row.label) > available)
+            f.setPixelSize(f.pixelSize() - 1);
+    }
+    if (font)
+        *font = f;
+    return elide(row.label, f, available);
 }
 
 QString TouchList::elide(const QString &label, const QFont &font, int width)

@@ -36,6 +36,10 @@ public:
 
     // Elides a label with "..." to fit width pixels in font.
     static QString elide(const QString &label, const QFont &font, int width);
+    // A row's text as drawn in a row rowWidth pixels wide, and its face:
+    // course rows are elided; a row that picks nothing (a message such as
+    // "no match") first takes a smaller face, down to 3/4 of the rows' size.
+    static QString shownLabel(const ListRow &row, int rowHeight, int rowWidth, QFont *font = nullptr);
 
     // The height that shows rows rows of rowHeight whole, with the list's
     // margins and the gaps between rows.

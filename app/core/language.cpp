@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "pseudotranslator.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -48,7 +50,7 @@ QStringList known()
 QString fromOption(const QString &text, QString *error)
 {
     const QString code = text.trimmed().toLower();
-    if (known().contains(code))
+    if (known().contains(code) || code == QLatin1String(kPseudo))
         return code;
     *error = QStringLiteral("--lang wants one of %1, not \"%2\"")
                  .arg(known().join(QStringLiteral(", ")), text.left(40));
@@ -69,7 +71,7 @@ QString fromUiLanguages(const QStringList &uiLanguages)
 
 QLocale localeFor(const QString &code)
 {
-    if (code.isEmpty() || code == QLatin1String(kEnglish))
+    if (code.isEmpty() || code == QLatin1String(kEnglish) || code == QLatin1String(kPseudo))
         return QLocale(QLocale::English, QLocale::UnitedKingdom);
     return QLocale(code);
 }
@@ -84,9 +86,15 @@ bool install(const QString &code)
     drop(appTranslator());
     drop(qtTranslator());
     QLocale::setDefault(localeFor(code));
+    auto *app = QCoreApplication::instance();
+    if (code == QLatin1String(kPseudo)) {
+        auto *pseudo = new PseudoTranslator(app);
+        QCoreApplication::installTranslator(pseudo);
+        appTranslator() = pseudo;
+        return true;
+    }
     if (!shipped().contains(code))
         return true;
-    auto *app = QCoreApplication::instance();
     auto *ours = new QTranslator(app);
     if (!ours->load(translationFile(code))) {
         qCWarning(lcLanguage) << "The translation" << translationFile(code) << "does not load";

@@ -11,6 +11,9 @@ namespace teesky {
 namespace language {
 
 constexpr auto kEnglish = "en";
+// Not listed: every text 40 % longer and in brackets, English formats, for
+// looking at layouts (PseudoTranslator).
+constexpr auto kPseudo = "pseudo";
 // The codes of the carried translations, in the order --help lists them.
 QStringList shipped();
 // English and the shipped codes: what --lang takes.

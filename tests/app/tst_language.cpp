@@ -32,6 +32,7 @@ void tst_language::option_data()
     QTest::newRow("upper case") << "SV" << "sv";
     QTest::newRow("spaces") << " nb " << "nb";
     QTest::newRow("English") << "en" << "en";
+    QTest::newRow("pseudo, not listed") << "pseudo" << "pseudo";
     QTest::newRow("unknown") << "xx" << "";
     QTest::newRow("region tag") << "de-DE" << "";
     QTest::newRow("empty") << "" << "";
