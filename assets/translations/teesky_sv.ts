@@ -6,7 +6,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+55"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten svarar inte just nu: banlistan kunde inte laddas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course list could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banlistan kunde inte laddas. Kontrollera anslutningen och försök igen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The course list could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banlistan kunde inte läsas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course list is not available right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banlistan är inte tillgänglig just nu. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>This course could not be opened. Please pick it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banan kunde inte öppnas. Välj den igen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten svarar inte just nu: prognosen för %1 kunde inte laddas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The forecast for %1 could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognosen för %1 kunde inte laddas. Kontrollera anslutningen och försök igen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognosen för %1 kunde inte läsas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The forecast for %1 has no weather to show yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget väder att visa för %1 än. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den sparade prognosen för %1 är för gammal att visa, och ingen ny kunde laddas. Försök igen om en stund.</translation>
     </message>
 </context>
 <context>
@@ -67,12 +67,12 @@
     <message>
         <location filename="../../app/loadbar.cpp" line="+67"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <location filename="../../app/loadbar.h" line="+21"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger meddelandet</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     <message>
         <location filename="../../device/simulatedads.cpp" line="+34"/>
         <source>Ad placeholder (test banner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonsplats (testbanner)</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../search/artwork.cpp" line="+75"/>
         <source>Course, town or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Bana, ort eller sökord</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök banor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv en del av banans namn, orten eller ett sökord; Enter öppnar den första banan som hittas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the courses that match the text typed at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Visar genast banorna som matchar det du har skrivit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Föreslå en bana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens a form to tell us about a course that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar ett formulär där du kan berätta för oss om en bana som saknas</translation>
     </message>
 </context>
 <context>
@@ -127,17 +127,18 @@
         <location filename="../../device/simulatedads.cpp" line="+63"/>
         <source>Advertisement placeholder
 (test interstitial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonsplats
+(test av helsidesannons)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the advertisement and goes back to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger annonsen och går tillbaka till appen</translation>
     </message>
 </context>
 <context>
@@ -145,12 +146,12 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+29"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Föreslå en bana</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
 </context>
 <context>
@@ -158,38 +159,38 @@
     <message>
         <location filename="../../forecast/dayart.cpp" line="+88"/>
         <source>golf</source>
-        <translation type="unfinished"></translation>
+        <translation>golf</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>fuktighet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>moln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>daggpunkt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>soluppgång</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgång</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>gust</source>
-        <translation type="unfinished"></translation>
+        <translation>byar</translation>
     </message>
 </context>
 <context>
@@ -197,32 +198,32 @@
     <message>
         <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognosen för %1 kunde inte läsas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2-%3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3, %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline: prognos från %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten svarar inte just nu: prognos från %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognos från %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Forecast periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognosperioder</translation>
     </message>
 </context>
 <context>
@@ -230,22 +231,22 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+62"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation type="unfinished"></translation>
+        <translation>Del av förslaget; Enter går vidare till nästa fält</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sends the suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar förslaget</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger formuläret; det du har skrivit finns kvar</translation>
     </message>
 </context>
 <context>
@@ -253,42 +254,42 @@
     <message>
         <location filename="../../forecast/dayforecast.cpp" line="+163"/>
         <source>Best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa starttid %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Polar day</source>
-        <translation type="unfinished"></translation>
+        <translation>Midnattssol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarnatt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>solen går inte ner</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>solen går inte upp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation type="unfinished"></translation>
+        <translation>nedgång nästa dag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen soluppgång</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen solnedgång</translation>
     </message>
 </context>
 <context>
@@ -296,12 +297,12 @@
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här systemet har inget program för samtal. Banans nummer är %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här systemet har inget program för webbsidor. Banans webbplats är %1.</translation>
     </message>
 </context>
 <context>
@@ -309,17 +310,17 @@
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger meddelandet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closes TeeSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger TeeSky</translation>
     </message>
 </context>
 <context>
@@ -327,48 +328,48 @@
     <message>
         <location filename="../../search/searchcourse.cpp" line="+78"/>
         <source>Courses found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittade banor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation type="unfinished"></translation>
+        <translation>Banorna som matchar sökningen, eller de i närheten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar prognosen för banan</translation>
     </message>
     <message>
         <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova en annan del av namnet, orten eller ett sökord</translation>
     </message>
     <message>
         <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänsten svarar inte just nu: banan kunde inte laddas. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banan kunde inte laddas. Kontrollera anslutningen och försök igen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banan hittades inte. Försök igen eller välj en annan bana.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses marked as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Banorna som är markerade som favoriter</translation>
     </message>
 </context>
 </TS>
