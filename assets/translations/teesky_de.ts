@@ -279,7 +279,7 @@
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation>Untergang Folgetag</translation>
+        <translation>Untergang +1 Tag</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -164,7 +164,7 @@
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation>fuktighet</translation>
+        <translation>luftfuktighet</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -279,7 +279,7 @@
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation>nedgång nästa dag</translation>
+        <translation>går ner nästa dag</translation>
     </message>
     <message>
         <location line="+2"/>
