@@ -65,8 +65,9 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+67"/>
+        <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
+        <extracomment>Button closing the message bar</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -131,8 +132,9 @@
 (Test-Vollbildanzeige)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
+        <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -142,9 +144,263 @@
     </message>
 </context>
 <context>
+    <name>teesky::SpokenText</name>
+    <message>
+        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <source>wind %1 Beaufort</source>
+        <translation>Windstärke %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-east</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-east</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-west</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-west</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>golf %1 of 10</source>
+        <translation>Golfwetter %1 von 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>golf not rated</source>
+        <translation>Golfwetter nicht bewertet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest temperature not known</source>
+        <translation>Höchsttemperatur unbekannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest %1</source>
+        <translation>Höchsttemperatur %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
+        <translation>%1, Böen bis Stärke %2, %3 Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>UV %1 %2</source>
+        <translation>UV-Index %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UV not known</source>
+        <translation>UV-Index unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>beste Startzeit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A forecast day</source>
+        <translation>Ein Vorhersagetag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Humidity %1</source>
+        <translation>Luftfeuchtigkeit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cloudiness %1</source>
+        <translation>Bewölkung %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dew point %1</source>
+        <translation>Taupunkt %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sunrise about %1</source>
+        <translation>Sonnenaufgang gegen %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunrise %1</source>
+        <translation>Sonnenaufgang %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sunset about %1 the next day</source>
+        <translation>Sonnenuntergang gegen %1 am Folgetag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset %1 the next day</source>
+        <translation>Sonnenuntergang %1 am Folgetag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset about %1</source>
+        <translation>Sonnenuntergang gegen %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunset %1</source>
+        <translation>Sonnenuntergang %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. Enter switches the details between the rating and the UV level.</source>
+        <translation>%1. Die Eingabetaste wechselt in den Details zwischen Golfwetter und UV-Index.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mm rain</source>
+        <translation>%1 Millimeter Regen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no rain</source>
+        <translation>kein Regen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 forecast periods; the left and right arrow keys move through them</source>
+        <translation>%1 Vorhersagezeiträume; mit den Pfeiltasten links und rechts gehst du sie durch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Back to the search</source>
+        <translation>Zurück zur Suche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaves this forecast for the course search</source>
+        <translation>Verlässt diese Vorhersage und geht zur Platzsuche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call the course</source>
+        <translation>Platz anrufen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calls %1</source>
+        <translation>Ruft %1 an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the course&apos;s web site</source>
+        <translation>Website des Platzes öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Opens %1 in the browser</source>
+        <translation>Öffnet %1 im Browser</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show temperatures in Fahrenheit</source>
+        <translation>Temperaturen in Fahrenheit anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Celsius now</source>
+        <translation>Temperaturen sind jetzt in Celsius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show temperatures in Celsius</source>
+        <translation>Temperaturen in Celsius anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Fahrenheit now</source>
+        <translation>Temperaturen sind jetzt in Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove from favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is a favorite</source>
+        <translation>Dieser Platz ist ein Favorit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is not a favorite</source>
+        <translation>Dieser Platz ist kein Favorit</translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+29"/>
+        <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
         <translation>Platz vorschlagen</translation>
     </message>
@@ -155,10 +411,87 @@
     </message>
 </context>
 <context>
+    <name>teesky::SuggestionForm</name>
+    <message>
+        <location line="+83"/>
+        <location filename="../../search/formvalidator.cpp" line="+22"/>
+        <source>Course Name</source>
+        <translation>Platzname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your e-mailaddress</source>
+        <translation>Deine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../search/formvalidator.cpp" line="-5"/>
+        <source>Course Name is required!</source>
+        <translation>Bitte gib den Platznamen ein!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Name is not valid!</source>
+        <translation>Der Platzname ist ungültig!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Country is required!</source>
+        <translation>Bitte gib das Land ein!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country is not valid!</source>
+        <translation>Das Land ist ungültig!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your name is required!</source>
+        <translation>Bitte gib deinen Namen ein!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name is not valid!</source>
+        <translation>Der Name ist ungültig!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email is required!</source>
+        <translation>Bitte gib deine E-Mail-Adresse ein!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email must be valid!</source>
+        <translation>Die E-Mail-Adresse ist ungültig!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Field %1 is too small !</source>
+        <translation>Das Feld %1 ist zu kurz!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Field %1 is not valid !</source>
+        <translation>Das Feld %1 ist ungültig!</translation>
+    </message>
+</context>
+<context>
     <name>teesky::UpperSessionArt</name>
     <message>
-        <location filename="../../forecast/dayart.cpp" line="+88"/>
+        <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
+        <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
         <translation>Golf</translation>
     </message>
     <message>
@@ -187,10 +520,42 @@
         <translation>Sonnenuntergang</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+1"/>
+        <location line="+12"/>
+        <location line="+2"/>
         <source>gust</source>
+        <extracomment>Caption under the gust speed in m/s; very little room
+----------
+Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Böen</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::UvLevel</name>
+    <message>
+        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <source>Low</source>
+        <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation>Mäßig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extreme</source>
+        <translation>Extrem</translation>
     </message>
 </context>
 <context>
@@ -229,7 +594,7 @@
 <context>
     <name>teesky::courseSuggester</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+62"/>
+        <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
         <translation>Teil des Vorschlags; die Eingabetaste springt zum nächsten Feld</translation>
     </message>
@@ -239,14 +604,30 @@
         <translation>Sendet den Vorschlag</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
+        <extracomment>Spoken name of the button closing the suggestion form</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
         <translation>Schließt das Formular; das Eingegebene bleibt erhalten</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>form ok!</source>
+        <translation>Formular ok!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 succesfully suggested. Thank you for your input!</source>
+        <translation>%1 wurde vorgeschlagen. Danke für deinen Hinweis!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Something went wrong. Please try again later!</source>
+        <translation>Da ist etwas schiefgelaufen. Bitte versuche es später noch einmal!</translation>
     </message>
 </context>
 <context>
@@ -326,7 +707,12 @@
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+78"/>
+        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <source>Search Course</source>
+        <translation>Platz suchen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Courses found</source>
         <translation>Gefundene Plätze</translation>
     </message>
@@ -370,6 +756,11 @@
         <location line="+0"/>
         <source>The courses marked as favorites</source>
         <translation>Die als Favoriten markierten Plätze</translation>
+    </message>
+    <message>
+        <location filename="../../search/searchcourse.h" line="+51"/>
+        <source>Sorry, no matching courses..</source>
+        <translation>Leider keine passenden Plätze</translation>
     </message>
 </context>
 </TS>

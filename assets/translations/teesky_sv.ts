@@ -65,8 +65,9 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+67"/>
+        <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
+        <extracomment>Button closing the message bar</extracomment>
         <translation>Stäng</translation>
     </message>
     <message>
@@ -131,8 +132,9 @@
 (test av helsidesannons)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
+        <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Stäng</translation>
     </message>
     <message>
@@ -142,9 +144,263 @@
     </message>
 </context>
 <context>
+    <name>teesky::SpokenText</name>
+    <message>
+        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <source>wind %1 Beaufort</source>
+        <translation>vind %1 Beaufort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the %2</source>
+        <translation>%1 från %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>not known</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-east</source>
+        <translation>nordost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>east</source>
+        <translation>ost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-east</source>
+        <translation>sydost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south</source>
+        <translation>syd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-west</source>
+        <translation>sydväst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>west</source>
+        <translation>väst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-west</source>
+        <translation>nordväst</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>golf %1 of 10</source>
+        <translation>golfväder %1 av 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>golf not rated</source>
+        <translation>golfväder utan betyg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest temperature not known</source>
+        <translation>högsta temperatur okänd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest %1</source>
+        <translation>högst %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
+        <translation>%1, byar upp till %2 Beaufort, %3 meter per sekund</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>UV %1 %2</source>
+        <translation>UV-index %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UV not known</source>
+        <translation>UV-index okänt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>bästa starttid %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A forecast day</source>
+        <translation>En prognosdag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Humidity %1</source>
+        <translation>Luftfuktighet %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cloudiness %1</source>
+        <translation>molnighet %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dew point %1</source>
+        <translation>daggpunkt %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>solen går inte ner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>solen går inte upp</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sunrise about %1</source>
+        <translation>soluppgång omkring %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunrise %1</source>
+        <translation>soluppgång %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sunset about %1 the next day</source>
+        <translation>solnedgång omkring %1 nästa dag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset %1 the next day</source>
+        <translation>solnedgång %1 nästa dag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset about %1</source>
+        <translation>solnedgång omkring %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunset %1</source>
+        <translation>solnedgång %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. Enter switches the details between the rating and the UV level.</source>
+        <translation>%1. Enter växlar detaljerna mellan golfbetyget och UV-nivån.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mm rain</source>
+        <translation>%1 millimeter regn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no rain</source>
+        <translation>inget regn</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 forecast periods; the left and right arrow keys move through them</source>
+        <translation>%1 prognosperioder; vänster- och högerpilen flyttar mellan dem</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Back to the search</source>
+        <translation>Tillbaka till sökningen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaves this forecast for the course search</source>
+        <translation>Lämnar prognosen och går till bansökningen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call the course</source>
+        <translation>Ring banan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calls %1</source>
+        <translation>Ringer %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the course&apos;s web site</source>
+        <translation>Öppna banans webbplats</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Opens %1 in the browser</source>
+        <translation>Öppnar %1 i webbläsaren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show temperatures in Fahrenheit</source>
+        <translation>Visa temperaturer i Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Celsius now</source>
+        <translation>Temperaturerna visas nu i Celsius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show temperatures in Celsius</source>
+        <translation>Visa temperaturer i Celsius</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Fahrenheit now</source>
+        <translation>Temperaturerna visas nu i Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove from favorites</source>
+        <translation>Ta bort från favoriter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is a favorite</source>
+        <translation>Banan är en favorit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to favorites</source>
+        <translation>Lägg till i favoriter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is not a favorite</source>
+        <translation>Banan är inte en favorit</translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+29"/>
+        <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
         <translation>Föreslå en bana</translation>
     </message>
@@ -155,10 +411,87 @@
     </message>
 </context>
 <context>
+    <name>teesky::SuggestionForm</name>
+    <message>
+        <location line="+83"/>
+        <location filename="../../search/formvalidator.cpp" line="+22"/>
+        <source>Course Name</source>
+        <translation>Banans namn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Your name</source>
+        <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your e-mailaddress</source>
+        <translation>Din e-postadress</translation>
+    </message>
+    <message>
+        <location filename="../../search/formvalidator.cpp" line="-5"/>
+        <source>Course Name is required!</source>
+        <translation>Ange banans namn!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Name is not valid!</source>
+        <translation>Banans namn är ogiltigt!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Country is required!</source>
+        <translation>Ange land!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country is not valid!</source>
+        <translation>Landet är ogiltigt!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your name is required!</source>
+        <translation>Ange ditt namn!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name is not valid!</source>
+        <translation>Namnet är ogiltigt!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email is required!</source>
+        <translation>Ange din e-postadress!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email must be valid!</source>
+        <translation>E-postadressen är ogiltig!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Field %1 is too small !</source>
+        <translation>Fältet %1 är för kort!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Field %1 is not valid !</source>
+        <translation>Fältet %1 är ogiltigt!</translation>
+    </message>
+</context>
+<context>
     <name>teesky::UpperSessionArt</name>
     <message>
-        <location filename="../../forecast/dayart.cpp" line="+88"/>
+        <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
+        <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
         <translation>golf</translation>
     </message>
     <message>
@@ -187,10 +520,42 @@
         <translation>solnedgång</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+1"/>
+        <location line="+12"/>
+        <location line="+2"/>
         <source>gust</source>
+        <extracomment>Caption under the gust speed in m/s; very little room
+----------
+Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>byar</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::UvLevel</name>
+    <message>
+        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <source>Low</source>
+        <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation>Måttlig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very High</source>
+        <translation>Mycket hög</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extreme</source>
+        <translation>Extrem</translation>
     </message>
 </context>
 <context>
@@ -229,7 +594,7 @@
 <context>
     <name>teesky::courseSuggester</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+62"/>
+        <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
         <translation>Del av förslaget; Enter går vidare till nästa fält</translation>
     </message>
@@ -239,14 +604,30 @@
         <translation>Skickar förslaget</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
+        <extracomment>Spoken name of the button closing the suggestion form</extracomment>
         <translation>Stäng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
         <translation>Stänger formuläret; det du har skrivit finns kvar</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>form ok!</source>
+        <translation>Formuläret är ok!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 succesfully suggested. Thank you for your input!</source>
+        <translation>%1 har föreslagits. Tack för ditt tips!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Something went wrong. Please try again later!</source>
+        <translation>Något gick fel. Försök igen senare!</translation>
     </message>
 </context>
 <context>
@@ -326,7 +707,12 @@
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+78"/>
+        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <source>Search Course</source>
+        <translation>Sök bana</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Courses found</source>
         <translation>Hittade banor</translation>
     </message>
@@ -370,6 +756,11 @@
         <location line="+0"/>
         <source>The courses marked as favorites</source>
         <translation>Banorna som är markerade som favoriter</translation>
+    </message>
+    <message>
+        <location filename="../../search/searchcourse.h" line="+51"/>
+        <source>Sorry, no matching courses..</source>
+        <translation>Tyvärr hittades inga banor</translation>
     </message>
 </context>
 </TS>
