@@ -6,7 +6,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+55"/>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Nochmal</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <location line="+1"/>
