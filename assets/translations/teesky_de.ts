@@ -349,7 +349,7 @@
     <message>
         <location line="+0"/>
         <source>Leaves this forecast for the course search</source>
-        <translation>Verlässt diese Vorhersage und geht zur Platzsuche</translation>
+        <translation>Verlässt die Vorhersage und öffnet die Platzsuche</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -379,7 +379,7 @@
     <message>
         <location line="+0"/>
         <source>Temperatures are in Celsius now</source>
-        <translation>Temperaturen sind jetzt in Celsius</translation>
+        <translation>Temperaturen werden jetzt in Celsius angezeigt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -389,7 +389,7 @@
     <message>
         <location line="+0"/>
         <source>Temperatures are in Fahrenheit now</source>
-        <translation>Temperaturen sind jetzt in Fahrenheit</translation>
+        <translation>Temperaturen werden jetzt in Fahrenheit angezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -743,7 +743,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation>Die Plätze, die zur Suche passen, oder die in deiner Nähe</translation>
+        <translation>Plätze passend zur Suche oder in deiner Nähe</translation>
     </message>
     <message>
         <location line="+1"/>

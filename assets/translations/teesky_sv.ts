@@ -743,7 +743,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation>Banorna som matchar sökningen, eller de i närheten</translation>
+        <translation>Banor som matchar sökningen eller ligger nära dig</translation>
     </message>
     <message>
         <location line="+1"/>
