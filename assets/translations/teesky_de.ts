@@ -2,6 +2,247 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <location filename="../../forecast/comparescreen.cpp" line="+223"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Loading the forecast…</source>
+        <translation>Vorhersage wird geladen…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No forecast for this day</source>
+        <translation>Keine Vorhersage für diesen Tag</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Die Vorhersage konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Try again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Lädt die Vorhersage für %1 neu</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <location line="-223"/>
+        <source>about %1</source>
+        <translation>gegen %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Öffnet die Vorhersage für diesen Platz</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Best tee time %1</source>
+        <translation>Beste Startzeit %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No tee time</source>
+        <translation>Keine Startzeit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, Böen %2 m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rain %1 mm</source>
+        <translation>Regen %1 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Polar day</source>
+        <translation>Polartag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polar night</source>
+        <translation>Polarnacht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Sonnenaufgang %1, kein Untergang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise, sunset %1</source>
+        <translation>Kein Aufgang, Sonnenuntergang %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daylight %1–%2</source>
+        <translation>Tageslicht %1–%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 next day</source>
+        <translation>%1 am Folgetag</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: Vorhersage wird geladen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Die Vorhersage konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Danach folgt die Schaltfläche „Nochmal“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: keine Vorhersage für diesen Tag.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rating %1 of 10</source>
+        <translation>Golfwetter %1 von 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not rated</source>
+        <translation>nicht bewertet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>beste Startzeit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no tee time</source>
+        <translation>keine Startzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wind force %1</source>
+        <translation>Windstärke %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gusts up to %1 metres per second</source>
+        <translation>Böen bis %1 Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 Millimeter Regen bei Tageslicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunrise %1, no sunset</source>
+        <translation>Sonnenaufgang %1, kein Sonnenuntergang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no sunrise, sunset %1</source>
+        <translation>kein Sonnenaufgang, Sonnenuntergang %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>daylight from %1 to %2</source>
+        <translation>Tageslicht von %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 the next day</source>
+        <translation>%1 am Folgetag</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>from the offline copy</source>
+        <translation>aus der Offline-Kopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Back to the search</source>
+        <translation>Zurück zur Suche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Verlässt den Vergleich und öffnet die Platzsuche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Shows the figures of this day</source>
+        <translation>Zeigt die Werte dieses Tages</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Favorites compared</source>
+        <translation>Favoriten im Vergleich</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -801,6 +1042,16 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Leider keine passenden Plätze</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compares the favourites for one day</source>
+        <translation>Vergleicht die Favoriten für einen Tag</translation>
     </message>
 </context>
 </TS>

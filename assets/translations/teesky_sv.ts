@@ -2,6 +2,247 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <location filename="../../forecast/comparescreen.cpp" line="+223"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Loading the forecast…</source>
+        <translation>Laddar prognosen…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No forecast for this day</source>
+        <translation>Ingen prognos för dagen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Prognosen kunde inte laddas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Laddar prognosen för %1 igen</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <location line="-223"/>
+        <source>about %1</source>
+        <translation>omkring %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Öppnar prognosen för banan</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Best tee time %1</source>
+        <translation>Bästa starttid %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No tee time</source>
+        <translation>Ingen starttid</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, byar %2 m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rain %1 mm</source>
+        <translation>Regn %1 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Polar day</source>
+        <translation>Midnattssol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polar night</source>
+        <translation>Polarnatt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Soluppgång %1, ingen solnedgång</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise, sunset %1</source>
+        <translation>Ingen soluppgång, solnedgång %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daylight %1–%2</source>
+        <translation>Dagsljus %1–%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 next day</source>
+        <translation>%1 nästa dag</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: laddar prognosen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Prognosen kunde inte laddas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Därefter kommer knappen Försök igen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: ingen prognos för dagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rating %1 of 10</source>
+        <translation>golfväder %1 av 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not rated</source>
+        <translation>utan betyg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>bästa starttid %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no tee time</source>
+        <translation>ingen starttid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1</source>
+        <translation>upp till %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wind force %1</source>
+        <translation>vindstyrka %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gusts up to %1 metres per second</source>
+        <translation>byar upp till %1 meter per sekund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 millimeter regn under dagsljus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>solen går inte ner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>solen går inte upp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunrise %1, no sunset</source>
+        <translation>soluppgång %1, ingen solnedgång</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no sunrise, sunset %1</source>
+        <translation>ingen soluppgång, solnedgång %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>daylight from %1 to %2</source>
+        <translation>dagsljus från %1 till %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 the next day</source>
+        <translation>%1 nästa dag</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>from the offline copy</source>
+        <translation>från den sparade kopian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tomorrow</source>
+        <translation>Imorgon</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Back to the search</source>
+        <translation>Tillbaka till sökningen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Lämnar jämförelsen och går till bansökningen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Compare</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Shows the figures of this day</source>
+        <translation>Visar siffrorna för den här dagen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Favorites compared</source>
+        <translation>Jämförda favoriter</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -801,6 +1042,16 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Tyvärr hittades inga banor</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Compare</source>
+        <translation>Jämför</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compares the favourites for one day</source>
+        <translation>Jämför favoriterna för en dag</translation>
     </message>
 </context>
 </TS>
