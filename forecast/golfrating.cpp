@@ -2,6 +2,8 @@
 
 #include "app/core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -92,14 +94,15 @@ UvLevel uvLevel(double uvIndex)
         return {QStringLiteral("N/A"), QColor(0x999999)}; // no number to place on the scale
     const double rounded = roundHalfUp(uvIndex);
     if (rounded >= 0 && rounded <= 2)
-        return {QStringLiteral("Low"), QColor(0x99CC66)};
+        //: UV level of the UV index (WHO scale); shown after the number, little room
+        return {QCoreApplication::translate("teesky::UvLevel", "Low"), QColor(0x99CC66)};
     if (rounded >= 3 && rounded <= 5)
-        return {QStringLiteral("Medium"), QColor(0xFFFF33)};
+        return {QCoreApplication::translate("teesky::UvLevel", "Medium"), QColor(0xFFFF33)};
     if (rounded >= 6 && rounded <= 7)
-        return {QStringLiteral("High"), QColor(0xFF9933)};
+        return {QCoreApplication::translate("teesky::UvLevel", "High"), QColor(0xFF9933)};
     if (rounded >= 8 && rounded <= 10)
-        return {QStringLiteral("Very High"), QColor(0xFF3333)};
-    return {QStringLiteral("Extreme"), QColor(0x6666CC)};
+        return {QCoreApplication::translate("teesky::UvLevel", "Very High"), QColor(0xFF3333)};
+    return {QCoreApplication::translate("teesky::UvLevel", "Extreme"), QColor(0x6666CC)};
 }
 
 } // namespace teesky

@@ -65,8 +65,9 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+67"/>
+        <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
+        <extracomment>Button closing the message bar</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -131,8 +132,9 @@
 (intersticial de prueba)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
+        <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -142,9 +144,263 @@
     </message>
 </context>
 <context>
+    <name>teesky::SpokenText</name>
+    <message>
+        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <source>wind %1 Beaufort</source>
+        <translation>viento de fuerza %1 Beaufort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the %2</source>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>not known</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-east</source>
+        <translation>noreste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-east</source>
+        <translation>sureste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-west</source>
+        <translation>suroeste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-west</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>golf %1 of 10</source>
+        <translation>golf %1 de 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>golf not rated</source>
+        <translation>golf sin nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest temperature not known</source>
+        <translation>temperatura máxima no disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest %1</source>
+        <translation>máxima %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
+        <translation>%1, rachas de hasta fuerza %2 Beaufort, %3 metros por segundo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>UV %1 %2</source>
+        <translation>índice UV %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UV not known</source>
+        <translation>índice UV no disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>mejor hora de salida %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A forecast day</source>
+        <translation>Un día de previsión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Humidity %1</source>
+        <translation>Humedad %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cloudiness %1</source>
+        <translation>nubosidad %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dew point %1</source>
+        <translation>punto de rocío %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>el sol no se pone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>el sol no sale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sunrise about %1</source>
+        <translation>salida del sol hacia las %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunrise %1</source>
+        <translation>salida del sol a las %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sunset about %1 the next day</source>
+        <translation>puesta del sol hacia las %1 del día siguiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset %1 the next day</source>
+        <translation>puesta del sol a las %1 del día siguiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset about %1</source>
+        <translation>puesta del sol hacia las %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunset %1</source>
+        <translation>puesta del sol a las %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. Enter switches the details between the rating and the UV level.</source>
+        <translation>%1. Intro alterna los detalles entre la nota y el nivel UV.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mm rain</source>
+        <translation>%1 milímetros de lluvia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no rain</source>
+        <translation>sin lluvia</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 forecast periods; the left and right arrow keys move through them</source>
+        <translation>%1 periodos de previsión; las flechas izquierda y derecha permiten recorrerlos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Back to the search</source>
+        <translation>Volver a la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaves this forecast for the course search</source>
+        <translation>Sale de esta previsión y vuelve a la búsqueda de campos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call the course</source>
+        <translation>Llamar al campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calls %1</source>
+        <translation>Llama al %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the course&apos;s web site</source>
+        <translation>Abrir la web del campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Opens %1 in the browser</source>
+        <translation>Abre %1 en el navegador</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show temperatures in Fahrenheit</source>
+        <translation>Mostrar las temperaturas en Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Celsius now</source>
+        <translation>Ahora las temperaturas están en Celsius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show temperatures in Celsius</source>
+        <translation>Mostrar las temperaturas en Celsius</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Fahrenheit now</source>
+        <translation>Ahora las temperaturas están en Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is a favorite</source>
+        <translation>Este campo está en favoritos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is not a favorite</source>
+        <translation>Este campo no está en favoritos</translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+29"/>
+        <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
         <translation>Sugerir un campo</translation>
     </message>
@@ -155,10 +411,87 @@
     </message>
 </context>
 <context>
+    <name>teesky::SuggestionForm</name>
+    <message>
+        <location line="+83"/>
+        <location filename="../../search/formvalidator.cpp" line="+22"/>
+        <source>Course Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your e-mailaddress</source>
+        <translation>Tu correo electrónico</translation>
+    </message>
+    <message>
+        <location filename="../../search/formvalidator.cpp" line="-5"/>
+        <source>Course Name is required!</source>
+        <translation>¡El nombre del campo es obligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Name is not valid!</source>
+        <translation>¡El nombre del campo no es válido!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Country is required!</source>
+        <translation>¡El país es obligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country is not valid!</source>
+        <translation>¡El país no es válido!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your name is required!</source>
+        <translation>¡Tu nombre es obligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name is not valid!</source>
+        <translation>¡El nombre no es válido!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email is required!</source>
+        <translation>¡El correo electrónico es obligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email must be valid!</source>
+        <translation>¡El correo electrónico debe ser válido!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Field %1 is too small !</source>
+        <translation>¡La casilla %1 es demasiado corta!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Field %1 is not valid !</source>
+        <translation>¡La casilla %1 no es válida!</translation>
+    </message>
+</context>
+<context>
     <name>teesky::UpperSessionArt</name>
     <message>
-        <location filename="../../forecast/dayart.cpp" line="+88"/>
+        <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
+        <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
         <translation>golf</translation>
     </message>
     <message>
@@ -187,10 +520,42 @@
         <translation>puesta del sol</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+1"/>
+        <location line="+12"/>
+        <location line="+2"/>
         <source>gust</source>
+        <extracomment>Caption under the gust speed in m/s; very little room
+----------
+Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>racha</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::UvLevel</name>
+    <message>
+        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <source>Low</source>
+        <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very High</source>
+        <translation>Muy alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extreme</source>
+        <translation>Extremo</translation>
     </message>
 </context>
 <context>
@@ -229,7 +594,7 @@
 <context>
     <name>teesky::courseSuggester</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+62"/>
+        <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
         <translation>Parte de la sugerencia; Intro pasa a la siguiente casilla</translation>
     </message>
@@ -239,14 +604,30 @@
         <translation>Envía la sugerencia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
+        <extracomment>Spoken name of the button closing the suggestion form</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
         <translation>Cierra el formulario; lo escrito se conserva</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>form ok!</source>
+        <translation>¡formulario correcto!</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 succesfully suggested. Thank you for your input!</source>
+        <translation>%1: sugerencia enviada. ¡Gracias por tu aportación!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Something went wrong. Please try again later!</source>
+        <translation>Algo ha fallado. ¡Inténtalo de nuevo más tarde!</translation>
     </message>
 </context>
 <context>
@@ -326,7 +707,12 @@
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+78"/>
+        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <source>Search Course</source>
+        <translation>Buscar campo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Courses found</source>
         <translation>Campos encontrados</translation>
     </message>
@@ -370,6 +756,11 @@
         <location line="+0"/>
         <source>The courses marked as favorites</source>
         <translation>Los campos marcados como favoritos</translation>
+    </message>
+    <message>
+        <location filename="../../search/searchcourse.h" line="+51"/>
+        <source>Sorry, no matching courses..</source>
+        <translation>Lo siento, ningún campo coincide..</translation>
     </message>
 </context>
 </TS>

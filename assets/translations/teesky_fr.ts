@@ -65,8 +65,9 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+67"/>
+        <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
+        <extracomment>Button closing the message bar</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -131,8 +132,9 @@
 (interstitiel de test)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Close</source>
+        <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -142,9 +144,263 @@
     </message>
 </context>
 <context>
+    <name>teesky::SpokenText</name>
+    <message>
+        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <source>wind %1 Beaufort</source>
+        <translation>vent force %1 Beaufort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the %2</source>
+        <translation>%1 de secteur %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>not known</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-east</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-east</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>south-west</source>
+        <translation>sud-ouest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>north-west</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>golf %1 of 10</source>
+        <translation>golf %1 sur 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>golf not rated</source>
+        <translation>golf non noté</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest temperature not known</source>
+        <translation>température maximale non disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>highest %1</source>
+        <translation>maximum %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
+        <translation>%1, rafales jusqu’à force %2 Beaufort, %3 mètres par seconde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>UV %1 %2</source>
+        <translation>indice UV %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UV not known</source>
+        <translation>indice UV non disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>meilleure heure de départ %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A forecast day</source>
+        <translation>Un jour de prévision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Humidity %1</source>
+        <translation>Humidité %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cloudiness %1</source>
+        <translation>nébulosité %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dew point %1</source>
+        <translation>point de rosée %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>le soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>le soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sunrise about %1</source>
+        <translation>lever du soleil vers %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunrise %1</source>
+        <translation>lever du soleil à %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sunset about %1 the next day</source>
+        <translation>coucher du soleil vers %1 le lendemain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset %1 the next day</source>
+        <translation>coucher du soleil à %1 le lendemain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sunset about %1</source>
+        <translation>coucher du soleil vers %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sunset %1</source>
+        <translation>coucher du soleil à %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. Enter switches the details between the rating and the UV level.</source>
+        <translation>%1. Entrée bascule les détails entre la note et le niveau UV.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mm rain</source>
+        <translation>%1 millimètres de pluie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no rain</source>
+        <translation>pas de pluie</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 forecast periods; the left and right arrow keys move through them</source>
+        <translation>%1 périodes de prévision ; les flèches gauche et droite permettent de les parcourir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Back to the search</source>
+        <translation>Retour à la recherche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leaves this forecast for the course search</source>
+        <translation>Quitte ces prévisions et revient à la recherche de parcours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call the course</source>
+        <translation>Appeler le golf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calls %1</source>
+        <translation>Appelle le %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the course&apos;s web site</source>
+        <translation>Ouvrir le site du golf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Opens %1 in the browser</source>
+        <translation>Ouvre %1 dans le navigateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show temperatures in Fahrenheit</source>
+        <translation>Afficher les températures en Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Celsius now</source>
+        <translation>Les températures sont actuellement en Celsius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show temperatures in Celsius</source>
+        <translation>Afficher les températures en Celsius</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperatures are in Fahrenheit now</source>
+        <translation>Les températures sont actuellement en Fahrenheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is a favorite</source>
+        <translation>Ce parcours fait partie des favoris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This course is not a favorite</source>
+        <translation>Ce parcours ne fait pas partie des favoris</translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+29"/>
+        <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
         <translation>Proposer un parcours</translation>
     </message>
@@ -155,10 +411,87 @@
     </message>
 </context>
 <context>
+    <name>teesky::SuggestionForm</name>
+    <message>
+        <location line="+83"/>
+        <location filename="../../search/formvalidator.cpp" line="+22"/>
+        <source>Course Name</source>
+        <translation>Nom du parcours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../search/formvalidator.cpp" line="+3"/>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your e-mailaddress</source>
+        <translation>Votre adresse e-mail</translation>
+    </message>
+    <message>
+        <location filename="../../search/formvalidator.cpp" line="-5"/>
+        <source>Course Name is required!</source>
+        <translation>Le nom du parcours est obligatoire !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Course Name is not valid!</source>
+        <translation>Le nom du parcours n’est pas valide !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Country is required!</source>
+        <translation>Le pays est obligatoire !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country is not valid!</source>
+        <translation>Le pays n’est pas valide !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your name is required!</source>
+        <translation>Votre nom est obligatoire !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name is not valid!</source>
+        <translation>Le nom n’est pas valide !</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email is required!</source>
+        <translation>L’adresse e-mail est obligatoire !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email must be valid!</source>
+        <translation>L’adresse e-mail doit être valide !</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Field %1 is too small !</source>
+        <translation>Le champ %1 est trop court !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Field %1 is not valid !</source>
+        <translation>Le champ %1 n’est pas valide !</translation>
+    </message>
+</context>
+<context>
     <name>teesky::UpperSessionArt</name>
     <message>
-        <location filename="../../forecast/dayart.cpp" line="+88"/>
+        <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
+        <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
         <translation>golf</translation>
     </message>
     <message>
@@ -187,10 +520,42 @@
         <translation>coucher du soleil</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+1"/>
+        <location line="+12"/>
+        <location line="+2"/>
         <source>gust</source>
+        <extracomment>Caption under the gust speed in m/s; very little room
+----------
+Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>rafale</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::UvLevel</name>
+    <message>
+        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <source>Low</source>
+        <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation>Modéré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Very High</source>
+        <translation>Très élevé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extreme</source>
+        <translation>Extrême</translation>
     </message>
 </context>
 <context>
@@ -229,7 +594,7 @@
 <context>
     <name>teesky::courseSuggester</name>
     <message>
-        <location filename="../../search/coursesuggester.cpp" line="+62"/>
+        <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
         <translation>Fait partie de la proposition ; Entrée passe au champ suivant</translation>
     </message>
@@ -239,14 +604,30 @@
         <translation>Envoie la proposition</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
+        <extracomment>Spoken name of the button closing the suggestion form</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
         <translation>Ferme le formulaire ; le texte saisi est conservé</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>form ok!</source>
+        <translation>formulaire OK !</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 succesfully suggested. Thank you for your input!</source>
+        <translation>%1 : proposition envoyée. Merci de votre contribution !</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Something went wrong. Please try again later!</source>
+        <translation>Une erreur s’est produite. Veuillez réessayer plus tard !</translation>
     </message>
 </context>
 <context>
@@ -326,7 +707,12 @@
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+78"/>
+        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <source>Search Course</source>
+        <translation>Rechercher un parcours</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Courses found</source>
         <translation>Parcours trouvés</translation>
     </message>
@@ -370,6 +756,11 @@
         <location line="+0"/>
         <source>The courses marked as favorites</source>
         <translation>Les parcours marqués comme favoris</translation>
+    </message>
+    <message>
+        <location filename="../../search/searchcourse.h" line="+51"/>
+        <source>Sorry, no matching courses..</source>
+        <translation>Désolé, aucun parcours trouvé..</translation>
     </message>
 </context>
 </TS>
