@@ -478,12 +478,12 @@
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation>Le champ %1 est trop court !</translation>
+        <translation>Champ %1 trop court !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field %1 is not valid !</source>
-        <translation>Le champ %1 n’est pas valide !</translation>
+        <translation>Champ %1 non valide !</translation>
     </message>
 </context>
 <context>
