@@ -468,17 +468,17 @@
     <message>
         <location line="+4"/>
         <source>Email is required!</source>
-        <translation>¡El correo electrónico es obligatorio!</translation>
+        <translation>¡El correo es obligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email must be valid!</source>
-        <translation>¡El correo electrónico debe ser válido!</translation>
+        <translation>¡El correo debe ser válido!</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation>¡La casilla %1 es demasiado corta!</translation>
+        <translation>¡La casilla %1 es muy corta!</translation>
     </message>
     <message>
         <location line="+1"/>
