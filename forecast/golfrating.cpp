@@ -72,7 +72,9 @@ GolfRating unrated()
 
 QString ratingText(const GolfRating &rating)
 {
-    return rating.rated ? QString::number(rating.rating) : QStringLiteral("N/A");
+    return rating.rated ? QString::number(rating.rating)
+                        //: Not available: a value the forecast lacks; little room
+                        : QCoreApplication::translate("teesky::Forecast", "N/A");
 }
 
 QColor ratingColor(int rating)
@@ -91,7 +93,7 @@ QColor ratingColor(int rating)
 UvLevel uvLevel(double uvIndex)
 {
     if (std::isnan(uvIndex))
-        return {QStringLiteral("N/A"), QColor(0x999999)}; // no number to place on the scale
+        return {QCoreApplication::translate("teesky::Forecast", "N/A"), QColor(0x999999)}; // no number to place on the scale
     const double rounded = roundHalfUp(uvIndex);
     if (rounded >= 0 && rounded <= 2)
         //: UV level of the UV index (WHO scale); shown after the number, little room

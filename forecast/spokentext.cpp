@@ -32,7 +32,7 @@ QString wind(int force, double direction, bool withDirection)
 
 QString percentText(const QString &shown)
 {
-    return shown == QLatin1String("N/A") ? QCoreApplication::translate("teesky::SpokenText", "not known") : shown;
+    return shown == QCoreApplication::translate("teesky::Forecast", "N/A") ? QCoreApplication::translate("teesky::SpokenText", "not known") : shown;
 }
 
 } // namespace

@@ -63,6 +63,21 @@
     </message>
 </context>
 <context>
+    <name>teesky::Forecast</name>
+    <message>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
+        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location line="+2"/>
+        <location filename="../../forecast/golfrating.cpp" line="+77"/>
+        <location line="+19"/>
+        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <source>N/A</source>
+        <extracomment>Not available: a value the forecast lacks; little room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teesky::Loadbar</name>
     <message>
         <location filename="../../app/loadbar.cpp" line="+68"/>
@@ -145,7 +160,7 @@
 <context>
     <name>teesky::SpokenText</name>
     <message>
-        <location filename="../../forecast/spokentext.cpp" line="+27"/>
+        <location filename="../../forecast/spokentext.cpp" line="-8"/>
         <source>wind %1 Beaufort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,6 +412,15 @@
     </message>
 </context>
 <context>
+    <name>teesky::StripLayout</name>
+    <message>
+        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <source>Today</source>
+        <extracomment>The first day of the forecast strip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teesky::SuggestCourseArt</name>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+31"/>
@@ -531,7 +555,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::UvLevel</name>
     <message>
-        <location filename="../../forecast/golfrating.cpp" line="+98"/>
+        <location filename="../../forecast/golfrating.cpp" line="+4"/>
         <source>Low</source>
         <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
         <translation type="unfinished"></translation>
@@ -632,7 +656,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::dayForecast</name>
     <message>
-        <location filename="../../forecast/dayforecast.cpp" line="+163"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+35"/>
         <source>Best tee time %1</source>
         <translation type="unfinished"></translation>
     </message>
