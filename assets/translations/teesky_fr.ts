@@ -74,7 +74,7 @@
         <location filename="../../forecast/spokentext.cpp" line="+35"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
@@ -418,7 +418,7 @@
         <location filename="../../forecast/striplayout.cpp" line="+57"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>
