@@ -10,6 +10,200 @@
     </message>
 </context>
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation type="vanished">Sin conexión</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation type="vanished">Cargando la previsión…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation type="vanished">No hay previsión para este día</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="vanished">Reintentar</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation type="vanished">Vuelve a cargar la previsión de %1</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation type="vanished">%1 aproximadamente</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation type="vanished">Abre la previsión de este campo</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation type="vanished">Mejor salida %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation type="vanished">Sin hora de salida</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation type="vanished">%1 Bft, rachas %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation type="vanished">%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation type="vanished">Lluvia %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation type="vanished">Día polar</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation type="vanished">Noche polar</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation type="vanished">Salida del sol %1, sin puesta</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation type="vanished">Sin salida del sol, puesta %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation type="vanished">Luz del día %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation type="vanished">%1 (día siguiente)</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation type="vanished">%1: cargando la previsión.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation type="vanished">%1: %2 El siguiente control es Reintentar.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation type="vanished">%1: no hay previsión para este día.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation type="vanished">nota %1 de 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation type="vanished">sin nota</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation type="vanished">mejor hora de salida %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation type="vanished">sin hora de salida</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation type="vanished">hasta %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation type="vanished">viento de fuerza %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation type="vanished">rachas de hasta %1 metros por segundo</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation type="vanished">%1 milímetros de lluvia durante el día</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation type="vanished">el sol no se pone</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation type="vanished">el sol no sale</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation type="vanished">salida del sol a las %1, sin puesta</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation type="vanished">sin salida del sol, puesta a las %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation type="vanished">luz del día de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation type="vanished">%1 del día siguiente</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation type="vanished">según la copia sin conexión</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="vanished">%1: %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="vanished">Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="vanished">Mañana</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation type="vanished">Volver a la búsqueda</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation type="vanished">Sale de la comparación y vuelve a la búsqueda de campos</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparar</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation type="vanished">Muestra los datos de este día</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation type="vanished">Favoritos comparados</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -785,6 +979,14 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Lo siento, ningún campo coincide..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparar</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation type="vanished">Compara los favoritos para un día</translation>
     </message>
 </context>
 </TS>

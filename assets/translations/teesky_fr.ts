@@ -10,6 +10,200 @@
     </message>
 </context>
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation type="vanished">Hors ligne</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation type="vanished">Chargement des prévisions…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation type="vanished">Pas de prévisions pour ce jour</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="vanished">Réessayer</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation type="vanished">Recharge les prévisions pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation type="vanished">%1 environ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation type="vanished">Ouvre les prévisions de ce parcours</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation type="vanished">Meilleur départ %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation type="vanished">Aucun départ</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation type="vanished">%1 Bft, rafales %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation type="vanished">%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation type="vanished">Pluie %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation type="vanished">Jour polaire</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation type="vanished">Nuit polaire</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation type="vanished">Lever %1, pas de coucher</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation type="vanished">Pas de lever, coucher %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation type="vanished">Jour %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation type="vanished">%1 (lendemain)</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation type="vanished">%1 : chargement des prévisions.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation type="vanished">%1 : %2 Le bouton suivant est Réessayer.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation type="vanished">%1 : pas de prévisions pour ce jour.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation type="vanished">note %1 sur 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation type="vanished">non noté</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation type="vanished">meilleure heure de départ %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation type="vanished">aucune heure de départ</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation type="vanished">jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation type="vanished">vent force %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation type="vanished">rafales jusqu’à %1 mètres par seconde</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation type="vanished">%1 millimètres de pluie dans la journée</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation type="vanished">le soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation type="vanished">le soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation type="vanished">lever du soleil à %1, pas de coucher</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation type="vanished">pas de lever, coucher du soleil à %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation type="vanished">jour de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation type="vanished">%1 le lendemain</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation type="vanished">d’après la copie hors ligne</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="vanished">%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="vanished">Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="vanished">Demain</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation type="vanished">Retour à la recherche</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation type="vanished">Quitte la comparaison et revient à la recherche de parcours</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparer</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation type="vanished">Affiche les chiffres de ce jour</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation type="vanished">Favoris comparés</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -785,6 +979,14 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Désolé, aucun parcours trouvé..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparer</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation type="vanished">Compare les favoris sur une journée</translation>
     </message>
 </context>
 </TS>
