@@ -896,12 +896,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation>Ce système n’a pas d’application pour téléphoner. Le numéro du parcours est le %1.</translation>
+        <translation>Ce système n’a pas d’application pour téléphoner. Le numéro du golf est le %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation>Ce système n’a pas de navigateur web. Le site du parcours est %1.</translation>
+        <translation>Ce système n’a pas de navigateur web. Le site du golf est %1.</translation>
     </message>
 </context>
 <context>
