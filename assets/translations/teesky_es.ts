@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../forecast/courseheading.cpp" line="+55"/>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
     <name>teesky::CompareRowItem</name>
     <message>
         <source>Offline</source>
@@ -257,6 +249,14 @@
     </message>
 </context>
 <context>
+    <name>teesky::CourseHeading</name>
+    <message>
+        <location filename="../../forecast/courseheading.cpp" line="+56"/>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>teesky::Forecast</name>
     <message>
         <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
@@ -269,6 +269,15 @@
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::KeepAwake</name>
+    <message>
+        <location filename="../../device/keepawake.cpp" line="+39"/>
+        <source>Showing a forecast</source>
+        <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
+        <translation>Mostrando la previsión</translation>
     </message>
 </context>
 <context>
@@ -808,6 +817,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <source>Forecast periods</source>
         <translation>Periodos de previsión</translation>
     </message>
+    <message>
+        <location line="+224"/>
+        <source>Bft</source>
+        <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
+        <translation>Bft</translation>
+    </message>
 </context>
 <context>
     <name>teesky::courseSuggester</name>
@@ -967,11 +982,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+36"/>
+        <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation>Los campos marcados como favoritos</translation>
     </message>
