@@ -800,12 +800,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation>Hors ligne : prévisions de %1</translation>
+        <translation>Hors ligne : prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation>Le service ne répond pas pour le moment : prévisions de %1</translation>
+        <translation>Le service ne répond pas pour le moment : prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -822,6 +822,10 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
         <translation>Bft</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1 à %2</translation>
     </message>
 </context>
 <context>
