@@ -144,14 +144,14 @@ struct Figures
 
 void printFigures(const char *name, Figures f, double goal)
 {
+    QByteArray runs, requests;
+    for (std::size_t i = 0; i < f.ms.size(); ++i) {
+        runs += (i ? ", " : "") + QByteArray::number(f.ms[i], 'f', 1);
+        requests += (i ? ", " : "") + QByteArray::number(f.requests[i]);
+    }
     std::sort(f.ms.begin(), f.ms.end());
-    const double median = f.ms[f.ms.size() / 2];
-    bench::report(name, median, "goal", goal);
-    QByteArray runs;
-    for (const int r : f.requests)
-        runs += (runs.isEmpty() ? "" : ", ") + QByteArray::number(r);
-    std::printf("  %zu runs, %.3f to %.3f ms; upstream requests per run: %s\n", f.ms.size(), f.ms.front(),
-                f.ms.back(), runs.constData());
+    bench::report(name, f.ms[f.ms.size() / 2], "goal", goal);
+    std::printf("  runs in order: %s ms; upstream requests per run: %s\n", runs.constData(), requests.constData());
     std::fflush(stdout);
 }
 
@@ -160,7 +160,7 @@ void printFigures(const char *name, Figures f, double goal)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(QStringLiteral("teesky.*=false"));
+    QLoggingCategory::setFilterRules(qEnvironmentVariable("BENCH_LOG", QStringLiteral("teesky.*=false")));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     registerAppFonts();
@@ -244,6 +244,10 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         upstream.takeRequests();
 
+        // The service's upstream budget (10 requests a second, in bursts of
+        // 10) full again, as on a fresh service: one golfer's tap, not the
+        // tail of the last run's.
+        QTest::qWait(1500);
         const double first = tap();
         QTest::qWait(50); // the fake's log of the last requests
         cold.requests.push_back(upstream.takeRequests());
