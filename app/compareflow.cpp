@@ -72,10 +72,10 @@ void CompareFlow::start(const QList<CompareRow> &rows)
     m_queue->start();
     // A receiver of rowChanged may start again: the rows asked then are the new ones.
     const quint64 round = ++m_round;
-    // The service answers a point's UV list from the fetch of its document,
-    // so a UV list asked beside its document only holds one of the six
-    // connections that Qt opens to a host: a batch of six documents goes
-    // first, then their UV lists, then the next six documents.
+    // The service answers a point's UV list from the fetch of its document:
+    // asked beside it, the UV list only holds one of Qt's six connections to
+    // the host while waiting on that fetch. So six documents go first, then
+    // their UV lists (answered at once), then the next six documents.
     QList<QString> batch;
     for (qsizetype i = 0; i < m_rows.size() && round == m_round; ++i) {
         if (requestDocument(m_rows[i]))
