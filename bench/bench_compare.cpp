@@ -160,6 +160,7 @@ void printFigures(const char *name, Figures f, double goal)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // BENCH_LOG="teesky.*.debug=true" shows the app's requests and rows as they go.
     QLoggingCategory::setFilterRules(qEnvironmentVariable("BENCH_LOG", QStringLiteral("teesky.*=false")));
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
