@@ -72,8 +72,22 @@ void CompareFlow::start(const QList<CompareRow> &rows)
     m_queue->start();
     // A receiver of rowChanged may start again: the rows asked then are the new ones.
     const quint64 round = ++m_round;
-    for (qsizetype i = 0; i < m_rows.size() && round == m_round; ++i)
-        request(m_rows[i]);
+    // The service answers a point's UV list from the fetch of its document:
+    // asked beside it, the UV list only holds one of Qt's six connections to
+    // the host while waiting on that fetch. So six documents go first, then
+    // their UV lists (answered at once), then the next six documents.
+    QList<QString> batch;
+    for (qsizetype i = 0; i < m_rows.size() && round == m_round; ++i) {
+        if (requestDocument(m_rows[i]))
+            batch.append(m_rows[i].courseId);
+        if (round != m_round)
+            break;
+        if (batch.size() == kBatch || i == m_rows.size() - 1) {
+            for (const QString &id : std::as_const(batch))
+                requestUv(id);
+            batch.clear();
+        }
+    }
     if (round == m_round)
         checkSettled();
 }
@@ -95,10 +109,11 @@ void CompareFlow::retry(const QString &courseId)
         return;
     if (!m_queue->isStarted())
         m_queue->start();
-    request(*row);
+    if (requestDocument(*row))
+        requestUv(courseId);
 }
 
-void CompareFlow::request(CompareRow &row)
+bool CompareFlow::requestDocument(CompareRow &row)
 {
     const auto course = parseCourseDetail(row.courseData.toUtf8());
     if (!course.ok()) {
@@ -106,16 +121,26 @@ void CompareFlow::request(CompareRow &row)
         row.state = CompareRow::State::Failed;
         row.failure = flowText("This course could not be opened. Please pick it again.");
         settle(row);
-        return;
+        return false;
     }
     Pending &p = m_pending[row.courseId];
     p.document = m_queue->append(QStringLiteral("loadedCourseForecast"),
                                  m_endpoints.forecast(course.value.lat, course.value.lon), AnswerLimit::kDocument);
-    p.uv = m_queue->append(QStringLiteral("loadedCourseUV"), m_endpoints.uvIndex(course.value.lon, course.value.lat),
-                           AnswerLimit::kText);
     const QString id = row.courseId;
-    for (Loader *loader : {p.document.data(), p.uv.data()})
-        connect(loader, &Loader::finished, this, [this, id] { answered(id); });
+    connect(p.document, &Loader::finished, this, [this, id] { answered(id); });
+    return true;
+}
+
+void CompareFlow::requestUv(const QString &courseId)
+{
+    const CompareRow *row = rowOf(courseId);
+    const auto found = m_pending.find(courseId);
+    if (!row || found == m_pending.end())
+        return;
+    const CourseDetail course = parseCourseDetail(row->courseData.toUtf8()).value;
+    found->uv = m_queue->append(QStringLiteral("loadedCourseUV"), m_endpoints.uvIndex(course.lon, course.lat),
+                                AnswerLimit::kText);
+    connect(found->uv, &Loader::finished, this, [this, courseId] { answered(courseId); });
 }
 
 void CompareFlow::answered(const QString &courseId)
@@ -160,11 +185,10 @@ void CompareFlow::answered(const QString &courseId)
         uv.value.clear();
         uvText = QByteArrayLiteral("[]");
     }
-    const Showable shown = showable(document->data());
-    const QList<CompareDay> days =
-        shown == Showable::Yes ? compareDays(document->data(), uv.value, course, ForecastReader::deviceClock())
-                               : QList<CompareDay>();
+    // Read once when it gives days; a second time only to say why it gives none.
+    const QList<CompareDay> days = compareDays(document->data(), uv.value, course, ForecastReader::deviceClock());
     if (days.isEmpty()) {
+        const Showable shown = showable(document->data());
         qCDebug(lcApp) << "Compare: forecast of" << courseId
                        << (shown == Showable::Unreadable ? "unreadable" : "without days to compare");
         fail(shown == Showable::Unreadable

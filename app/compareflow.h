@@ -57,7 +57,12 @@ private:
         QPointer<Loader> uv;
     };
 
-    void request(CompareRow &row);
+    // Rows whose documents go before their UV lists: Qt's connections to one host.
+    static constexpr int kBatch = 6;
+
+    // False when the row cannot be asked for (it is settled then).
+    bool requestDocument(CompareRow &row);
+    void requestUv(const QString &courseId);
     void answered(const QString &courseId);
     // The row from its kept copy; false when there is none with days left
     // (tooOld then says whether a copy was there).

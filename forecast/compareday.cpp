@@ -104,9 +104,10 @@ QList<CompareDay> compareDays(const QByteArray &document, const QList<UvEntry> &
         return {};
     }
     const ForecastData &d = reader.data();
-    const DayLights daylight = daylightOfDocument(d, textToNumber(course.lat), lon, clock.zone, clock.approximate);
-    const QList<HourGrade> grades = hourlyGrades(d);
     const QDate today = clockNow.date();
+    const DayLights daylight = daylightOfDocument(d, textToNumber(course.lat), lon, clock.zone, clock.approximate,
+                                                  today.addDays(kCompareDays - 1));
+    const QList<HourGrade> grades = hourlyGrades(d);
 
     QList<CompareDay> days;
     const QList<int> &positions = d.dayForecastPositions;

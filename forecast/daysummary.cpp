@@ -143,13 +143,17 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     return s;
 }
 
-DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone, bool approximate)
+DayLights daylightOfDocument(const ForecastData &d, double lat, double lon, const QTimeZone &zone, bool approximate,
+                             QDate until)
 {
     const auto [earliest, latest] = std::minmax_element(d.dates.cbegin(), d.dates.cend());
     if (earliest == d.dates.cend())
         return {};
+    // The first day stays the same whatever `until` is: the sun is walked
+    // from it, so the days kept come out as with the whole document.
     const QDate first = earliest->date().addDays(-1);
-    const int days = int(std::clamp<qint64>(first.daysTo(latest->date()) + 2, 1, 60));
+    const QDate last = until.isValid() ? std::min(latest->date(), until) : latest->date();
+    const int days = int(std::clamp<qint64>(first.daysTo(last) + 2, 1, 60));
     return daylightFor(lat, lon, zone, first, days, approximate);
 }
 

@@ -49,9 +49,10 @@ DaySummary summarizeDay(const ForecastData &data, int pos, const UvEntry &uv, co
 
 // Sunrise and sunset at a course for the document's days, from the day before
 // its first date to the day after its last (its dates are the course's days:
-// the document is written in the course's clock).
+// the document is written in the course's clock). until: the last day wanted,
+// when before the document's last (the sun's walk is most of the work).
 DayLights daylightOfDocument(const ForecastData &data, double lat, double lon, const QTimeZone &zone,
-                             bool approximate = false);
+                             bool approximate = false, QDate until = QDate());
 
 // Whether a screen built from the document shows a forecast: at least two
 // points with a temperature. A document without is as good as none.

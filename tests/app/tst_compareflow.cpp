@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -156,6 +158,7 @@ private slots:
     void everyRowReadyWithFigures();
     void neverMoreThanTheLimitAtOnce_data();
     void neverMoreThanTheLimitAtOnce();
+    void documentsBeforeTheirUvListsInBatches();
     void oneFailingCourse_data();
     void oneFailingCourse();
     void offlineFromTheKeptCopies();
@@ -277,6 +280,31 @@ void TestCompareFlow::everyRowReadyWithFigures()
     QCOMPARE(std::count_if(m_relay->paths.cbegin(), m_relay->paths.cend(),
                            [](const QByteArray &p) { return p.startsWith("/golf/cacheForecast.php?"); }),
              4);
+}
+
+void TestCompareFlow::documentsBeforeTheirUvListsInBatches()
+{
+    // One connection: the relay sees the queue's order. Six documents, their
+    // six UV lists (same points, same order), then the other two and theirs.
+    auto flow = makeFlow(1);
+    QVERIFY(settle(*flow, rows(8)));
+    QCOMPARE(m_relay->paths.size(), 16);
+    const auto point = [](const QByteArray &path) -> QString {
+        const QUrlQuery query(QUrl(QString::fromLatin1(path)).query());
+        return query.queryItemValue(QStringLiteral("lat")) + QLatin1Char(',') + query.queryItemValue(QStringLiteral("lon"));
+    };
+    const QList<std::pair<int, int>> batches{{0, 6}, {12, 2}};
+    for (const auto &[from, count] : batches) {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray &document = m_relay->paths.at(from + i);
+            const QByteArray &uv = m_relay->paths.at(from + count + i);
+            QVERIFY2(document.startsWith("/golf/cacheForecast.php?"), document.constData());
+            QVERIFY2(uv.startsWith("/golf/getUVi.php?"), uv.constData());
+            QCOMPARE(point(uv), point(document));
+        }
+    }
+    for (const CompareRow &r : flow->rows())
+        QCOMPARE(r.state, CompareRow::State::Ready);
 }
 
 void TestCompareFlow::neverMoreThanTheLimitAtOnce_data()
