@@ -26,7 +26,7 @@
     <message>
         <location line="+6"/>
         <source>Try again</source>
-        <translation>Nochmal</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -300,7 +300,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+56"/>
         <source>Try again</source>
-        <translation>Nochmal</translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation>Nochmal</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <location line="+1"/>
