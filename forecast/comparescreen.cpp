@@ -1,6 +1,7 @@
 #include "comparescreen.h"
 
 #include "app/core/colorscheme.h"
+#include "app/core/displaylocale.h"
 #include "app/core/displaytext.h"
 #include "app/core/focusring.h"
 #include "app/core/numbers.h"
@@ -46,13 +47,13 @@ const QString kRetryStyle = QStringLiteral(
 
 QString clock(const QTime &time, bool approximate)
 {
-    const QString text = time.toString(QStringLiteral("HH:mm"));
+    const QString text = DisplayLocale::time(time);
     return approximate ? QStringLiteral("\u2248") + text : text;
 }
 
 QString spokenClock(const QTime &time, bool approximate)
 {
-    const QString text = time.toString(QStringLiteral("HH:mm"));
+    const QString text = DisplayLocale::time(time);
     return approximate ? CompareScreen::tr("about %1").arg(text) : text;
 }
 
@@ -427,11 +428,11 @@ QStringList CompareScreen::figureTexts(const CompareDay &day, TemperatureScale s
     if (std::isfinite(day.highest))
         out << TemperatureRegistry::text(day.highest, scale);
     if (day.windForce >= 0) {
-        out << (std::isfinite(day.gust) ? tr("%1 Bft, gusts %2 m/s").arg(day.windForce).arg(numberText(roundHalfUp(day.gust)))
+        out << (std::isfinite(day.gust) ? tr("%1 Bft, gusts %2 m/s").arg(day.windForce).arg(DisplayLocale::number(roundHalfUp(day.gust)))
                                         : tr("%1 Bft").arg(day.windForce));
     }
     if (std::isfinite(day.daylightRain))
-        out << tr("Rain %1 mm").arg(numberText(round2(day.daylightRain, 1)));
+        out << tr("Rain %1 mm").arg(DisplayLocale::number(round2(day.daylightRain, 1)));
     const DayLight &light = day.daylight;
     if (light.date.isValid()) {
         switch (light.kind) {
@@ -473,9 +474,9 @@ QString CompareScreen::spoken(const CompareRow &row, int day, TemperatureScale s
     if (d->windForce >= 0)
         parts << tr("wind force %1").arg(d->windForce);
     if (std::isfinite(d->gust))
-        parts << tr("gusts up to %1 metres per second").arg(numberText(roundHalfUp(d->gust)));
+        parts << tr("gusts up to %1 metres per second").arg(DisplayLocale::number(roundHalfUp(d->gust)));
     if (std::isfinite(d->daylightRain))
-        parts << tr("%1 millimetres of rain in daylight").arg(numberText(round2(d->daylightRain, 1)));
+        parts << tr("%1 millimetres of rain in daylight").arg(DisplayLocale::number(round2(d->daylightRain, 1)));
     const DayLight &light = d->daylight;
     if (light.date.isValid()) {
         switch (light.kind) {
@@ -518,7 +519,7 @@ QString CompareScreen::dayName(int day) const
     }
     if (!date.isValid())
         date = QDate::currentDate().addDays(day);
-    return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat);
+    return DisplayLocale::dayName(date, DisplayLocale::DayCase::Heading);
 }
 
 void CompareScreen::build()

@@ -8,6 +8,7 @@
 #include "spokentext.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
@@ -77,7 +78,7 @@ public:
         if (t == QAccessible::Name)
             return SpokenText::blockName(screen()->blocks().at(m_index), screen()->data(), scaleOf(screen()));
         if (t == QAccessible::Description)
-            return QStringLiteral("Period %1 of %2").arg(m_index + 1).arg(screen()->blockCount());
+            return QCoreApplication::translate("teesky::SpokenText", "Period %1 of %2").arg(m_index + 1).arg(screen()->blockCount());
         return {};
     }
 

@@ -2,56 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation type="vanished">Sin conexión</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation type="vanished">Cargando la previsión…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation type="vanished">No hay previsión para este día</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="vanished">Reintentar</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation type="vanished">Vuelve a cargar la previsión de %1</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation type="vanished">%1 aproximadamente</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation type="vanished">Abre la previsión de este campo</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation type="vanished">Mejor salida %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation type="vanished">Sin hora de salida</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation type="vanished">%1 Bft, rachas %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation type="vanished">%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation type="vanished">Lluvia %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation type="vanished">Día polar</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation type="vanished">Noche polar</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation type="vanished">Salida del sol %1, sin puesta</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation type="vanished">Sin salida del sol, puesta %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation type="vanished">Luz del día %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation type="vanished">%1 (día siguiente)</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation type="vanished">%1: cargando la previsión.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation type="vanished">%1: %2 El siguiente control es Reintentar.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation type="vanished">%1: no hay previsión para este día.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation type="vanished">nota %1 de 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation type="vanished">sin nota</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation type="vanished">mejor hora de salida %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation type="vanished">sin hora de salida</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation type="vanished">hasta %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation type="vanished">viento de fuerza %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation type="vanished">rachas de hasta %1 metros por segundo</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation type="vanished">%1 milímetros de lluvia durante el día</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation type="vanished">el sol no se pone</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation type="vanished">el sol no sale</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation type="vanished">salida del sol a las %1, sin puesta</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation type="vanished">sin salida del sol, puesta a las %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation type="vanished">luz del día de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation type="vanished">%1 del día siguiente</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation type="vanished">según la copia sin conexión</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="vanished">%1: %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="vanished">Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="vanished">Mañana</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation type="vanished">Volver a la búsqueda</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation type="vanished">Sale de la comparación y vuelve a la búsqueda de campos</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparar</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation type="vanished">Muestra los datos de este día</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation type="vanished">Favoritos comparados</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio no responde ahora mismo: no se ha podido cargar la lista de campos. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course list could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la lista de campos. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The course list could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de campos. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course list is not available right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de campos no está disponible ahora mismo. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>This course could not be opened. Please pick it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir este campo. Vuelve a elegirlo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio no responde ahora mismo: no se ha podido cargar la previsión de %1. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The forecast for %1 could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la previsión de %1. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la previsión de %1. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The forecast for %1 has no weather to show yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La previsión de %1 aún no tiene datos del tiempo. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La previsión guardada de %1 es demasiado antigua y no se ha podido cargar una nueva. Inténtalo de nuevo en un momento.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +253,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+56"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -74,7 +268,7 @@
         <location filename="../../forecast/spokentext.cpp" line="+35"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
@@ -83,7 +277,7 @@
         <location filename="../../device/keepawake.cpp" line="+39"/>
         <source>Showing a forecast</source>
         <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando la previsión</translation>
     </message>
 </context>
 <context>
@@ -92,12 +286,12 @@
         <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../../app/loadbar.h" line="+21"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra este mensaje</translation>
     </message>
 </context>
 <context>
@@ -105,7 +299,7 @@
     <message>
         <location filename="../../device/simulatedads.cpp" line="+34"/>
         <source>Ad placeholder (test banner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio publicitario (banner de prueba)</translation>
     </message>
 </context>
 <context>
@@ -113,37 +307,37 @@
     <message>
         <location filename="../../search/artwork.cpp" line="+75"/>
         <source>Course, town or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo, localidad o palabra clave</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar campos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe parte del nombre de un campo, su localidad o una palabra clave; Intro abre el primer campo encontrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the courses that match the text typed at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra al momento los campos que coinciden con el texto escrito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir un campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens a form to tell us about a course that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un formulario para avisarnos de un campo que falta</translation>
     </message>
 </context>
 <context>
@@ -152,18 +346,19 @@
         <location filename="../../device/simulatedads.cpp" line="+63"/>
         <source>Advertisement placeholder
 (test interstitial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio publicitario
+(intersticial de prueba)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the advertisement and goes back to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el anuncio y vuelve a la aplicación</translation>
     </message>
 </context>
 <context>
@@ -171,253 +366,253 @@
     <message>
         <location filename="../../forecast/spokentext.cpp" line="-8"/>
         <source>wind %1 Beaufort</source>
-        <translation type="unfinished"></translation>
+        <translation>viento de fuerza %1 Beaufort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 from the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 del %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>norte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>noreste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>este</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sureste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>suroeste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>oeste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>noroeste</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>golf %1 of 10</source>
-        <translation type="unfinished"></translation>
+        <translation>golf %1 de 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>golf not rated</source>
-        <translation type="unfinished"></translation>
+        <translation>golf sin nota</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest temperature not known</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura máxima no disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>máxima %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rachas de hasta fuerza %2 Beaufort, %3 metros por segundo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>UV %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>índice UV %1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UV not known</source>
-        <translation type="unfinished"></translation>
+        <translation>índice UV no disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor hora de salida %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A forecast day</source>
-        <translation type="unfinished"></translation>
+        <translation>Un día de previsión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Humidity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cloudiness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nubosidad %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de rocío %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>el sol no se pone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>el sol no sale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>sunrise about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>salida del sol hacia las %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunrise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>salida del sol a las %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sunset about %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta del sol hacia las %1 del día siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta del sol a las %1 del día siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta del sol hacia las %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta del sol a las %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1. Enter switches the details between the rating and the UV level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Intro alterna los detalles entre la nota y el nivel UV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 mm rain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 milímetros de lluvia</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no rain</source>
-        <translation type="unfinished"></translation>
+        <translation>sin lluvia</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 forecast periods; the left and right arrow keys move through them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 periodos de previsión; las flechas izquierda y derecha permiten recorrerlos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back to the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la búsqueda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Leaves this forecast for the course search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale de esta previsión y vuelve a la búsqueda de campos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar al campo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Calls %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llama al %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open the course&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la web del campo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Opens %1 in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 en el navegador</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show temperatures in Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las temperaturas en Fahrenheit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Celsius now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora las temperaturas están en Celsius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show temperatures in Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las temperaturas en Celsius</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Fahrenheit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora las temperaturas están en Fahrenheit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo está en favoritos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is not a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo no está en favoritos</translation>
     </message>
 </context>
 <context>
@@ -426,7 +621,7 @@
         <location filename="../../forecast/striplayout.cpp" line="+57"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>
@@ -434,12 +629,12 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir un campo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -448,74 +643,74 @@
         <location line="+83"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your e-mailaddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <location filename="../../search/formvalidator.cpp" line="-5"/>
         <source>Course Name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre del campo es obligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre del campo no es válido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Country is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El país es obligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Country is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El país no es válido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu nombre es obligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre no es válido!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El correo es obligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email must be valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El correo debe ser válido!</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La casilla %1 es muy corta!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field %1 is not valid !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La casilla %1 no es válida!</translation>
     </message>
 </context>
 <context>
@@ -524,32 +719,32 @@
         <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
         <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>golf</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>humedad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>pto. de rocío</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>salida del sol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta del sol</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -558,7 +753,7 @@
         <extracomment>Caption under the gust speed in m/s; very little room
 ----------
 Caption under the gust force in Beaufort; very little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>racha</translation>
     </message>
 </context>
 <context>
@@ -567,27 +762,27 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../forecast/golfrating.cpp" line="+4"/>
         <source>Low</source>
         <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo</translation>
     </message>
 </context>
 <context>
@@ -595,38 +790,42 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la previsión de %1. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2-%3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3, %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión: previsión del %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio no responde ahora mismo: previsión del %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsión de %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Forecast periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de previsión</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
     </message>
 </context>
 <context>
@@ -634,38 +833,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la sugerencia; Intro pasa a la siguiente casilla</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sends the suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía la sugerencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <extracomment>Spoken name of the button closing the suggestion form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el formulario; lo escrito se conserva</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>form ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡formulario correcto!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 succesfully suggested. Thank you for your input!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sugerencia enviada. ¡Gracias por tu aportación!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Something went wrong. Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado. ¡Inténtalo de nuevo más tarde!</translation>
     </message>
 </context>
 <context>
@@ -673,42 +872,42 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/dayforecast.cpp" line="+35"/>
         <source>Best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor salida %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Polar day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día polar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche polar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>el sol no se pone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>el sol no sale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation type="unfinished"></translation>
+        <translation>puesta al día sig.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>sin salida del sol</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>sin puesta del sol</translation>
     </message>
 </context>
 <context>
@@ -716,12 +915,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no tiene ninguna aplicación para llamar. El número del campo es el %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sistema no tiene navegador web. La web del campo es %1.</translation>
     </message>
 </context>
 <context>
@@ -729,17 +928,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra este mensaje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closes TeeSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra TeeSky</translation>
     </message>
 </context>
 <context>
@@ -747,59 +946,67 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/searchcourse.cpp" line="+64"/>
         <source>Search Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar campo</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Courses found</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos encontrados</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos que coinciden con la búsqueda, o los que tienes cerca</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la previsión de este campo</translation>
     </message>
     <message>
         <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba con otra parte del nombre, la localidad o una palabra clave</translation>
     </message>
     <message>
         <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio no responde ahora mismo: no se ha podido cargar este campo. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar este campo. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado este campo. Inténtalo de nuevo o elige otro.</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+5"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The courses marked as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos marcados como favoritos</translation>
     </message>
     <message>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, ningún campo coincide..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparar</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation type="vanished">Compara los favoritos para un día</translation>
     </message>
 </context>
 </TS>

@@ -2,56 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation type="vanished">Hors ligne</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation type="vanished">Chargement des prévisions…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation type="vanished">Pas de prévisions pour ce jour</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="vanished">Réessayer</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation type="vanished">Recharge les prévisions pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation type="vanished">%1 environ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation type="vanished">Ouvre les prévisions de ce parcours</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation type="vanished">Meilleur départ %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation type="vanished">Aucun départ</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation type="vanished">%1 Bft, rafales %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation type="vanished">%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation type="vanished">Pluie %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation type="vanished">Jour polaire</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation type="vanished">Nuit polaire</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation type="vanished">Lever %1, pas de coucher</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation type="vanished">Pas de lever, coucher %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation type="vanished">Jour %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation type="vanished">%1 (lendemain)</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation type="vanished">%1 : chargement des prévisions.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation type="vanished">%1 : %2 Le bouton suivant est Réessayer.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation type="vanished">%1 : pas de prévisions pour ce jour.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation type="vanished">note %1 sur 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation type="vanished">non noté</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation type="vanished">meilleure heure de départ %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation type="vanished">aucune heure de départ</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation type="vanished">jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation type="vanished">vent force %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation type="vanished">rafales jusqu’à %1 mètres par seconde</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation type="vanished">%1 millimètres de pluie dans la journée</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation type="vanished">le soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation type="vanished">le soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation type="vanished">lever du soleil à %1, pas de coucher</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation type="vanished">pas de lever, coucher du soleil à %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation type="vanished">jour de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation type="vanished">%1 le lendemain</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation type="vanished">d’après la copie hors ligne</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="vanished">%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="vanished">Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="vanished">Demain</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation type="vanished">Retour à la recherche</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation type="vanished">Quitte la comparaison et revient à la recherche de parcours</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparer</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation type="vanished">Affiche les chiffres de ce jour</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation type="vanished">Favoris comparés</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service ne répond pas pour le moment : la liste des parcours n’a pas pu être chargée. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course list could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des parcours n’a pas pu être chargée. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The course list could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des parcours est illisible. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course list is not available right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des parcours n’est pas disponible pour le moment. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>This course could not be opened. Please pick it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours n’a pas pu être ouvert. Veuillez le choisir à nouveau.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service ne répond pas pour le moment : les prévisions pour %1 n’ont pas pu être chargées. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The forecast for %1 could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prévisions pour %1 n’ont pas pu être chargées. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prévisions pour %1 sont illisibles. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The forecast for %1 has no weather to show yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prévisions pour %1 ne contiennent encore aucune donnée météo. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prévisions enregistrées pour %1 sont trop anciennes et aucune nouvelle n’a pu être chargée. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +253,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+56"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -74,7 +268,7 @@
         <location filename="../../forecast/spokentext.cpp" line="+35"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
@@ -83,7 +277,7 @@
         <location filename="../../device/keepawake.cpp" line="+39"/>
         <source>Showing a forecast</source>
         <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des prévisions</translation>
     </message>
 </context>
 <context>
@@ -92,12 +286,12 @@
         <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../../app/loadbar.h" line="+21"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme ce message</translation>
     </message>
 </context>
 <context>
@@ -105,7 +299,7 @@
     <message>
         <location filename="../../device/simulatedads.cpp" line="+34"/>
         <source>Ad placeholder (test banner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement publicitaire (bannière de test)</translation>
     </message>
 </context>
 <context>
@@ -113,37 +307,37 @@
     <message>
         <location filename="../../search/artwork.cpp" line="+75"/>
         <source>Course, town or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours, ville ou mot-clé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des parcours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une partie du nom d’un parcours, sa ville ou un mot-clé ; Entrée ouvre le premier parcours trouvé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the courses that match the text typed at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche tout de suite les parcours qui correspondent au texte saisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer un parcours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens a form to tell us about a course that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un formulaire pour nous signaler un parcours manquant</translation>
     </message>
 </context>
 <context>
@@ -152,18 +346,19 @@
         <location filename="../../device/simulatedads.cpp" line="+63"/>
         <source>Advertisement placeholder
 (test interstitial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement publicitaire
+(interstitiel de test)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the advertisement and goes back to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la publicité et revient à l’application</translation>
     </message>
 </context>
 <context>
@@ -171,253 +366,253 @@
     <message>
         <location filename="../../forecast/spokentext.cpp" line="-8"/>
         <source>wind %1 Beaufort</source>
-        <translation type="unfinished"></translation>
+        <translation>vent force %1 Beaufort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 from the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de secteur %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-est</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>est</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-est</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sud</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>sud-ouest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>ouest</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>nord-ouest</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>golf %1 of 10</source>
-        <translation type="unfinished"></translation>
+        <translation>golf %1 sur 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>golf not rated</source>
-        <translation type="unfinished"></translation>
+        <translation>golf non noté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest temperature not known</source>
-        <translation type="unfinished"></translation>
+        <translation>température maximale non disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rafales jusqu’à force %2 Beaufort, %3 mètres par seconde</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>UV %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>indice UV %1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UV not known</source>
-        <translation type="unfinished"></translation>
+        <translation>indice UV non disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleure heure de départ %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A forecast day</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour de prévision</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Humidity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cloudiness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nébulosité %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>point de rosée %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>le soleil ne se couche pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>le soleil ne se lève pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>sunrise about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lever du soleil vers %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunrise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lever du soleil à %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sunset about %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil vers %1 le lendemain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil à %1 le lendemain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil vers %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil à %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1. Enter switches the details between the rating and the UV level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Entrée bascule les détails entre la note et le niveau UV.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 mm rain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millimètres de pluie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no rain</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de pluie</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 forecast periods; the left and right arrow keys move through them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 périodes de prévision ; les flèches gauche et droite permettent de les parcourir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back to the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la recherche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Leaves this forecast for the course search</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ces prévisions et revient à la recherche de parcours</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le golf</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Calls %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appelle le %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open the course&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site du golf</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Opens %1 in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre %1 dans le navigateur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show temperatures in Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les températures en Fahrenheit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Celsius now</source>
-        <translation type="unfinished"></translation>
+        <translation>Les températures sont actuellement en Celsius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show temperatures in Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les températures en Celsius</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Fahrenheit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Les températures sont actuellement en Fahrenheit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours fait partie des favoris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is not a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours ne fait pas partie des favoris</translation>
     </message>
 </context>
 <context>
@@ -426,7 +621,7 @@
         <location filename="../../forecast/striplayout.cpp" line="+57"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>
@@ -434,12 +629,12 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer un parcours</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
@@ -448,74 +643,74 @@
         <location line="+83"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du parcours</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your e-mailaddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse e-mail</translation>
     </message>
     <message>
         <location filename="../../search/formvalidator.cpp" line="-5"/>
         <source>Course Name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du parcours est obligatoire !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du parcours n’est pas valide !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Country is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pays est obligatoire !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Country is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pays n’est pas valide !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom est obligatoire !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n’est pas valide !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse e-mail est obligatoire !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email must be valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse e-mail doit être valide !</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ %1 trop court !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field %1 is not valid !</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ %1 non valide !</translation>
     </message>
 </context>
 <context>
@@ -524,32 +719,32 @@
         <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
         <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>golf</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>humidité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>nuages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>pt de rosée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>lever du soleil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -558,7 +753,7 @@
         <extracomment>Caption under the gust speed in m/s; very little room
 ----------
 Caption under the gust force in Beaufort; very little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rafale</translation>
     </message>
 </context>
 <context>
@@ -567,27 +762,27 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../forecast/golfrating.cpp" line="+4"/>
         <source>Low</source>
         <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Modéré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême</translation>
     </message>
 </context>
 <context>
@@ -595,38 +790,42 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prévisions pour %1 sont illisibles. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2-%3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3 à %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne : prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service ne répond pas pour le moment : prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévisions de %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Forecast periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes de prévision</translation>
     </message>
     <message>
         <location line="+224"/>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1 à %2</translation>
     </message>
 </context>
 <context>
@@ -634,38 +833,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait partie de la proposition ; Entrée passe au champ suivant</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sends the suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la proposition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <extracomment>Spoken name of the button closing the suggestion form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme le formulaire ; le texte saisi est conservé</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>form ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>formulaire OK !</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 succesfully suggested. Thank you for your input!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : proposition envoyée. Merci de votre contribution !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Something went wrong. Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite. Veuillez réessayer plus tard !</translation>
     </message>
 </context>
 <context>
@@ -673,42 +872,42 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/dayforecast.cpp" line="+35"/>
         <source>Best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur départ %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Polar day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour polaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit polaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>le soleil ne se couche pas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>le soleil ne se lève pas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation type="unfinished"></translation>
+        <translation>coucher à J+1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de lever</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de coucher</translation>
     </message>
 </context>
 <context>
@@ -716,12 +915,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système n’a pas d’application pour téléphoner. Le numéro du golf est le %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système n’a pas de navigateur web. Le site du golf est %1.</translation>
     </message>
 </context>
 <context>
@@ -729,17 +928,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme ce message</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closes TeeSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme TeeSky</translation>
     </message>
 </context>
 <context>
@@ -747,59 +946,67 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/searchcourse.cpp" line="+64"/>
         <source>Search Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un parcours</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Courses found</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours trouvés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parcours qui correspondent à la recherche, ou ceux près de vous</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les prévisions de ce parcours</translation>
     </message>
     <message>
         <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez une autre partie du nom, la ville ou un mot-clé</translation>
     </message>
     <message>
         <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service ne répond pas pour le moment : ce parcours n’a pas pu être chargé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours n’a pas pu être chargé. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce parcours est introuvable. Réessayez ou choisissez un autre parcours.</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+5"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The courses marked as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parcours marqués comme favoris</translation>
     </message>
     <message>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, aucun parcours trouvé..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="vanished">Comparer</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation type="vanished">Compare les favoris sur une journée</translation>
     </message>
 </context>
 </TS>
