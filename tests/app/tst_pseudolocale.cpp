@@ -503,6 +503,7 @@ void TestPseudoLocale::checkCompare(main *root, CompareScreen *compare, const QS
     for (CompareRowItem *item : compare->rowItems()) {
         // The name and the town are elided by design, as in the course lists.
         const QStringList elidable{DisplayText::clean(item->row().name), DisplayText::clean(item->row().town)};
+        const QString loading = QCoreApplication::translate("teesky::CompareRowItem", "Loading the forecast…");
         QList<std::pair<QString, QRect>> boxes;
         if (!item->badge().isEmpty()) {
             // The rating, centred in its badge, whole.
@@ -523,7 +524,7 @@ void TestPseudoLocale::checkCompare(main *root, CompareScreen *compare, const QS
                                     fm, piece.text)
                                   .translated((piece.rect.width() - fm.horizontalAdvance(piece.text)) / 2, 0);
             QVERIFY2(piece.rect.contains(box) && item->rect().contains(piece.rect), qPrintable(name + QStringLiteral(" is clipped")));
-            if (piece.text.endsWith(QChar(0x2026))) {
+            if (piece.text.endsWith(QChar(0x2026)) && piece.text != loading) {
                 const QString start = piece.text.chopped(1);
                 QVERIFY2(std::any_of(elidable.cbegin(), elidable.cend(), [&](const QString &e) { return e.startsWith(start); }),
                          qPrintable(name + QStringLiteral(" is elided")));
