@@ -133,6 +133,7 @@ int main(int argc, char *argv[])
     if (!settings.screenshotFile.isEmpty()) {
         driver = std::make_unique<teesky::ScreenshotDriver>(&root, settings.screenshotFile, settings.searchText,
                                                             settings.pickRow);
+        driver->setSuggestForm(settings.suggestForm);
         QObject::connect(driver.get(), &teesky::ScreenshotDriver::finished, &app,
                          [](int code) { QApplication::exit(code); });
     }

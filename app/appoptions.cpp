@@ -24,6 +24,7 @@ QList<QCommandLineOption> appOptions()
             o("screenshot", "Run offscreen, write a PNG of the settled window and exit.", "FILE"),
             o("search", "With --screenshot: type this text.", "TEXT"),
             o("pick", "With --screenshot: pick the N-th row (1 to 1000).", "N"),
+            o("suggest", "With --screenshot: open the course suggestion form."),
             o("exit-delay", "Milliseconds in the background before the app ends.", "MS"),
             o("position", "Give the phone this position instead of asking the system.", "LAT,LON"),
             o("nmea", "Replay this NMEA 0183 log as the phone's position source.", "FILE"),
@@ -103,6 +104,7 @@ ReadOptions readAppOptions(const QStringList &arguments, AppSettings settings)
     }
     settings.screenshotFile = value("screenshot");
     settings.searchText = value("search");
+    settings.suggestForm = isSet("suggest");
     if (isSet("pick")) {
         if (const QString why = readPick(value("pick"), &settings.pickRow); !why.isEmpty())
             return fail(why);

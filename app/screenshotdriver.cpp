@@ -2,6 +2,8 @@
 
 #include "app/core/deeptrace.h"
 #include "main.h"
+#include "search/artwork.h"
+#include "search/searchcourse.h"
 
 #include <QPixmap>
 #include <QTextStream>
@@ -38,6 +40,11 @@ void ScreenshotDriver::onSearchShown()
         return;
     m_started = true;
     SearchScreenBase *search = m_root->searchScreen();
+    if (auto *course = qobject_cast<searchCourse *>(search); m_suggest && course) {
+        emit course->searchField()->sugg_btn()->released();
+        captureSoon(kPaintSettleMs);
+        return;
+    }
     if (m_search.isEmpty() || !search) {
         captureSoon(kPaintSettleMs);
         return;

@@ -21,6 +21,9 @@ class ScreenshotDriver : public QObject
 public:
     ScreenshotDriver(main *root, const QString &file, const QString &search, int pick, QObject *parent = nullptr);
 
+    // Opens the suggestion form over the search screen (instead of a search).
+    void setSuggestForm(bool on) { m_suggest = on; }
+
     static constexpr int kSettleLimitMs = 30000;
 
 signals:
@@ -35,6 +38,7 @@ private:
     QString m_file;
     QString m_search;
     int m_pick;
+    bool m_suggest = false;
     bool m_started = false;
     bool m_capturing = false;
     bool m_notAsked = false; // the picture shows something else than was asked

@@ -205,8 +205,18 @@ void CompareRowItem::layOut(int width)
     if (day) {
         const int side = nameFm.height() + textFm.height();
         m_badge = QRect(right - side, pad, side, side);
-        textRight = m_badge.left() - pad;
         m_badgeText = ratingText(day->rating);
+        // A longer word than "N/A" (a translation's) takes a smaller face,
+        // down to 3/4 of it, then a wider badge (up to twice), before it is elided.
+        m_badgeFont = nameFont;
+        const int size = std::max(8, int(side * (m_badgeText.size() > 2 ? 0.34 : 0.5)));
+        m_badgeFont.setPixelSize(size);
+        const auto advance = [this] { return QFontMetrics(m_badgeFont).horizontalAdvance(m_badgeText); };
+        for (int smaller = size; smaller > std::max(8, size * 3 / 4) && advance() > side - pad / 2;)
+            m_badgeFont.setPixelSize(--smaller);
+        m_badge.setLeft(right - std::clamp(advance() + pad / 2, side, 2 * side));
+        m_badgeText = QFontMetrics(m_badgeFont).elidedText(m_badgeText, Qt::ElideRight, m_badge.width() - pad / 2);
+        textRight = m_badge.left() - pad;
         m_badgeColour = day->ratingColor.isValid() && day->rating.rated ? day->ratingColor
                                                                         : ratingColor(day->rating.rated ? day->rating.rating : 0);
     }
@@ -306,9 +316,7 @@ void CompareRowItem::paintEvent(QPaintEvent *)
     if (!m_badge.isEmpty()) {
         p.setBrush(m_badgeColour);
         p.drawRoundedRect(QRectF(m_badge), pad, pad);
-        QFont f = m_screen->nameFont();
-        f.setPixelSize(std::max(8, int(m_badge.height() * (m_badgeText.size() > 2 ? 0.34 : 0.5))));
-        p.setFont(f);
+        p.setFont(m_badgeFont);
         p.setPen(kBadgeText);
         p.drawText(m_badge, Qt::AlignCenter, m_badgeText);
     }

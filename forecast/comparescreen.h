@@ -44,6 +44,9 @@ public:
     const QList<Piece> &pieces() const { return m_pieces; }
     // The rating badge, empty for a row without figures.
     QRect badge() const { return m_badge; }
+    // The rating as the badge shows it, and its face.
+    QString badgeText() const { return m_badgeText; }
+    QFont badgeFont() const { return m_badgeFont; }
     QPushButton *retryButton() const { return m_retry; }
     CompareScreen *screen() const { return m_screen; }
     // What a tap or Enter does: the course opens.
@@ -60,6 +63,7 @@ private:
     QList<Piece> m_pieces;
     QRect m_badge;
     QString m_badgeText;
+    QFont m_badgeFont;
     QColor m_badgeColour;
     QPushButton *m_retry = nullptr;
 };

@@ -48,6 +48,7 @@ struct AppSettings
     QString screenshotFile;
     QString searchText;
     int pickRow = 0;               // 1-based; 0: none
+    bool suggestForm = false;      // a screenshot of the suggestion form
 
     // Where positions come from; empty: the system's default source.
     std::function<QGeoPositionInfoSource *()> positionSource;

@@ -2,11 +2,13 @@
 // longer, with accented letters, in brackets: no text may be clipped, run
 // out of the window or lie over another. The pictures are written into the
 // build directory (pseudo-<profile>-<screen>.png) to look at.
+#include "app/core/displaytext.h"
 #include "app/core/localstore.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "app/core/pseudotranslator.h"
 #include "common/serviceprocess.h"
+#include "forecast/comparescreen.h"
 #include "forecast/courseforecast.h"
 #include "forecast/dayart.h"
 #include "forecast/dayforecast.h"
@@ -26,6 +28,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -153,6 +157,60 @@ const QWidget *scrolledContent(const QWidget *w)
     return nullptr;
 }
 
+// The favourites compared, with long names and every kind of row among
+// them: two are a kept copy and a failure; twelve add a row still loading,
+// one without the later days and one without a town.
+QList<CompareRow> compared(int count)
+{
+    static const char *const names[][2] = {
+        {"Carnoustie Championship", "Carnoustie"}, {"Royal Dornoch", "Dornoch"}, {"Old Course", "St Andrews"},
+        {"Muirfield", "Gullane"}, {"Kingsbarns Golf Links", "Kingsbarns"}, {"Turnberry Ailsa", "Turnberry"},
+        {"North Berwick West", "North Berwick"}, {"Cruden Bay", "Cruden Bay"}, {"Machrihanish", ""},
+        {"Prestwick", "Prestwick"}, {"Gleneagles King's", "Auchterarder"}, {"Royal Troon", "Troon"}};
+    const QDate today(2026, 6, 15);
+    QList<CompareRow> rows;
+    for (int i = 0; i < count; ++i) {
+        CompareRow row;
+        row.courseId = QString::number(1000 + i);
+        row.name = QLatin1String(names[i][0]);
+        row.town = QLatin1String(names[i][1]);
+        row.courseData = QStringLiteral("[{\"ID\":\"%1\"}]").arg(row.courseId);
+        if (i == 1) {
+            row.state = CompareRow::State::Failed;
+            // The longest reason the fetching gives.
+            row.failure = QCoreApplication::translate("teesky::CourseFlow", "The service is not answering right now: the "
+                                                      "forecast for %1 could not be loaded. Try again in a moment.")
+                              .arg(row.name);
+        } else if (i != 3) { // 3 is loading, as made
+            row.state = CompareRow::State::Ready;
+            row.kept = i == 0 || i == 6;
+            for (int k = 0; k < (i == 5 ? 1 : kCompareDays); ++k) {
+                CompareDay d;
+                d.date = today.addDays(k);
+                const int rating = (i * 3 + k * 5) % 11;
+                if (rating > 0) {
+                    d.rating.rating = rating;
+                    d.rating.rated = true;
+                    d.ratingColor = ratingColor(rating);
+                }
+                if ((i + k) % 4 != 0)
+                    d.bestTeeTime = QTime(8 + (i + k) % 6, 0);
+                d.highest = i % 3 == 0 ? -12.5 : 19.5 + i;
+                d.windForce = 2 + (i + k) % 11;
+                d.gust = 14 + i;
+                d.daylightRain = (i % 5) * 7.3;
+                d.daylight.date = d.date;
+                d.daylight.approximate = i % 2 == 0;
+                d.daylight.sunrise = QDateTime(d.date, QTime(4, 31), QTimeZone::utc());
+                d.daylight.sunset = QDateTime(d.date.addDays(i == 4 ? 1 : 0), QTime(i == 4 ? 0 : 21, 58), QTimeZone::utc());
+                row.days.append(d);
+            }
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestPseudoLocale : public QObject
@@ -165,11 +223,15 @@ private slots:
     void pseudoText();
     void everyScreen_data();
     void everyScreen();
+    void compareScreen_data();
+    void compareScreen();
 
 private:
     std::unique_ptr<main> makeRoot(const QString &device, const QString &os);
     // Checks the texts of every visible widget under top, and writes the picture.
     void check(main *root, QWidget *top, const QString &screen, const QList<const QWidget *> &skip = {});
+    // check(), and the texts the compare rows draw themselves.
+    void checkCompare(main *root, CompareScreen *compare, const QString &screen);
 
     ServiceProcess m_service;
     PseudoTranslator *m_translator = nullptr;
@@ -428,6 +490,103 @@ void TestPseudoLocale::everyScreen()
         }, 5000));
         if (QWidget *page = root->findChild<QWidget *>(QStringLiteral("adInterstitial")))
             check(root.get(), page, QStringLiteral("interstitial"));
+    }
+}
+
+void TestPseudoLocale::checkCompare(main *root, CompareScreen *compare, const QString &screen)
+{
+    check(root, compare, screen);
+    if (QTest::currentTestFailed())
+        return;
+    const QString where = QStringLiteral(" (%1, %2)").arg(m_profile, screen);
+    QWidget *content = compare->list()->widget();
+    for (CompareRowItem *item : compare->rowItems()) {
+        // The name and the town are elided by design, as in the course lists.
+        const QStringList elidable{DisplayText::clean(item->row().name), DisplayText::clean(item->row().town)};
+        const QString loading = QCoreApplication::translate("teesky::CompareRowItem", "Loading the forecast…");
+        QList<std::pair<QString, QRect>> boxes;
+        if (!item->badge().isEmpty()) {
+            // The rating, centred in its badge, whole.
+            const QString name = QStringLiteral("%1 badge \"%2\"").arg(item->row().courseId, item->badgeText()) + where;
+            const QFontMetrics fm(item->badgeFont());
+            QVERIFY2(!item->badgeText().endsWith(QChar(0x2026))
+                         && fm.horizontalAdvance(item->badgeText()) <= item->badge().width() - 2
+                         && fm.height() <= item->badge().height(),
+                     qPrintable(name + QStringLiteral(" is clipped")));
+            boxes.append({name, item->badge()});
+        }
+        if (QPushButton *retry = item->retryButton())
+            boxes.append({retry->objectName(), retry->geometry()});
+        for (const CompareRowItem::Piece &piece : item->pieces()) {
+            const QString name = QStringLiteral("%1 \"%2\"").arg(item->row().courseId, piece.text) + where;
+            const QFontMetrics fm(piece.font);
+            const QRect box = inked(QRect(piece.rect.topLeft(), QSize(fm.horizontalAdvance(piece.text), fm.height())),
+                                    fm, piece.text)
+                                  .translated((piece.rect.width() - fm.horizontalAdvance(piece.text)) / 2, 0);
+            QVERIFY2(piece.rect.contains(box) && item->rect().contains(piece.rect), qPrintable(name + QStringLiteral(" is clipped")));
+            if (piece.text.endsWith(QChar(0x2026)) && piece.text != loading) {
+                const QString start = piece.text.chopped(1);
+                QVERIFY2(std::any_of(elidable.cbegin(), elidable.cend(), [&](const QString &e) { return e.startsWith(start); }),
+                         qPrintable(name + QStringLiteral(" is elided")));
+                m_elided << QStringLiteral("compare row ") + name;
+            }
+            const QRect inContent(item->mapTo(content, piece.rect.topLeft()), piece.rect.size());
+            const QRect inWindow(item->mapTo(root, piece.rect.topLeft()), piece.rect.size());
+            QVERIFY2(content->rect().contains(inContent) && inWindow.left() >= 0 && inWindow.right() <= root->rect().right(),
+                     qPrintable(name + QStringLiteral(" runs out of the screen")));
+            boxes.append({name, piece.rect});
+        }
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].second.intersects(boxes[j].second),
+                         qPrintable(boxes[i].first + QStringLiteral(" over ") + boxes[j].first));
+        }
+    }
+}
+
+void TestPseudoLocale::compareScreen_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<int>("count");
+    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "1536x2048@320", "1440x2560@534",
+                               "720x1280@244", "720x1440@320", "1280x720@320", "1920x1200@240"}) {
+        for (int count : {2, 12})
+            QTest::addRow("%s-%d", device, count) << device << "LNX 6.1" << count;
+    }
+    for (int count : {2, 12})
+        QTest::addRow("ios-720x1280@320-%d", count) << "720x1280@320" << "IOS 9,0" << count;
+}
+
+// The favourites side by side, each day, at the top and scrolled to the end.
+void TestPseudoLocale::compareScreen()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, os);
+    QFETCH(int, count);
+    m_profile = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('@'), QLatin1Char('-'));
+    auto root = makeRoot(device, os);
+    // Over the blurred background, as a forecast is shown.
+    root->setBackground(true, root->currentBackground());
+    root->viewport()->hide();
+    auto *compare = new CompareScreen(root.get(), compared(count));
+    compare->setParent(root.get());
+    compare->show();
+    QVERIFY(compare->isBuilt());
+    QCOMPARE(compare->rowItems().size(), count);
+    QScrollBar *scroll = compare->list()->verticalScrollBar();
+    for (int day = 0; day < kCompareDays; ++day) {
+        compare->setDay(day);
+        compare->setScrollPosition(0);
+        checkCompare(root.get(), compare, QStringLiteral("compare-day%1").arg(day));
+        if (QTest::currentTestFailed())
+            return;
+        if (scroll->maximum() > 0) {
+            compare->setScrollPosition(scroll->maximum());
+            checkCompare(root.get(), compare, QStringLiteral("compare-day%1-end").arg(day));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 }
 

@@ -100,6 +100,16 @@ void TestReferences::screens_data()
     QTest::addRow("search-compare-720x1280-320")
         << QStringLiteral("720x1280@320") << QString() << QStringList{QStringLiteral("--favourite"), QStringLiteral("1000"),
                                                                        QStringLiteral("--favourite"), QStringLiteral("1001")};
+    // In German: the longer words, the German days and the decimal comma.
+    const QStringList german{QStringLiteral("--lang"), QStringLiteral("de")};
+    QTest::addRow("search-compare-de-720x1280-320")
+        << QStringLiteral("720x1280@320") << QString()
+        << german + QStringList{QStringLiteral("--favourite"), QStringLiteral("1000"), QStringLiteral("--favourite"), QStringLiteral("1001")};
+    QTest::addRow("forecast-de-720x1280-320")
+        << QStringLiteral("720x1280@320") << QString()
+        << german + QStringList{QStringLiteral("--search"), QStringLiteral("old course"), QStringLiteral("--pick"), QStringLiteral("1")};
+    QTest::addRow("suggestion-de-720x1280-320") << QStringLiteral("720x1280@320") << QString()
+                                                << german + QStringList{QStringLiteral("--suggest")};
 }
 
 void TestReferences::screens()

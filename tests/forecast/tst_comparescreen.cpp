@@ -5,11 +5,13 @@
 #include "app/main.h"
 #include "common/serviceprocess.h"
 #include "app/core/focusring.h"
+#include "app/core/language.h"
 #include "forecast/comparescreen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -531,11 +533,13 @@ void TestCompareScreen::references_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("device");
-    QTest::newRow("compare-2-720x1280-320") << 2 << "720x1280@320";
-    QTest::newRow("compare-3-720x1280-320") << 3 << "720x1280@320";
-    QTest::newRow("compare-12-720x1280-320") << 12 << "720x1280@320";
-    QTest::newRow("compare-3-1280x720-320") << 3 << "1280x720@320";
-    QTest::newRow("compare-3-1200x1920-240") << 3 << "1200x1920@240";
+    QTest::addColumn<QString>("lang"); // empty: as the tests run
+    QTest::newRow("compare-2-720x1280-320") << 2 << "720x1280@320" << QString();
+    QTest::newRow("compare-3-720x1280-320") << 3 << "720x1280@320" << QString();
+    QTest::newRow("compare-12-720x1280-320") << 12 << "720x1280@320" << QString();
+    QTest::newRow("compare-3-1280x720-320") << 3 << "1280x720@320" << QString();
+    QTest::newRow("compare-3-1200x1920-240") << 3 << "1200x1920@240" << QString();
+    QTest::newRow("compare-3-de-720x1280-320") << 3 << "720x1280@320" << "de";
 }
 
 // Compared as tst_references compares the app's screenshots: a channel
@@ -544,8 +548,21 @@ void TestCompareScreen::references()
 {
     QFETCH(int, count);
     QFETCH(QString, device);
+    QFETCH(QString, lang);
+    // The translation and the default locale the app would take for it, put back after.
+    const QLocale before;
+    const auto restore = qScopeGuard([&] {
+        if (!lang.isEmpty()) {
+            language::install(QLatin1String(language::kEnglish));
+            QLocale::setDefault(before);
+        }
+    });
+    if (!lang.isEmpty())
+        QVERIFY(language::install(lang));
     CompareScreen *screen = open(favourites(count), device);
     QVERIFY(screen);
+    if (!lang.isEmpty())
+        QVERIFY(screen->dayTab(2)->text() != QLatin1String("Wednesday"));
     if (qEnvironmentVariableIsSet("TEESKY_COMPARE_SCROLL")) // to look at the rows further down
         screen->setScrollPosition(qEnvironmentVariableIntValue("TEESKY_COMPARE_SCROLL"));
     const QImage actual = m_root->grab().toImage().convertToFormat(QImage::Format_RGB32);
