@@ -4,7 +4,7 @@
 <context>
     <name>teesky::CompareRowItem</name>
     <message>
-        <location filename="../../forecast/comparescreen.cpp" line="+223"/>
+        <location filename="../../forecast/comparescreen.cpp" line="+234"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>teesky::CompareScreen</name>
     <message>
-        <location line="-223"/>
+        <location line="-233"/>
         <source>about %1</source>
         <translation>gegen %1</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>Öffnet die Vorhersage für diesen Platz</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+284"/>
         <source>Best tee time %1</source>
         <translation>Beste Startzeit %1</translation>
     </message>
@@ -245,7 +245,7 @@
 <context>
     <name>teesky::CourseFlow</name>
     <message>
-        <location filename="../../app/courseflow.cpp" line="+125"/>
+        <location filename="../../app/courseflow.cpp" line="+82"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
         <translation>Der Dienst antwortet gerade nicht: Die Platzliste konnte nicht geladen werden. Versuche es gleich noch einmal.</translation>
     </message>
@@ -306,13 +306,13 @@
 <context>
     <name>teesky::Forecast</name>
     <message>
-        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
-        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
-        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+37"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+130"/>
+        <location filename="../../forecast/daysummary.cpp" line="+97"/>
         <location line="+2"/>
         <location filename="../../forecast/golfrating.cpp" line="+77"/>
         <location line="+19"/>
-        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <location filename="../../forecast/spokentext.cpp" line="+36"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>k. A.</translation>
@@ -330,7 +330,7 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+68"/>
+        <location filename="../../app/loadbar.cpp" line="+70"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
         <translation>Schließen</translation>
@@ -397,7 +397,7 @@
 (Test-Vollbildanzeige)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Schließen</translation>
@@ -661,11 +661,16 @@
         <source>This course is not a favorite</source>
         <translation>Dieser Platz ist kein Favorit</translation>
     </message>
+    <message>
+        <location filename="../../forecast/forecastaccessible.cpp" line="+81"/>
+        <source>Period %1 of %2</source>
+        <translation>Zeitraum %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>teesky::StripLayout</name>
     <message>
-        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <location filename="../../forecast/striplayout.cpp" line="+58"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
         <translation>Heute</translation>
@@ -687,7 +692,7 @@
 <context>
     <name>teesky::SuggestionForm</name>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
         <translation>Platzname</translation>
@@ -769,32 +774,32 @@
         <translation>Golf</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>humidity</source>
         <translation>Luftfeuchte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>clouds</source>
         <translation>Wolken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dew point</source>
         <translation>Taupunkt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>sunrise</source>
         <translation>Sonnenaufgang</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>sunset</source>
         <translation>Sonnenuntergang</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>gust</source>
         <extracomment>Caption under the gust speed in m/s; very little room
@@ -835,14 +840,14 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+113"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>Die Vorhersage für %1 konnte nicht gelesen werden. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>%1 %2-%3, %4</source>
-        <translation>%1 %2.%3., %4</translation>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -938,7 +943,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>die Sonne geht nicht auf</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>sunset next day</source>
         <translation>Untergang +1 Tag</translation>
     </message>
@@ -969,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+326"/>
+        <location filename="../../app/main.cpp" line="+341"/>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -987,7 +992,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <location filename="../../search/searchcourse.cpp" line="+65"/>
         <source>Search Course</source>
         <translation>Platz suchen</translation>
     </message>
@@ -1003,17 +1008,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+233"/>
+        <location line="+237"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Öffnet die Vorhersage für diesen Platz</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Versuche einen anderen Teil des Namens, den Ort oder ein Stichwort</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>Der Dienst antwortet gerade nicht: Dieser Platz konnte nicht geladen werden. Versuche es gleich noch einmal.</translation>
     </message>
@@ -1028,7 +1033,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Dieser Platz wurde nicht gefunden. Versuche es erneut oder wähle einen anderen Platz.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoriten</translation>
@@ -1039,12 +1044,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Die als Favoriten markierten Plätze</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.h" line="+51"/>
+        <location filename="../../search/searchcourse.h" line="+54"/>
         <source>Sorry, no matching courses..</source>
         <translation>Leider keine passenden Plätze</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../search/searchcourse.cpp" line="+26"/>
         <source>Compare</source>
         <translation>Vergleichen</translation>
     </message>

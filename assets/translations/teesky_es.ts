@@ -4,201 +4,248 @@
 <context>
     <name>teesky::CompareRowItem</name>
     <message>
+        <location filename="../../forecast/comparescreen.cpp" line="+234"/>
         <source>Offline</source>
-        <translation type="vanished">Sin conexión</translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Loading the forecast…</source>
-        <translation type="vanished">Cargando la previsión…</translation>
+        <translation>Cargando la previsión…</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>No forecast for this day</source>
-        <translation type="vanished">No hay previsión para este día</translation>
+        <translation>No hay previsión para este día</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>The forecast could not be loaded.</source>
-        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+        <translation>No se ha podido cargar la previsión.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Try again</source>
-        <translation type="vanished">Reintentar</translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Loads the forecast of %1 again</source>
-        <translation type="vanished">Vuelve a cargar la previsión de %1</translation>
+        <translation>Vuelve a cargar la previsión de %1</translation>
     </message>
 </context>
 <context>
     <name>teesky::CompareScreen</name>
     <message>
+        <location line="-233"/>
         <source>about %1</source>
-        <translation type="vanished">%1 aproximadamente</translation>
+        <translation>%1 aproximadamente</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
+        <location line="+79"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="vanished">Abre la previsión de este campo</translation>
+        <translation>Abre la previsión de este campo</translation>
     </message>
     <message>
+        <location line="+284"/>
         <source>Best tee time %1</source>
-        <translation type="vanished">Mejor salida %1</translation>
+        <translation>Mejor salida %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>No tee time</source>
-        <translation type="vanished">Sin hora de salida</translation>
+        <translation>Sin hora de salida</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 Bft, gusts %2 m/s</source>
-        <translation type="vanished">%1 Bft, rachas %2 m/s</translation>
+        <translation>%1 Bft, rachas %2 m/s</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 Bft</source>
-        <translation type="vanished">%1 Bft</translation>
+        <translation>%1 Bft</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Rain %1 mm</source>
-        <translation type="vanished">Lluvia %1 mm</translation>
+        <translation>Lluvia %1 mm</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Polar day</source>
-        <translation type="vanished">Día polar</translation>
+        <translation>Día polar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Polar night</source>
-        <translation type="vanished">Noche polar</translation>
+        <translation>Noche polar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Sunrise %1, no sunset</source>
-        <translation type="vanished">Salida del sol %1, sin puesta</translation>
+        <translation>Salida del sol %1, sin puesta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No sunrise, sunset %1</source>
-        <translation type="vanished">Sin salida del sol, puesta %1</translation>
+        <translation>Sin salida del sol, puesta %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Daylight %1–%2</source>
-        <translation type="vanished">Luz del día %1–%2</translation>
+        <translation>Luz del día %1–%2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 next day</source>
-        <translation type="vanished">%1 (día siguiente)</translation>
+        <translation>%1 (día siguiente)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1: loading the forecast.</source>
-        <translation type="vanished">%1: cargando la previsión.</translation>
+        <translation>%1: cargando la previsión.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The forecast could not be loaded.</source>
-        <translation type="vanished">No se ha podido cargar la previsión.</translation>
+        <translation>No se ha podido cargar la previsión.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2 Try again is the next control.</source>
-        <translation type="vanished">%1: %2 El siguiente control es Reintentar.</translation>
+        <translation>%1: %2 El siguiente control es Reintentar.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1: no forecast for this day.</source>
-        <translation type="vanished">%1: no hay previsión para este día.</translation>
+        <translation>%1: no hay previsión para este día.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>rating %1 of 10</source>
-        <translation type="vanished">nota %1 de 10</translation>
+        <translation>nota %1 de 10</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>not rated</source>
-        <translation type="vanished">sin nota</translation>
+        <translation>sin nota</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>best tee time %1</source>
-        <translation type="vanished">mejor hora de salida %1</translation>
+        <translation>mejor hora de salida %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no tee time</source>
-        <translation type="vanished">sin hora de salida</translation>
+        <translation>sin hora de salida</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>up to %1</source>
-        <translation type="vanished">hasta %1</translation>
+        <translation>hasta %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>wind force %1</source>
-        <translation type="vanished">viento de fuerza %1</translation>
+        <translation>viento de fuerza %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>gusts up to %1 metres per second</source>
-        <translation type="vanished">rachas de hasta %1 metros por segundo</translation>
+        <translation>rachas de hasta %1 metros por segundo</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 millimetres of rain in daylight</source>
-        <translation type="vanished">%1 milímetros de lluvia durante el día</translation>
+        <translation>%1 milímetros de lluvia durante el día</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the sun does not set</source>
-        <translation type="vanished">el sol no se pone</translation>
+        <translation>el sol no se pone</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the sun does not rise</source>
-        <translation type="vanished">el sol no sale</translation>
+        <translation>el sol no sale</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>sunrise %1, no sunset</source>
-        <translation type="vanished">salida del sol a las %1, sin puesta</translation>
+        <translation>salida del sol a las %1, sin puesta</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>no sunrise, sunset %1</source>
-        <translation type="vanished">sin salida del sol, puesta a las %1</translation>
+        <translation>sin salida del sol, puesta a las %1</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>daylight from %1 to %2</source>
-        <translation type="vanished">luz del día de %1 a %2</translation>
+        <translation>luz del día de %1 a %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 the next day</source>
-        <translation type="vanished">%1 del día siguiente</translation>
+        <translation>%1 del día siguiente</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>from the offline copy</source>
-        <translation type="vanished">según la copia sin conexión</translation>
+        <translation>según la copia sin conexión</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: %2.</source>
-        <translation type="vanished">%1: %2.</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Today</source>
-        <translation type="vanished">Hoy</translation>
+        <translation>Hoy</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Tomorrow</source>
-        <translation type="vanished">Mañana</translation>
+        <translation>Mañana</translation>
     </message>
     <message>
+        <location line="+54"/>
         <source>Back to the search</source>
-        <translation type="vanished">Volver a la búsqueda</translation>
+        <translation>Volver a la búsqueda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Leaves the comparison for the course search</source>
-        <translation type="vanished">Sale de la comparación y vuelve a la búsqueda de campos</translation>
+        <translation>Sale de la comparación y vuelve a la búsqueda de campos</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Compare</source>
-        <translation type="vanished">Comparar</translation>
+        <translation>Comparar</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Shows the figures of this day</source>
-        <translation type="vanished">Muestra los datos de este día</translation>
+        <translation>Muestra los datos de este día</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Favorites compared</source>
-        <translation type="vanished">Favoritos comparados</translation>
+        <translation>Favoritos comparados</translation>
     </message>
 </context>
 <context>
     <name>teesky::CourseFlow</name>
     <message>
-        <location filename="../../app/courseflow.cpp" line="+125"/>
+        <location filename="../../app/courseflow.cpp" line="+82"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
         <translation>El servicio no responde ahora mismo: no se ha podido cargar la lista de campos. Inténtalo de nuevo en un momento.</translation>
     </message>
@@ -259,13 +306,13 @@
 <context>
     <name>teesky::Forecast</name>
     <message>
-        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
-        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
-        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+37"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+130"/>
+        <location filename="../../forecast/daysummary.cpp" line="+97"/>
         <location line="+2"/>
         <location filename="../../forecast/golfrating.cpp" line="+77"/>
         <location line="+19"/>
-        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <location filename="../../forecast/spokentext.cpp" line="+36"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>N/D</translation>
@@ -283,7 +330,7 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+68"/>
+        <location filename="../../app/loadbar.cpp" line="+70"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
         <translation>Cerrar</translation>
@@ -350,7 +397,7 @@
 (intersticial de prueba)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Cerrar</translation>
@@ -614,11 +661,16 @@
         <source>This course is not a favorite</source>
         <translation>Este campo no está en favoritos</translation>
     </message>
+    <message>
+        <location filename="../../forecast/forecastaccessible.cpp" line="+81"/>
+        <source>Period %1 of %2</source>
+        <translation>Periodo %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>teesky::StripLayout</name>
     <message>
-        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <location filename="../../forecast/striplayout.cpp" line="+58"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
         <translation>Hoy</translation>
@@ -640,7 +692,7 @@
 <context>
     <name>teesky::SuggestionForm</name>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
         <translation>Nombre del campo</translation>
@@ -722,32 +774,32 @@
         <translation>golf</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>humidity</source>
         <translation>humedad</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>clouds</source>
         <translation>nubes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dew point</source>
         <translation>pto. de rocío</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>sunrise</source>
         <translation>salida del sol</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>sunset</source>
         <translation>puesta del sol</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>gust</source>
         <extracomment>Caption under the gust speed in m/s; very little room
@@ -788,17 +840,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+113"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>No se ha podido leer la previsión de %1. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>%1 %2-%3, %4</source>
-        <translation>%1 %2/%3, %4</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+17"/>
         <source>Offline: forecast from %1</source>
         <translation>Sin conexión: previsión del %1</translation>
     </message>
@@ -824,8 +871,9 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Bft</translation>
     </message>
     <message>
+        <location line="-275"/>
         <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -895,7 +943,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>el sol no sale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>sunset next day</source>
         <translation>puesta al día sig.</translation>
     </message>
@@ -926,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+326"/>
+        <location filename="../../app/main.cpp" line="+341"/>
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
@@ -944,7 +992,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <location filename="../../search/searchcourse.cpp" line="+65"/>
         <source>Search Course</source>
         <translation>Buscar campo</translation>
     </message>
@@ -960,17 +1008,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+233"/>
+        <location line="+237"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Abre la previsión de este campo</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Prueba con otra parte del nombre, la localidad o una palabra clave</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>El servicio no responde ahora mismo: no se ha podido cargar este campo. Inténtalo de nuevo en un momento.</translation>
     </message>
@@ -985,7 +1033,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>No se ha encontrado este campo. Inténtalo de nuevo o elige otro.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoritos</translation>
@@ -996,17 +1044,19 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Los campos marcados como favoritos</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.h" line="+51"/>
+        <location filename="../../search/searchcourse.h" line="+54"/>
         <source>Sorry, no matching courses..</source>
         <translation>Lo siento, ningún campo coincide..</translation>
     </message>
     <message>
+        <location filename="../../search/searchcourse.cpp" line="+26"/>
         <source>Compare</source>
-        <translation type="vanished">Comparar</translation>
+        <translation>Comparar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Compares the favourites for one day</source>
-        <translation type="vanished">Compara los favoritos para un día</translation>
+        <translation>Compara los favoritos para un día</translation>
     </message>
 </context>
 </TS>

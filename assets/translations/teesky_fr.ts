@@ -4,203 +4,250 @@
 <context>
     <name>teesky::CompareRowItem</name>
     <message>
+        <location filename="../../forecast/comparescreen.cpp" line="+234"/>
         <source>Offline</source>
-        <translation type="vanished">Hors ligne</translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Loading the forecast…</source>
-        <translation type="vanished">Chargement des prévisions…</translation>
+        <translation>Chargement des prévisions…</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>No forecast for this day</source>
-        <translation type="vanished">Pas de prévisions pour ce jour</translation>
+        <translation>Pas de prévisions pour ce jour</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>The forecast could not be loaded.</source>
-        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+        <translation>Les prévisions n’ont pas pu être chargées.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Try again</source>
-        <translation type="vanished">Réessayer</translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Loads the forecast of %1 again</source>
-        <translation type="vanished">Recharge les prévisions pour %1</translation>
+        <translation>Recharge les prévisions pour %1</translation>
     </message>
 </context>
 <context>
     <name>teesky::CompareScreen</name>
     <message>
+        <location line="-233"/>
         <source>about %1</source>
-        <translation type="vanished">%1 environ</translation>
+        <translation>%1 environ</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
+        <location line="+79"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="vanished">Ouvre les prévisions de ce parcours</translation>
+        <translation>Ouvre les prévisions de ce parcours</translation>
     </message>
     <message>
+        <location line="+284"/>
         <source>Best tee time %1</source>
-        <translation type="vanished">Meilleur départ %1</translation>
+        <translation>Meilleur départ %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>No tee time</source>
-        <translation type="vanished">Aucun départ</translation>
+        <translation>Aucun départ</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 Bft, gusts %2 m/s</source>
-        <translation type="vanished">%1 Bft, rafales %2 m/s</translation>
+        <translation>%1 Bft, rafales %2 m/s</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 Bft</source>
-        <translation type="vanished">%1 Bft</translation>
+        <translation>%1 Bft</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Rain %1 mm</source>
-        <translation type="vanished">Pluie %1 mm</translation>
+        <translation>Pluie %1 mm</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Polar day</source>
-        <translation type="vanished">Jour polaire</translation>
+        <translation>Jour polaire</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Polar night</source>
-        <translation type="vanished">Nuit polaire</translation>
+        <translation>Nuit polaire</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Sunrise %1, no sunset</source>
-        <translation type="vanished">Lever %1, pas de coucher</translation>
+        <translation>Lever %1, pas de coucher</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>No sunrise, sunset %1</source>
-        <translation type="vanished">Pas de lever, coucher %1</translation>
+        <translation>Pas de lever, coucher %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Daylight %1–%2</source>
-        <translation type="vanished">Jour %1–%2</translation>
+        <translation>Jour %1–%2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 next day</source>
-        <translation type="vanished">%1 (lendemain)</translation>
+        <translation>%1 (lendemain)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1: loading the forecast.</source>
-        <translation type="vanished">%1 : chargement des prévisions.</translation>
+        <translation>%1&#xa0;: chargement des prévisions.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The forecast could not be loaded.</source>
-        <translation type="vanished">Les prévisions n’ont pas pu être chargées.</translation>
+        <translation>Les prévisions n’ont pas pu être chargées.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1: %2 Try again is the next control.</source>
-        <translation type="vanished">%1 : %2 Le bouton suivant est Réessayer.</translation>
+        <translation>%1&#xa0;: %2 Le bouton suivant est Réessayer.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1: no forecast for this day.</source>
-        <translation type="vanished">%1 : pas de prévisions pour ce jour.</translation>
+        <translation>%1&#xa0;: pas de prévisions pour ce jour.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>rating %1 of 10</source>
-        <translation type="vanished">note %1 sur 10</translation>
+        <translation>note %1 sur 10</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>not rated</source>
-        <translation type="vanished">non noté</translation>
+        <translation>non noté</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>best tee time %1</source>
-        <translation type="vanished">meilleure heure de départ %1</translation>
+        <translation>meilleure heure de départ %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no tee time</source>
-        <translation type="vanished">aucune heure de départ</translation>
+        <translation>aucune heure de départ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>up to %1</source>
-        <translation type="vanished">jusqu’à %1</translation>
+        <translation>jusqu’à %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>wind force %1</source>
-        <translation type="vanished">vent force %1</translation>
+        <translation>vent force %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>gusts up to %1 metres per second</source>
-        <translation type="vanished">rafales jusqu’à %1 mètres par seconde</translation>
+        <translation>rafales jusqu’à %1 mètres par seconde</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 millimetres of rain in daylight</source>
-        <translation type="vanished">%1 millimètres de pluie dans la journée</translation>
+        <translation>%1 millimètres de pluie dans la journée</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the sun does not set</source>
-        <translation type="vanished">le soleil ne se couche pas</translation>
+        <translation>le soleil ne se couche pas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the sun does not rise</source>
-        <translation type="vanished">le soleil ne se lève pas</translation>
+        <translation>le soleil ne se lève pas</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>sunrise %1, no sunset</source>
-        <translation type="vanished">lever du soleil à %1, pas de coucher</translation>
+        <translation>lever du soleil à %1, pas de coucher</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>no sunrise, sunset %1</source>
-        <translation type="vanished">pas de lever, coucher du soleil à %1</translation>
+        <translation>pas de lever, coucher du soleil à %1</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>daylight from %1 to %2</source>
-        <translation type="vanished">jour de %1 à %2</translation>
+        <translation>jour de %1 à %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 the next day</source>
-        <translation type="vanished">%1 le lendemain</translation>
+        <translation>%1 le lendemain</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>from the offline copy</source>
-        <translation type="vanished">d’après la copie hors ligne</translation>
+        <translation>d’après la copie hors ligne</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: %2.</source>
-        <translation type="vanished">%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Today</source>
-        <translation type="vanished">Aujourd’hui</translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Tomorrow</source>
-        <translation type="vanished">Demain</translation>
+        <translation>Demain</translation>
     </message>
     <message>
+        <location line="+54"/>
         <source>Back to the search</source>
-        <translation type="vanished">Retour à la recherche</translation>
+        <translation>Retour à la recherche</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Leaves the comparison for the course search</source>
-        <translation type="vanished">Quitte la comparaison et revient à la recherche de parcours</translation>
+        <translation>Quitte la comparaison et revient à la recherche de parcours</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Compare</source>
-        <translation type="vanished">Comparer</translation>
+        <translation>Comparer</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Shows the figures of this day</source>
-        <translation type="vanished">Affiche les chiffres de ce jour</translation>
+        <translation>Affiche les chiffres de ce jour</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Favorites compared</source>
-        <translation type="vanished">Favoris comparés</translation>
+        <translation>Favoris comparés</translation>
     </message>
 </context>
 <context>
     <name>teesky::CourseFlow</name>
     <message>
-        <location filename="../../app/courseflow.cpp" line="+125"/>
+        <location filename="../../app/courseflow.cpp" line="+82"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation>Le service ne répond pas pour le moment : la liste des parcours n’a pas pu être chargée. Réessayez dans un instant.</translation>
+        <translation>Le service ne répond pas pour le moment&#xa0;: la liste des parcours n’a pas pu être chargée. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -225,7 +272,7 @@
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation>Le service ne répond pas pour le moment : les prévisions pour %1 n’ont pas pu être chargées. Réessayez dans un instant.</translation>
+        <translation>Le service ne répond pas pour le moment&#xa0;: les prévisions pour %1 n’ont pas pu être chargées. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -259,13 +306,13 @@
 <context>
     <name>teesky::Forecast</name>
     <message>
-        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
-        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
-        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+37"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+130"/>
+        <location filename="../../forecast/daysummary.cpp" line="+97"/>
         <location line="+2"/>
         <location filename="../../forecast/golfrating.cpp" line="+77"/>
         <location line="+19"/>
-        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <location filename="../../forecast/spokentext.cpp" line="+36"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>N/D</translation>
@@ -283,7 +330,7 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+68"/>
+        <location filename="../../app/loadbar.cpp" line="+70"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
         <translation>Fermer</translation>
@@ -317,7 +364,7 @@
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation>Saisissez une partie du nom d’un parcours, sa ville ou un mot-clé ; Entrée ouvre le premier parcours trouvé</translation>
+        <translation>Saisissez une partie du nom d’un parcours, sa ville ou un mot-clé&#xa0;; Entrée ouvre le premier parcours trouvé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -350,7 +397,7 @@
 (interstitiel de test)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Fermer</translation>
@@ -467,7 +514,7 @@
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -542,7 +589,7 @@
     <message>
         <location line="+33"/>
         <source>%1 forecast periods; the left and right arrow keys move through them</source>
-        <translation>%1 périodes de prévision ; les flèches gauche et droite permettent de les parcourir</translation>
+        <translation>%1 périodes de prévision&#xa0;; les flèches gauche et droite permettent de les parcourir</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -614,11 +661,16 @@
         <source>This course is not a favorite</source>
         <translation>Ce parcours ne fait pas partie des favoris</translation>
     </message>
+    <message>
+        <location filename="../../forecast/forecastaccessible.cpp" line="+81"/>
+        <source>Period %1 of %2</source>
+        <translation>Période %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>teesky::StripLayout</name>
     <message>
-        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <location filename="../../forecast/striplayout.cpp" line="+58"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
         <translation>Aujourd’hui</translation>
@@ -640,7 +692,7 @@
 <context>
     <name>teesky::SuggestionForm</name>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
         <translation>Nom du parcours</translation>
@@ -665,52 +717,52 @@
     <message>
         <location filename="../../search/formvalidator.cpp" line="-5"/>
         <source>Course Name is required!</source>
-        <translation>Le nom du parcours est obligatoire !</translation>
+        <translation>Le nom du parcours est obligatoire&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Name is not valid!</source>
-        <translation>Le nom du parcours n’est pas valide !</translation>
+        <translation>Le nom du parcours n’est pas valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Country is required!</source>
-        <translation>Le pays est obligatoire !</translation>
+        <translation>Le pays est obligatoire&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Country is not valid!</source>
-        <translation>Le pays n’est pas valide !</translation>
+        <translation>Le pays n’est pas valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your name is required!</source>
-        <translation>Votre nom est obligatoire !</translation>
+        <translation>Votre nom est obligatoire&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name is not valid!</source>
-        <translation>Le nom n’est pas valide !</translation>
+        <translation>Le nom n’est pas valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email is required!</source>
-        <translation>L’adresse e-mail est obligatoire !</translation>
+        <translation>L’adresse e-mail est obligatoire&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email must be valid!</source>
-        <translation>L’adresse e-mail doit être valide !</translation>
+        <translation>L’adresse e-mail doit être valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation>Champ %1 trop court !</translation>
+        <translation>Champ %1 trop court&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field %1 is not valid !</source>
-        <translation>Champ %1 non valide !</translation>
+        <translation>Champ %1 non valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -722,32 +774,32 @@
         <translation>golf</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>humidity</source>
         <translation>humidité</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>clouds</source>
         <translation>nuages</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dew point</source>
         <translation>pt de rosée</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>sunrise</source>
         <translation>lever du soleil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>sunset</source>
         <translation>coucher du soleil</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>gust</source>
         <extracomment>Caption under the gust speed in m/s; very little room
@@ -788,24 +840,19 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+113"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>Les prévisions pour %1 sont illisibles. Réessayez dans un instant.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>%1 %2-%3, %4</source>
-        <translation>%1 %2/%3 à %4</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+17"/>
         <source>Offline: forecast from %1</source>
-        <translation>Hors ligne : prévisions du %1</translation>
+        <translation>Hors ligne&#xa0;: prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation>Le service ne répond pas pour le moment : prévisions du %1</translation>
+        <translation>Le service ne répond pas pour le moment&#xa0;: prévisions du %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -824,8 +871,9 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Bft</translation>
     </message>
     <message>
+        <location line="-275"/>
         <source>%1, %2</source>
-        <translation type="vanished">%1 à %2</translation>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
@@ -833,7 +881,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation>Fait partie de la proposition ; Entrée passe au champ suivant</translation>
+        <translation>Fait partie de la proposition&#xa0;; Entrée passe au champ suivant</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -849,22 +897,22 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation>Ferme le formulaire ; le texte saisi est conservé</translation>
+        <translation>Ferme le formulaire&#xa0;; le texte saisi est conservé</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>form ok!</source>
-        <translation>formulaire OK !</translation>
+        <translation>formulaire OK&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 succesfully suggested. Thank you for your input!</source>
-        <translation>%1 : proposition envoyée. Merci de votre contribution !</translation>
+        <translation>%1&#xa0;: proposition envoyée. Merci de votre contribution&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Something went wrong. Please try again later!</source>
-        <translation>Une erreur s’est produite. Veuillez réessayer plus tard !</translation>
+        <translation>Une erreur s’est produite. Veuillez réessayer plus tard&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -895,7 +943,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>le soleil ne se lève pas</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>sunset next day</source>
         <translation>coucher à J+1</translation>
     </message>
@@ -926,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+326"/>
+        <location filename="../../app/main.cpp" line="+341"/>
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
@@ -944,7 +992,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <location filename="../../search/searchcourse.cpp" line="+65"/>
         <source>Search Course</source>
         <translation>Rechercher un parcours</translation>
     </message>
@@ -960,19 +1008,19 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+233"/>
+        <location line="+237"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Ouvre les prévisions de ce parcours</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Essayez une autre partie du nom, la ville ou un mot-clé</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation>Le service ne répond pas pour le moment : ce parcours n’a pas pu être chargé. Réessayez dans un instant.</translation>
+        <translation>Le service ne répond pas pour le moment&#xa0;: ce parcours n’a pas pu être chargé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -985,7 +1033,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Ce parcours est introuvable. Réessayez ou choisissez un autre parcours.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoris</translation>
@@ -996,17 +1044,19 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Les parcours marqués comme favoris</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.h" line="+51"/>
+        <location filename="../../search/searchcourse.h" line="+54"/>
         <source>Sorry, no matching courses..</source>
         <translation>Désolé, aucun parcours trouvé..</translation>
     </message>
     <message>
+        <location filename="../../search/searchcourse.cpp" line="+26"/>
         <source>Compare</source>
-        <translation type="vanished">Comparer</translation>
+        <translation>Comparer</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Compares the favourites for one day</source>
-        <translation type="vanished">Compare les favoris sur une journée</translation>
+        <translation>Compare les favoris sur une journée</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>teesky::CompareRowItem</name>
     <message>
-        <location filename="../../forecast/comparescreen.cpp" line="+223"/>
+        <location filename="../../forecast/comparescreen.cpp" line="+234"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>teesky::CompareScreen</name>
     <message>
-        <location line="-223"/>
+        <location line="-233"/>
         <source>about %1</source>
         <translation>omkring %1</translation>
     </message>
@@ -52,7 +52,7 @@
         <translation>Öppnar prognosen för banan</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+284"/>
         <source>Best tee time %1</source>
         <translation>Bästa starttid %1</translation>
     </message>
@@ -245,7 +245,7 @@
 <context>
     <name>teesky::CourseFlow</name>
     <message>
-        <location filename="../../app/courseflow.cpp" line="+125"/>
+        <location filename="../../app/courseflow.cpp" line="+82"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
         <translation>Tjänsten svarar inte just nu: banlistan kunde inte laddas. Försök igen om en stund.</translation>
     </message>
@@ -306,13 +306,13 @@
 <context>
     <name>teesky::Forecast</name>
     <message>
-        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
-        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
-        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+37"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+130"/>
+        <location filename="../../forecast/daysummary.cpp" line="+97"/>
         <location line="+2"/>
         <location filename="../../forecast/golfrating.cpp" line="+77"/>
         <location line="+19"/>
-        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <location filename="../../forecast/spokentext.cpp" line="+36"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>–</translation>
@@ -330,7 +330,7 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+68"/>
+        <location filename="../../app/loadbar.cpp" line="+70"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
         <translation>Stäng</translation>
@@ -397,7 +397,7 @@
 (test av helsidesannons)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Stäng</translation>
@@ -661,11 +661,16 @@
         <source>This course is not a favorite</source>
         <translation>Banan är inte en favorit</translation>
     </message>
+    <message>
+        <location filename="../../forecast/forecastaccessible.cpp" line="+81"/>
+        <source>Period %1 of %2</source>
+        <translation>Period %1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>teesky::StripLayout</name>
     <message>
-        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <location filename="../../forecast/striplayout.cpp" line="+58"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
         <translation>Idag</translation>
@@ -687,7 +692,7 @@
 <context>
     <name>teesky::SuggestionForm</name>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
         <translation>Banans namn</translation>
@@ -769,32 +774,32 @@
         <translation>golf</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>humidity</source>
         <translation>luftfuktighet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>clouds</source>
         <translation>moln</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dew point</source>
         <translation>daggpunkt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>sunrise</source>
         <translation>soluppgång</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>sunset</source>
         <translation>solnedgång</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>gust</source>
         <extracomment>Caption under the gust speed in m/s; very little room
@@ -835,14 +840,14 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+113"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>Prognosen för %1 kunde inte läsas. Försök igen om en stund.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>%1 %2-%3, %4</source>
-        <translation>%1 %2/%3, %4</translation>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <translation>%1 kl. %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -938,7 +943,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>solen går inte upp</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>sunset next day</source>
         <translation>går ner nästa dag</translation>
     </message>
@@ -969,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+326"/>
+        <location filename="../../app/main.cpp" line="+341"/>
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
@@ -987,7 +992,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <location filename="../../search/searchcourse.cpp" line="+65"/>
         <source>Search Course</source>
         <translation>Sök bana</translation>
     </message>
@@ -1003,17 +1008,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+233"/>
+        <location line="+237"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Öppnar prognosen för banan</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-236"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Prova en annan del av namnet, orten eller ett sökord</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>Tjänsten svarar inte just nu: banan kunde inte laddas. Försök igen om en stund.</translation>
     </message>
@@ -1028,7 +1033,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Banan hittades inte. Försök igen eller välj en annan bana.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoriter</translation>
@@ -1039,12 +1044,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Banorna som är markerade som favoriter</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.h" line="+51"/>
+        <location filename="../../search/searchcourse.h" line="+54"/>
         <source>Sorry, no matching courses..</source>
         <translation>Tyvärr hittades inga banor</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../search/searchcourse.cpp" line="+26"/>
         <source>Compare</source>
         <translation>Jämför</translation>
     </message>
