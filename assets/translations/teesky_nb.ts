@@ -6,7 +6,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+55"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igjen</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: banelisten kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course list could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The course list could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course list is not available right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten er ikke tilgjengelig akkurat nå. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>This course could not be opened. Please pick it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen kunne ikke åpnes. Velg den på nytt.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: værvarselet for %1 kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The forecast for %1 could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The forecast for %1 has no weather to show yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 har ikke noe vær å vise ennå. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det lagrede værvarselet for %1 er for gammelt til å vises, og det gikk ikke å laste inn et nytt. Prøv igjen om litt.</translation>
     </message>
 </context>
 <context>
@@ -67,12 +67,12 @@
     <message>
         <location filename="../../app/loadbar.cpp" line="+67"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location filename="../../app/loadbar.h" line="+21"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker denne meldingen</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     <message>
         <location filename="../../device/simulatedads.cpp" line="+34"/>
         <source>Ad placeholder (test banner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonseplass (testbanner)</translation>
     </message>
 </context>
 <context>
@@ -88,37 +88,37 @@
     <message>
         <location filename="../../search/artwork.cpp" line="+75"/>
         <source>Course, town or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Bane, sted eller søkeord</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter baner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv en del av banens navn, stedet eller et søkeord; Enter åpner den første banen som blir funnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the courses that match the text typed at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser med en gang banene som passer til teksten du har skrevet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreslå en bane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens a form to tell us about a course that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpner et skjema der du kan fortelle oss om en bane som mangler</translation>
     </message>
 </context>
 <context>
@@ -127,17 +127,18 @@
         <location filename="../../device/simulatedads.cpp" line="+63"/>
         <source>Advertisement placeholder
 (test interstitial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plassholder for annonse
+(test av mellomsideannonse)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the advertisement and goes back to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker annonsen og går tilbake til appen</translation>
     </message>
 </context>
 <context>
@@ -145,12 +146,12 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+29"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreslå en bane</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -158,38 +159,38 @@
     <message>
         <location filename="../../forecast/dayart.cpp" line="+88"/>
         <source>golf</source>
-        <translation type="unfinished"></translation>
+        <translation>golf</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>fuktighet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>skyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>duggpunkt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>soloppgang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>gust</source>
-        <translation type="unfinished"></translation>
+        <translation>kast</translation>
     </message>
 </context>
 <context>
@@ -197,32 +198,32 @@
     <message>
         <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 %2-%3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.%3., %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uten nett: varsel fra %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: varsel fra %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsel fra %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Forecast periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioder i værvarselet</translation>
     </message>
 </context>
 <context>
@@ -230,22 +231,22 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+62"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation type="unfinished"></translation>
+        <translation>Del av forslaget; Enter går videre til neste felt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sends the suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender forslaget</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker skjemaet; det du har skrevet, blir tatt vare på</translation>
     </message>
 </context>
 <context>
@@ -253,42 +254,42 @@
     <message>
         <location filename="../../forecast/dayforecast.cpp" line="+163"/>
         <source>Best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste starttid %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Polar day</source>
-        <translation type="unfinished"></translation>
+        <translation>Midnattssol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Mørketid</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sola går ikke ned</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>sola står ikke opp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang neste dag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen soloppgang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen solnedgang</translation>
     </message>
 </context>
 <context>
@@ -296,12 +297,12 @@
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette systemet har ikke noe program for telefonsamtaler. Banens nummer er %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette systemet har ikke noe program for nettsider. Banens nettside er %1.</translation>
     </message>
 </context>
 <context>
@@ -309,17 +310,17 @@
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker denne meldingen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closes TeeSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker TeeSky</translation>
     </message>
 </context>
 <context>
@@ -327,48 +328,48 @@
     <message>
         <location filename="../../search/searchcourse.cpp" line="+78"/>
         <source>Courses found</source>
-        <translation type="unfinished"></translation>
+        <translation>Baner funnet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation type="unfinished"></translation>
+        <translation>Banene som passer til søket, eller de som ligger nær deg</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpner værvarselet for denne banen</translation>
     </message>
     <message>
         <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv en annen del av navnet, stedet eller et søkeord</translation>
     </message>
     <message>
         <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: banen kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke banen. Prøv igjen, eller velg en annen bane.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The courses marked as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Banene som er merket som favoritter</translation>
     </message>
 </context>
 </TS>
