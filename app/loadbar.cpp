@@ -64,6 +64,7 @@ Loadbar::Loadbar(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
     m_text->setStyleSheet(QStringLiteral("color: white; font-family: '%1';").arg(Faces::regular));
     m_retry = new QPushButton(this);
     m_retry->setObjectName(QStringLiteral("retry_btn"));
+    //: Button closing the message bar
     m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("close_btn"));
     const QString button = QStringLiteral(

@@ -99,6 +99,7 @@ void SimulatedAdExtension::showInterstitial()
     QFont f = text->font();
     f.setPixelSize(std::max(14, m_bannerHeight / 2));
     text->setFont(f);
+    //: Button closing the full-screen advertisement
     m_close = new QPushButton(tr("Close"), page);
     m_close->setObjectName(QStringLiteral("closeInterstitial"));
     m_close->setAccessibleDescription(tr("Closes the advertisement and goes back to the app"));

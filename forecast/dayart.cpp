@@ -85,6 +85,7 @@ UpperSessionArt::UpperSessionArt(double scale, QWidget *parent) : QWidget(parent
 
     // Rating page: widget units 0 to 151.5, the clip window at x = 40.
     field(m_strip, "ratingText", 4, 0, 58, 42, 36, Faces::light);
+    //: Caption under the day's golf weather rating (0 to 10); keep it short
     field(m_strip, "ratingCaption", 4, 40, 58, 14, 9, Faces::light)->setText(tr("golf"));
     field(m_strip, "windspeed_txt", 62, 4, 86, 22, 15, Faces::light);
     auto *vane = new QWidget(m_strip);
@@ -117,7 +118,9 @@ void UpperSessionArt::showGust(const QString &speed, const QString &force)
     // The free room left and right of the vane (x 91 to 119) under the wind force.
     field(m_strip, "gust_txt", 62, 29, 29, 14, 10, Faces::light)->setText(speed);
     field(m_strip, "gustforce_txt", 119, 29, 29, 14, 10, Faces::light)->setText(force);
+    //: Caption under the gust speed in m/s; very little room
     field(m_strip, "gustCaption", 62, 42, 29, 12, 8, Faces::light)->setText(tr("gust"));
+    //: Caption under the gust force in Beaufort; very little room
     field(m_strip, "gustforceCaption", 119, 42, 29, 12, 8, Faces::light)->setText(tr("gust"));
     for (const char *name : {"gust_txt", "gustforce_txt", "gustCaption", "gustforceCaption"}) {
         QLabel *l = label(name);

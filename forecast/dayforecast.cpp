@@ -13,6 +13,7 @@
 #include "app/core/colorscheme.h"
 #include "webimage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -125,7 +126,7 @@ void dayForecast::go()
         QLabel *field = m_art->label(name);
         field->setProperty(TemperatureRegistry::kFixedBox, true);
         if (std::isnan(value))
-            field->setText(QStringLiteral("N/A"));
+            field->setText(QCoreApplication::translate("teesky::Forecast", "N/A"));
         else
             r->storeTemperatureField(field, value);
     }

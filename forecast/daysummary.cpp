@@ -4,6 +4,7 @@
 #include "hourlygrade.h"
 #include "service/courserecords.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -91,9 +92,9 @@ DaySummary summarizeDay(const ForecastData &d, int pos, const UvEntry &uv, const
     const double direction = meanOf(day.value(QStringLiteral("windDirection")));
     s.windDirection = std::isnan(direction) ? 0 : direction;
 
-    s.humidity = pos >= 0 && pos < d.humidity.size() ? d.humidity.at(pos) + QLatin1Char('%') : QStringLiteral("N/A");
+    s.humidity = pos >= 0 && pos < d.humidity.size() ? d.humidity.at(pos) + QLatin1Char('%') : QCoreApplication::translate("teesky::Forecast", "N/A");
     const double clouds = meanOf(day.value(QStringLiteral("cloudiness")));
-    s.cloudiness = std::isnan(clouds) ? QStringLiteral("N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
+    s.cloudiness = std::isnan(clouds) ? QCoreApplication::translate("teesky::Forecast", "N/A") : numberText(roundHalfUp(clouds)) + QLatin1Char('%');
     s.dewpoint = numberAt(d.dewpointTemperature, pos);
     s.gust = strongestGust(d, pos);
 

@@ -2,6 +2,8 @@
 
 #include "app/core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -70,7 +72,9 @@ GolfRating unrated()
 
 QString ratingText(const GolfRating &rating)
 {
-    return rating.rated ? QString::number(rating.rating) : QStringLiteral("N/A");
+    return rating.rated ? QString::number(rating.rating)
+                        //: Not available: a value the forecast lacks; little room
+                        : QCoreApplication::translate("teesky::Forecast", "N/A");
 }
 
 QColor ratingColor(int rating)
@@ -89,17 +93,18 @@ QColor ratingColor(int rating)
 UvLevel uvLevel(double uvIndex)
 {
     if (std::isnan(uvIndex))
-        return {QStringLiteral("N/A"), QColor(0x999999)}; // no number to place on the scale
+        return {QCoreApplication::translate("teesky::Forecast", "N/A"), QColor(0x999999)}; // no number to place on the scale
     const double rounded = roundHalfUp(uvIndex);
     if (rounded >= 0 && rounded <= 2)
-        return {QStringLiteral("Low"), QColor(0x99CC66)};
+        //: UV level of the UV index (WHO scale); shown after the number, little room
+        return {QCoreApplication::translate("teesky::UvLevel", "Low"), QColor(0x99CC66)};
     if (rounded >= 3 && rounded <= 5)
-        return {QStringLiteral("Medium"), QColor(0xFFFF33)};
+        return {QCoreApplication::translate("teesky::UvLevel", "Medium"), QColor(0xFFFF33)};
     if (rounded >= 6 && rounded <= 7)
-        return {QStringLiteral("High"), QColor(0xFF9933)};
+        return {QCoreApplication::translate("teesky::UvLevel", "High"), QColor(0xFF9933)};
     if (rounded >= 8 && rounded <= 10)
-        return {QStringLiteral("Very High"), QColor(0xFF3333)};
-    return {QStringLiteral("Extreme"), QColor(0x6666CC)};
+        return {QCoreApplication::translate("teesky::UvLevel", "Very High"), QColor(0xFF3333)};
+    return {QCoreApplication::translate("teesky::UvLevel", "Extreme"), QColor(0x6666CC)};
 }
 
 } // namespace teesky

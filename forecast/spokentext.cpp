@@ -5,6 +5,8 @@
 #include "hourlygrade.h"
 #include "service/courserecords.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace teesky::SpokenText {
@@ -22,15 +24,15 @@ QString number(double x)
 // Beaufort numbers above 0 come from somewhere; calm has no direction.
 QString wind(int force, double direction, bool withDirection)
 {
-    QString text = QStringLiteral("wind %1 Beaufort").arg(force);
+    QString text = QCoreApplication::translate("teesky::SpokenText", "wind %1 Beaufort").arg(force);
     if (withDirection && force > 0)
-        text += QStringLiteral(" from the ") + compassPoint(direction);
+        text = QCoreApplication::translate("teesky::SpokenText", "%1 from the %2").arg(text, compassPoint(direction));
     return text;
 }
 
 QString percentText(const QString &shown)
 {
-    return shown == QLatin1String("N/A") ? QStringLiteral("not known") : shown;
+    return shown == QCoreApplication::translate("teesky::Forecast", "N/A") ? QCoreApplication::translate("teesky::SpokenText", "not known") : shown;
 }
 
 } // namespace
@@ -38,7 +40,7 @@ QString percentText(const QString &shown)
 QString temperature(double celsius, TemperatureScale scale)
 {
     if (!std::isfinite(celsius))
-        return QStringLiteral("not known");
+        return QCoreApplication::translate("teesky::SpokenText", "not known");
     // The registry's own rounding, so the text says what the panel shows.
     const double shown = scale == TemperatureScale::Celsius ? round2(celsius, 1) : round2(celsius * 1.8 + 32, 1);
     return number(shown) + (scale == TemperatureScale::Celsius ? QStringLiteral(" °C") : QStringLiteral(" °F"));
@@ -46,67 +48,74 @@ QString temperature(double celsius, TemperatureScale scale)
 
 QString compassPoint(double degrees)
 {
-    static const char *const points[] = {"north", "north-east", "east", "south-east",
-                                         "south", "south-west", "west", "north-west"};
+    static const char *const points[] = {
+        QT_TRANSLATE_NOOP("teesky::SpokenText", "north"),      QT_TRANSLATE_NOOP("teesky::SpokenText", "north-east"),
+        QT_TRANSLATE_NOOP("teesky::SpokenText", "east"),       QT_TRANSLATE_NOOP("teesky::SpokenText", "south-east"),
+        QT_TRANSLATE_NOOP("teesky::SpokenText", "south"),      QT_TRANSLATE_NOOP("teesky::SpokenText", "south-west"),
+        QT_TRANSLATE_NOOP("teesky::SpokenText", "west"),       QT_TRANSLATE_NOOP("teesky::SpokenText", "north-west")};
     if (!std::isfinite(degrees))
-        return QStringLiteral("north");
+        return QCoreApplication::translate("teesky::SpokenText", points[0]);
     const double turned = std::fmod(std::fmod(degrees, 360) + 360, 360);
-    return QLatin1String(points[int(std::floor(turned / 45 + 0.5)) % 8]);
+    return QCoreApplication::translate("teesky::SpokenText", points[int(std::floor(turned / 45 + 0.5)) % 8]);
 }
 
 QString panelName(const DaySummary &day, TemperatureScale scale)
 {
     QStringList parts;
-    parts << (day.rating.rated ? QStringLiteral("golf %1 of 10").arg(day.rating.rating) : QStringLiteral("golf not rated"));
-    parts << (std::isnan(day.temperature) ? QStringLiteral("highest temperature not known")
-                                          : QStringLiteral("highest ") + temperature(day.temperature, scale));
+    parts << (day.rating.rated ? QCoreApplication::translate("teesky::SpokenText", "golf %1 of 10").arg(day.rating.rating)
+                              : QCoreApplication::translate("teesky::SpokenText", "golf not rated"));
+    parts << (std::isnan(day.temperature) ? QCoreApplication::translate("teesky::SpokenText", "highest temperature not known")
+                                          : QCoreApplication::translate("teesky::SpokenText", "highest %1").arg(temperature(day.temperature, scale)));
     QString windPart = wind(day.windForce, day.windDirection, true);
     // In Beaufort like the wind, with the metres per second the panel shows too.
     if (std::isfinite(day.gust))
-        windPart += QStringLiteral(", gusts up to %1 Beaufort, ").arg(beaufortOf(day.gust)) + number(round2(day.gust, 1))
-            + QStringLiteral(" m/s");
+        windPart = QCoreApplication::translate("teesky::SpokenText", "%1, gusts up to %2 Beaufort, %3 m/s")
+                       .arg(windPart, QString::number(beaufortOf(day.gust)), number(round2(day.gust, 1)));
     parts << windPart;
     // The UV text is the value as given and its level: "1.2 Low".
     const QString uv = day.uv.trimmed();
     const qsizetype blank = uv.indexOf(QLatin1Char(' '));
     const bool uvKnown = blank > 0 && !std::isnan(textToNumber(uv.left(blank)));
-    parts << (uvKnown ? QStringLiteral("UV ") + uv.left(blank) + QLatin1Char(' ') + uv.mid(blank + 1).toLower()
-                      : QStringLiteral("UV not known"));
+    parts << (uvKnown ? QCoreApplication::translate("teesky::SpokenText", "UV %1 %2").arg(uv.left(blank), uv.mid(blank + 1).toLower())
+                      : QCoreApplication::translate("teesky::SpokenText", "UV not known"));
     if (day.bestTeeTime.isValid())
-        parts << QStringLiteral("best tee time ") + day.bestTeeTime.toString(QStringLiteral("HH:mm"));
-    const QString title = day.day.isEmpty() ? QStringLiteral("A forecast day") : day.day;
-    return title + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("teesky::SpokenText", "best tee time %1").arg(day.bestTeeTime.toString(QStringLiteral("HH:mm")));
+    const QString title = day.day.isEmpty() ? QCoreApplication::translate("teesky::SpokenText", "A forecast day") : day.day;
+    return QCoreApplication::translate("teesky::SpokenText", "%1: %2").arg(title, parts.join(QStringLiteral(", ")));
 }
 
 QString panelDescription(const DaySummary &day, TemperatureScale scale)
 {
     QStringList parts;
-    parts << QStringLiteral("Humidity ") + percentText(day.humidity);
-    parts << QStringLiteral("cloudiness ") + percentText(day.cloudiness);
-    parts << QStringLiteral("dew point ") + temperature(day.dewpoint, scale);
+    parts << QCoreApplication::translate("teesky::SpokenText", "Humidity %1").arg(percentText(day.humidity));
+    parts << QCoreApplication::translate("teesky::SpokenText", "cloudiness %1").arg(percentText(day.cloudiness));
+    parts << QCoreApplication::translate("teesky::SpokenText", "dew point %1").arg(temperature(day.dewpoint, scale));
     const DayLight &light = day.daylight;
     if (light.date.isValid()) {
         switch (light.kind) {
-        case DayLight::Kind::PolarDay: parts << QStringLiteral("the sun does not set"); break;
-        case DayLight::Kind::PolarNight: parts << QStringLiteral("the sun does not rise"); break;
+        case DayLight::Kind::PolarDay: parts << QCoreApplication::translate("teesky::SpokenText", "the sun does not set"); break;
+        case DayLight::Kind::PolarNight: parts << QCoreApplication::translate("teesky::SpokenText", "the sun does not rise"); break;
         default:
             if (light.sunrise.isValid())
-                parts << QStringLiteral("sunrise ") + (light.approximate ? QStringLiteral("about ") : QString())
-                             + light.sunrise.time().toString(QStringLiteral("HH:mm"));
+                parts << (light.approximate ? QCoreApplication::translate("teesky::SpokenText", "sunrise about %1") : QCoreApplication::translate("teesky::SpokenText", "sunrise %1"))
+                             .arg(light.sunrise.time().toString(QStringLiteral("HH:mm")));
             if (light.sunset.isValid())
-                parts << QStringLiteral("sunset ") + (light.approximate ? QStringLiteral("about ") : QString())
-                             + light.sunset.time().toString(QStringLiteral("HH:mm"))
-                             + (light.sunset.date() > light.date ? QStringLiteral(" the next day") : QString());
+                parts << (light.sunset.date() > light.date
+                              ? (light.approximate ? QCoreApplication::translate("teesky::SpokenText", "sunset about %1 the next day")
+                                                   : QCoreApplication::translate("teesky::SpokenText", "sunset %1 the next day"))
+                              : (light.approximate ? QCoreApplication::translate("teesky::SpokenText", "sunset about %1") : QCoreApplication::translate("teesky::SpokenText", "sunset %1")))
+                             .arg(light.sunset.time().toString(QStringLiteral("HH:mm")));
             break;
         }
     }
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(". Enter switches the details between the rating and the UV level.");
+    return QCoreApplication::translate("teesky::SpokenText", "%1. Enter switches the details between the rating and the UV level.")
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 QString blockName(const StripBlock &block, const ForecastData &data, TemperatureScale scale)
 {
     QStringList parts;
-    parts << (block.amount > 0 ? number(block.amount) + QStringLiteral(" mm rain") : QStringLiteral("no rain"));
+    parts << (block.amount > 0 ? QCoreApplication::translate("teesky::SpokenText", "%1 mm rain").arg(number(block.amount)) : QCoreApplication::translate("teesky::SpokenText", "no rain"));
     // The point at the block's start carries its temperature and wind; a
     // start between points (the first period often is) takes the nearest
     // point within three hours.
@@ -139,25 +148,25 @@ QString blockName(const StripBlock &block, const ForecastData &data, Temperature
 
 QString stripDescription(int blocks)
 {
-    return QStringLiteral("%1 forecast periods; the left and right arrow keys move through them").arg(blocks);
+    return QCoreApplication::translate("teesky::SpokenText", "%1 forecast periods; the left and right arrow keys move through them").arg(blocks);
 }
 
 Control headerControl(HeaderButton::Kind kind, const CourseDetail &course, bool favourite, TemperatureScale scale)
 {
     switch (kind) {
     case HeaderButton::SearchBack:
-        return {QStringLiteral("Back to the search"), QStringLiteral("Leaves this forecast for the course search")};
+        return {QCoreApplication::translate("teesky::SpokenText", "Back to the search"), QCoreApplication::translate("teesky::SpokenText", "Leaves this forecast for the course search")};
     case HeaderButton::Phone:
-        return {QStringLiteral("Call the course"), QStringLiteral("Calls ") + course.phone};
+        return {QCoreApplication::translate("teesky::SpokenText", "Call the course"), QCoreApplication::translate("teesky::SpokenText", "Calls %1").arg(course.phone)};
     case HeaderButton::Web:
-        return {QStringLiteral("Open the course's web site"), QStringLiteral("Opens ") + course.homepage + QStringLiteral(" in the browser")};
+        return {QCoreApplication::translate("teesky::SpokenText", "Open the course's web site"), QCoreApplication::translate("teesky::SpokenText", "Opens %1 in the browser").arg(course.homepage)};
     case HeaderButton::TempScale:
         return scale == TemperatureScale::Celsius
-            ? Control{QStringLiteral("Show temperatures in Fahrenheit"), QStringLiteral("Temperatures are in Celsius now")}
-            : Control{QStringLiteral("Show temperatures in Celsius"), QStringLiteral("Temperatures are in Fahrenheit now")};
+            ? Control{QCoreApplication::translate("teesky::SpokenText", "Show temperatures in Fahrenheit"), QCoreApplication::translate("teesky::SpokenText", "Temperatures are in Celsius now")}
+            : Control{QCoreApplication::translate("teesky::SpokenText", "Show temperatures in Celsius"), QCoreApplication::translate("teesky::SpokenText", "Temperatures are in Fahrenheit now")};
     case HeaderButton::FavoriteArea:
-        return favourite ? Control{QStringLiteral("Remove from favorites"), QStringLiteral("This course is a favorite")}
-                         : Control{QStringLiteral("Add to favorites"), QStringLiteral("This course is not a favorite")};
+        return favourite ? Control{QCoreApplication::translate("teesky::SpokenText", "Remove from favorites"), QCoreApplication::translate("teesky::SpokenText", "This course is a favorite")}
+                         : Control{QCoreApplication::translate("teesky::SpokenText", "Add to favorites"), QCoreApplication::translate("teesky::SpokenText", "This course is not a favorite")};
     }
     return {};
 }

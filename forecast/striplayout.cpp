@@ -4,6 +4,8 @@
 #include "daysummary.h"
 #include "forecastreader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,8 @@ QString StripLayout::hourLabel(const QDateTime &start)
 QString StripLayout::dayLabel(int index, const QDateTime &start)
 {
     if (index == 0)
-        return QStringLiteral("Today");
+        //: The first day of the forecast strip
+        return QCoreApplication::translate("teesky::StripLayout", "Today");
     const QDate d = start.date();
     return dayNamesFULL().at(d.dayOfWeek() % 7) + QLatin1Char(' ') + QString::number(d.day()) + QLatin1Char('-')
         + QString::number(d.month());

@@ -1,5 +1,7 @@
 #include "coursesuggester.h"
 
+#include <QCoreApplication>
+
 #include "app/core/colorscheme.h"
 #include "app/core/root.h"
 #include "artwork.h"
@@ -111,16 +113,18 @@ courseSuggester::courseSuggester(Root *root, QWidget *parent)
     }
     connect(button(QStringLiteral("send_btn")), &QAbstractButton::clicked, this, &courseSuggester::f_submit);
     button(QStringLiteral("send_btn"))->setAccessibleDescription(tr("Sends the suggestion"));
+    //: Spoken name of the button closing the suggestion form
     button(QStringLiteral("close_btn"))->setAccessibleName(tr("Close"));
     button(QStringLiteral("close_btn"))->setAccessibleDescription(tr("Closes the form; what was typed stays"));
 }
 
 const QMap<QString, QString> &courseSuggester::placeholders()
 {
-    static const QMap<QString, QString> map = {{QStringLiteral("courssename_txt"), QStringLiteral("Course Name")},
-                                               {QStringLiteral("country_txt"), QStringLiteral("Country")},
-                                               {QStringLiteral("name_txt"), QStringLiteral("Your name")},
-                                               {QStringLiteral("email_txt"), QStringLiteral("Your e-mailaddress")}};
+    // Read at the first use, after the language is chosen.
+    static const QMap<QString, QString> map = {{QStringLiteral("courssename_txt"), QCoreApplication::translate("teesky::SuggestionForm", "Course Name")},
+                                               {QStringLiteral("country_txt"), QCoreApplication::translate("teesky::SuggestionForm", "Country")},
+                                               {QStringLiteral("name_txt"), QCoreApplication::translate("teesky::SuggestionForm", "Your name")},
+                                               {QStringLiteral("email_txt"), QCoreApplication::translate("teesky::SuggestionForm", "Your e-mailaddress")}};
     return map;
 }
 
@@ -174,7 +178,7 @@ void courseSuggester::f_submit()
         m_root->hideLoadbar();
         return;
     }
-    msg_txt()->setText(QStringLiteral("form ok!"));
+    msg_txt()->setText(tr("form ok!"));
     sendCourseSuggestion();
 }
 
@@ -193,13 +197,13 @@ void courseSuggester::sendCourseSuggestion()
         request->deleteLater();
         m_root->hideLoadbar();
         if (request->succeeded() && accepted(request->data())) {
-            msg_txt()->setText(field(QStringLiteral("courssename_txt"))->text()
-                               + QStringLiteral(" succesfully suggested. Thank you for your input!"));
+            msg_txt()->setText(tr("%1 succesfully suggested. Thank you for your input!")
+                                   .arg(field(QStringLiteral("courssename_txt"))->text()));
             emit HIDE_ME();
             resetPlaceholders();
         } else {
             qCDebug(lcSearch) << "Suggestion not taken:" << request->error().message << request->data().left(80);
-            msg_txt()->setText(QStringLiteral("Something went wrong. Please try again later!"));
+            msg_txt()->setText(tr("Something went wrong. Please try again later!"));
         }
     });
     m_request = request;

@@ -1,29 +1,38 @@
 #include "formvalidator.h"
 
+#include <QCoreApplication>
+
 namespace teesky {
 
 FormValidator FormValidator::suggestionForm()
 {
     FormValidator v;
     v.errorTextField = QStringLiteral("msg_txt");
-    auto field = [](const char *name, const char *placeholder, const char *required, const char *notEqual) {
+    // The field's placeholder is its untouched text: the form's translation of it.
+    auto tr = [](const char *text) { return QCoreApplication::translate("teesky::SuggestionForm", text); };
+    auto field = [tr](const char *name, const char *placeholder, const char *required, const char *notEqual) {
         Field f;
         f.name = QLatin1String(name);
         f.rules = {{QStringLiteral("required"), QString()},
-                   {QStringLiteral("notequalto"), QLatin1String(placeholder)},
+                   {QStringLiteral("notequalto"), tr(placeholder)},
                    {QStringLiteral("minlength"), QStringLiteral("3")}};
-        f.msg = {{QStringLiteral("required"), QLatin1String(required)},
-                 {QStringLiteral("notequalto"), QLatin1String(notEqual)}};
+        f.msg = {{QStringLiteral("required"), tr(required)}, {QStringLiteral("notequalto"), tr(notEqual)}};
         return f;
     };
-    v.fields = {field("courssename_txt", "Course Name", "Course Name is required!", "Course Name is not valid!"),
-                field("country_txt", "Country", "Country is required!", "Country is not valid!"),
-                field("name_txt", "Your name", "Your name is required!", "Name is not valid!")};
+    v.fields = {field("courssename_txt", QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Course Name"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Course Name is required!"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Course Name is not valid!")),
+                field("country_txt", QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Country"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Country is required!"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Country is not valid!")),
+                field("name_txt", QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Your name"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Your name is required!"),
+                      QT_TRANSLATE_NOOP("teesky::SuggestionForm", "Name is not valid!"))};
     Field email;
     email.name = QStringLiteral("email_txt");
     email.rules = {{QStringLiteral("required"), QString()}, {QStringLiteral("email"), QString()}};
-    email.msg = {{QStringLiteral("required"), QStringLiteral("Email is required!")},
-                 {QStringLiteral("email"), QStringLiteral("Email must be valid!")}};
+    email.msg = {{QStringLiteral("required"), QCoreApplication::translate("teesky::SuggestionForm", "Email is required!")},
+                 {QStringLiteral("email"), QCoreApplication::translate("teesky::SuggestionForm", "Email must be valid!")}};
     v.fields.append(email);
     return v;
 }
@@ -48,8 +57,8 @@ QString FormValidator::defaultMessage(const Rule &rule, const Field &field)
 {
     const QString label = field.label.isEmpty() ? field.name : field.label;
     if (rule.name == QLatin1String("minlength"))
-        return QStringLiteral("Field ") + label + QStringLiteral(" is too small !");
-    return QStringLiteral("Field ") + label + QStringLiteral(" is not valid !");
+        return QCoreApplication::translate("teesky::SuggestionForm", "Field %1 is too small !").arg(label);
+    return QCoreApplication::translate("teesky::SuggestionForm", "Field %1 is not valid !").arg(label);
 }
 
 QStringList FormValidator::validate(const QMap<QString, QString> &texts) const

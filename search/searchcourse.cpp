@@ -61,7 +61,7 @@ void searchCourse::build()
     m_searchField->show();
 
     // 2. The title, its box ending 15 dp above the field.
-    m_title = headingLabel(this, QStringLiteral("Search Course"), r, r->colorScheme().searchHeaderColor);
+    m_title = headingLabel(this, tr("Search Course"), r, r->colorScheme().searchHeaderColor);
     r->alignObjectHor(m_title, QStringLiteral("center"));
     // Never above the screen's top (a short, wide screen).
     m_title->move(m_title->x(), std::max(0, m_searchField->y() - int(r->dpToPixels(15)) - m_title->height()));

@@ -48,7 +48,7 @@ public:
     int defaultSearchWidth() const { return m_defaultSearchWidth; }
     double searchScale() const { return m_searchScale; }
 
-    static QString noMatchLabel() { return QStringLiteral("Sorry, no matching courses.."); }
+    static QString noMatchLabel() { return tr("Sorry, no matching courses.."); }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,6 @@
 #include "temperatureregistry.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "numbers.h"
@@ -32,7 +33,7 @@ void TemperatureRegistry::storeTemperatureField(QLabel *field, double celsius)
 QString TemperatureRegistry::text(double celsius, TemperatureScale scale)
 {
     if (!std::isfinite(celsius))
-        return QStringLiteral("N/A"); // never "inf°C"
+        return QCoreApplication::translate("teesky::Forecast", "N/A"); // never "inf°C"
     if (scale == TemperatureScale::Celsius)
         return numberText(round2(celsius, 1)) + QStringLiteral("°C");
     return numberText(round2(celsius * 1.8 + 32, 1)) + QStringLiteral("°F");
