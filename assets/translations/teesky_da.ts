@@ -684,7 +684,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation>solnedgang næste dag</translation>
+        <translation>går ned næste dag</translation>
     </message>
     <message>
         <location line="+2"/>
