@@ -2,6 +2,7 @@
 
 #include "app/core/deeptrace.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -34,8 +35,9 @@ void KeepAwake::hold()
         qCDebug(lcApp) << "Keep-awake: no screen saver service; nothing to hold";
         return;
     }
-    const QDBusReply<quint32> reply =
-        screenSaver.call(QStringLiteral("Inhibit"), QStringLiteral("TeeSky"), QStringLiteral("Showing a forecast"));
+    //: Why the screen saver waits, as the desktop may show it
+    const QString why = QCoreApplication::translate("teesky::KeepAwake", "Showing a forecast");
+    const QDBusReply<quint32> reply = screenSaver.call(QStringLiteral("Inhibit"), QStringLiteral("TeeSky"), why);
     if (reply.isValid())
         m_cookie = reply.value();
     qCDebug(lcApp) << "Keep-awake:" << (m_cookie ? "held" : "refused");

@@ -396,7 +396,8 @@ void courseForecast::createWindGauge()
                                       chart->redirectTempFields = false;
                                       chart->avoidLabelPosArray = *graphlabelPositionArray;
                                       chart->premarkLabelSymbol = QStringLiteral("\U0001F4A8");
-                                      chart->markLabelSymbol = ios ? QStringLiteral("Bft") : QString();
+                                      //: Abbreviation of Beaufort, after the wind force on the chart
+                                      chart->markLabelSymbol = ios ? tr("Bft") : QString();
                                   }});
 }
 

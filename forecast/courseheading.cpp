@@ -5,6 +5,7 @@
 #include "courseforecast.h"
 #include "header.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -52,7 +53,7 @@ void placeCourseTexts(courseForecast &screen, const ForecastAge &age)
         const int lineHeight = screen.offlineNote->fontMetrics().height();
         int noteHeight = lineHeight;
         if (age.kept()) {
-            auto *retry = new QPushButton(QObject::tr("Try again"), &screen);
+            auto *retry = new QPushButton(QCoreApplication::translate("teesky::CourseHeading", "Try again"), &screen);
             retry->setObjectName(QStringLiteral("retry_btn"));
             retry->setAccessibleDescription(courseForecast::ageText(age));
             QFont f(scheme.lightFont);

@@ -313,7 +313,7 @@ void searchCourse::procesFavList()
     connect(m_favoritesList, &TouchList::selectionChanged, this, [this] { selectItem(m_favoritesList); });
     m_favoritesList->show();
 
-    m_favoritesText = headingLabel(this, QStringLiteral("Favorites"), r, r->colorScheme().FavTextColor);
+    m_favoritesText = headingLabel(this, tr("Favorites"), r, r->colorScheme().FavTextColor);
     r->alignObjectHor(m_favoritesText, QStringLiteral("center"));
     m_favoritesText->move(m_favoritesText->x(), m_favoritesList->y() - m_favoritesText->height());
     Root::verticalAlignTextField(m_favoritesText);

@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../forecast/courseheading.cpp" line="+55"/>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>teesky::CourseFlow</name>
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
@@ -63,6 +55,14 @@
     </message>
 </context>
 <context>
+    <name>teesky::CourseHeading</name>
+    <message>
+        <location filename="../../forecast/courseheading.cpp" line="+56"/>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teesky::Forecast</name>
     <message>
         <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
@@ -74,6 +74,15 @@
         <location filename="../../forecast/spokentext.cpp" line="+35"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teesky::KeepAwake</name>
+    <message>
+        <location filename="../../device/keepawake.cpp" line="+39"/>
+        <source>Showing a forecast</source>
+        <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -613,6 +622,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <source>Forecast periods</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+224"/>
+        <source>Bft</source>
+        <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>teesky::courseSuggester</name>
@@ -772,11 +787,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     </message>
     <message>
         <location line="+36"/>
+        <location line="+5"/>
         <source>Favorites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation type="unfinished"></translation>
     </message>
