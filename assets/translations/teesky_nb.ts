@@ -751,49 +751,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Søk etter bane</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Courses found</source>
         <translation>Baner funnet</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
         <translation>Banene som passer til søket, eller de som ligger nær deg</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Åpner værvarselet for denne banen</translation>
     </message>
     <message>
-        <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Prøv en annen del av navnet, stedet eller et søkeord</translation>
     </message>
     <message>
-        <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>Tjenesten svarer ikke akkurat nå: banen kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
         <translation>Banen kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
         <translation>Fant ikke banen. Prøv igjen, eller velg en annen bane.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoritter</translation>
     </message>
     <message>
-        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation>Banene som er merket som favoritter</translation>
     </message>
@@ -801,6 +790,208 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Beklager, ingen baner funnet..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation>Sammenligner favorittene for én dag</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation>Uten nett</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation>Laster inn værvarselet…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation>Ikke noe værvarsel for denne dagen</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Laster inn værvarselet for %1 på nytt</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation>omtrent %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Åpner værvarselet for denne banen</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation>Beste starttid %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation>Ingen starttid</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, kast %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation>Regn %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation>Midnattssol</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation>Mørketid</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation>Ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation>Dagslys %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: laster inn værvarselet.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Knappen Prøv igjen kommer etter.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: ikke noe værvarsel for denne dagen.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation>karakter %1 av 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation>ikke vurdert</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation>beste starttid %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation>ingen starttid</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>opptil %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation>vindstyrke %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation>vindkast opptil %1 meter per sekund</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 millimeter regn i dagslys</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation>sola går ikke ned</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation>sola står ikke opp</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation>soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation>ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation>dagslys fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation>fra den lagrede kopien</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation>Tilbake til søket</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Går fra sammenligningen til banesøket</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation>Viser tallene for denne dagen</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation>Favoritter sammenlignet</translation>
     </message>
 </context>
 </TS>
