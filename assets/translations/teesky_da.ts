@@ -751,49 +751,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Søg efter bane</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Courses found</source>
         <translation>Fundne baner</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
         <translation>De baner, der passer til søgningen, eller dem i nærheden af dig</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Åbner vejrudsigten for denne bane</translation>
     </message>
     <message>
-        <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Prøv en anden del af navnet, byen eller et søgeord</translation>
     </message>
     <message>
-        <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>Tjenesten svarer ikke lige nu: banen kunne ikke indlæses. Prøv igen om lidt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
         <translation>Banen kunne ikke indlæses. Tjek din forbindelse, og prøv igen.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
         <translation>Banen blev ikke fundet. Prøv igen, eller vælg en anden bane.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoritter</translation>
     </message>
     <message>
-        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation>De baner, der er markeret som favoritter</translation>
     </message>
@@ -801,6 +790,208 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
         <translation>Beklager, ingen baner fundet..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation>Sammenligner favoritterne for én dag</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation>Indlæser vejrudsigten…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation>Ingen vejrudsigt for denne dag</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Vejrudsigten kunne ikke indlæses.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Indlæser vejrudsigten for %1 igen</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation>omkring %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Åbner vejrudsigten for denne bane</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation>Bedste starttid %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation>Ingen starttid</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, stød %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation>Regn %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation>Midnatssol</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation>Mørketid</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Solopgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation>Ingen solopgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation>Dagslys %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation>%1 næste dag</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: indlæser vejrudsigten.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Vejrudsigten kunne ikke indlæses.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Knappen Prøv igen kommer derefter.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: ingen vejrudsigt for denne dag.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation>karakter %1 ud af 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation>ikke vurderet</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation>bedste starttid %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation>ingen starttid</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>op til %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation>vindstyrke %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation>vindstød op til %1 meter pr. sekund</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 millimeter regn i dagslys</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation>solen går ikke ned</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation>solen står ikke op</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation>solopgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation>ingen solopgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation>dagslys fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation>%1 næste dag</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation>fra den gemte kopi</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation>Tilbage til søgningen</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Forlader sammenligningen og går til banesøgningen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation>Viser tallene for denne dag</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation>Favoritter sammenlignet</translation>
     </message>
 </context>
 </TS>
