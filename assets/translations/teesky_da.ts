@@ -594,40 +594,39 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>Vejrudsigten for %1 kunne ikke læses. Prøv igen om lidt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+125"/>
         <source>%1 %2-%3, %4</source>
         <translation>%1 %2.%3., %4</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Offline: forecast from %1</source>
         <translation>Offline: vejrudsigt fra %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
         <translation>Tjenesten svarer ikke lige nu: vejrudsigt fra %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Forecast from %1</source>
         <translation>Vejrudsigt fra %1</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Forecast periods</source>
         <translation>Perioder i vejrudsigten</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+275"/>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
         <translation>Bft</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
