@@ -6,52 +6,52 @@
     <message>
         <location filename="../../app/courseflow.cpp" line="+125"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: banelisten kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course list could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The course list could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course list is not available right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banelisten er ikke tilgjengelig akkurat nå. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>This course could not be opened. Please pick it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen kunne ikke åpnes. Velg den på nytt.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The service is not answering right now: the forecast for %1 could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: værvarselet for %1 kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The forecast for %1 could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The forecast for %1 has no weather to show yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 har ikke noe vær å vise ennå. Prøv igjen om litt.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The forecast kept for %1 is too old to show, and no new one could be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det lagrede værvarselet for %1 er for gammelt til å vises, og det gikk ikke å laste inn et nytt. Prøv igjen om litt.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     <message>
         <location filename="../../forecast/courseheading.cpp" line="+56"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igjen</translation>
     </message>
 </context>
 <context>
@@ -74,7 +74,7 @@
         <location filename="../../forecast/spokentext.cpp" line="+35"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@
         <location filename="../../device/keepawake.cpp" line="+39"/>
         <source>Showing a forecast</source>
         <extracomment>Why the screen saver waits, as the desktop may show it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viser et værvarsel</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
         <location filename="../../app/loadbar.cpp" line="+68"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location filename="../../app/loadbar.h" line="+21"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker denne meldingen</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <message>
         <location filename="../../device/simulatedads.cpp" line="+34"/>
         <source>Ad placeholder (test banner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonseplass (testbanner)</translation>
     </message>
 </context>
 <context>
@@ -113,37 +113,37 @@
     <message>
         <location filename="../../search/artwork.cpp" line="+75"/>
         <source>Course, town or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Bane, sted eller søkeord</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter baner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type part of a course&apos;s name, its town or a keyword; Enter opens the first course found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv en del av banens navn, stedet eller et søkeord; Enter åpner den første banen som blir funnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the courses that match the text typed at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser med en gang banene som passer til teksten du har skrevet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreslå en bane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens a form to tell us about a course that is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpner et skjema der du kan fortelle oss om en bane som mangler</translation>
     </message>
 </context>
 <context>
@@ -152,18 +152,19 @@
         <location filename="../../device/simulatedads.cpp" line="+63"/>
         <source>Advertisement placeholder
 (test interstitial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plassholder for annonse
+(test av mellomsideannonse)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Closes the advertisement and goes back to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker annonsen og går tilbake til appen</translation>
     </message>
 </context>
 <context>
@@ -171,253 +172,253 @@
     <message>
         <location filename="../../forecast/spokentext.cpp" line="-8"/>
         <source>wind %1 Beaufort</source>
-        <translation type="unfinished"></translation>
+        <translation>vind %1 beaufort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 from the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fra %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>ukjent</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>north</source>
-        <translation type="unfinished"></translation>
+        <translation>nord</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>nordøst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>øst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>sørøst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south</source>
-        <translation type="unfinished"></translation>
+        <translation>sør</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>sørvest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>vest</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>nordvest</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>golf %1 of 10</source>
-        <translation type="unfinished"></translation>
+        <translation>golf %1 av 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>golf not rated</source>
-        <translation type="unfinished"></translation>
+        <translation>golf ikke vurdert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest temperature not known</source>
-        <translation type="unfinished"></translation>
+        <translation>høyeste temperatur ukjent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>høyeste %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, gusts up to %2 Beaufort, %3 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vindkast opptil %2 beaufort, %3 meter per sekund</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>UV %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>UV %1 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>UV not known</source>
-        <translation type="unfinished"></translation>
+        <translation>UV ukjent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beste starttid %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A forecast day</source>
-        <translation type="unfinished"></translation>
+        <translation>En dag i værvarselet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Humidity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfuktighet %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cloudiness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skydekke %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duggpunkt %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sola går ikke ned</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>sola står ikke opp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>sunrise about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soloppgang omtrent %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunrise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soloppgang %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sunset about %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang omtrent %1 neste dag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset %1 the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang %1 neste dag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang omtrent %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>sunset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1. Enter switches the details between the rating and the UV level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Enter bytter detaljene mellom golfkarakteren og UV-nivået.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 mm rain</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millimeter regn</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no rain</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen regn</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 forecast periods; the left and right arrow keys move through them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perioder i værvarselet; venstre og høyre piltast blar gjennom dem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back to the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbake til søket</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Leaves this forecast for the course search</source>
-        <translation type="unfinished"></translation>
+        <translation>Går fra dette værvarselet til banesøket</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring banen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Calls %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open the course&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne banens nettside</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Opens %1 in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpner %1 i nettleseren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show temperatures in Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temperaturer i fahrenheit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Celsius now</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturene vises nå i celsius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show temperatures in Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temperaturer i celsius</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperatures are in Fahrenheit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturene vises nå i fahrenheit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern fra favoritter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne banen er en favoritt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til i favoritter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This course is not a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne banen er ikke en favoritt</translation>
     </message>
 </context>
 <context>
@@ -426,7 +427,7 @@
         <location filename="../../forecast/striplayout.cpp" line="+57"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
 </context>
 <context>
@@ -434,12 +435,12 @@
     <message>
         <location filename="../../search/coursesuggester.cpp" line="+31"/>
         <source>Suggest a course</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreslå en bane</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -448,74 +449,74 @@
         <location line="+83"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Banenavn</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../search/formvalidator.cpp" line="+3"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt navn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your e-mailaddress</source>
-        <translation type="unfinished"></translation>
+        <translation>Din e-postadresse</translation>
     </message>
     <message>
         <location filename="../../search/formvalidator.cpp" line="-5"/>
         <source>Course Name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Banenavn må fylles ut!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Course Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Banenavnet er ugyldig!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Country is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Land må fylles ut!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Country is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Landet er ugyldig!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your name is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet ditt må fylles ut!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet er ugyldig!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post må fylles ut!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email must be valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadressen må være gyldig!</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Field %1 is too small !</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet %1 er for kort!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Field %1 is not valid !</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet %1 er ugyldig!</translation>
     </message>
 </context>
 <context>
@@ -524,32 +525,32 @@
         <location filename="../../forecast/dayart.cpp" line="+89"/>
         <source>golf</source>
         <extracomment>Caption under the day&apos;s golf weather rating (0 to 10); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>golf</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>fuktighet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>skyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>duggpunkt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>soloppgang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>solnedgang</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -558,7 +559,7 @@
         <extracomment>Caption under the gust speed in m/s; very little room
 ----------
 Caption under the gust force in Beaufort; very little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kast</translation>
     </message>
 </context>
 <context>
@@ -567,66 +568,65 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <location filename="../../forecast/golfrating.cpp" line="+4"/>
         <source>Low</source>
         <extracomment>UV level of the UV index (WHO scale); shown after the number, little room</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Svært høy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrem</translation>
     </message>
 </context>
 <context>
     <name>teesky::courseForecast</name>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+112"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værvarselet for %1 kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../forecast/courseforecast.cpp" line="+125"/>
         <source>%1 %2-%3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.%3., %4</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Offline: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uten nett: varsel fra %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: varsel fra %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Forecast from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsel fra %1</translation>
     </message>
     <message>
-        <location line="+44"/>
         <source>Forecast periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioder i værvarselet</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+275"/>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -634,38 +634,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/coursesuggester.cpp" line="-24"/>
         <source>Part of the suggestion; Enter goes on to the next field</source>
-        <translation type="unfinished"></translation>
+        <translation>Del av forslaget; Enter går videre til neste felt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sends the suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender forslaget</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <extracomment>Spoken name of the button closing the suggestion form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes the form; what was typed stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker skjemaet; det du har skrevet, blir tatt vare på</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>form ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>skjema ok!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 succesfully suggested. Thank you for your input!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er foreslått. Takk for tipset!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Something went wrong. Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Noe gikk galt. Prøv igjen senere!</translation>
     </message>
 </context>
 <context>
@@ -673,42 +673,42 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/dayforecast.cpp" line="+35"/>
         <source>Best tee time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste starttid %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Polar day</source>
-        <translation type="unfinished"></translation>
+        <translation>Midnattssol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Polar night</source>
-        <translation type="unfinished"></translation>
+        <translation>Mørketid</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the sun does not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sola går ikke ned</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the sun does not rise</source>
-        <translation type="unfinished"></translation>
+        <translation>sola står ikke opp</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>sunset next day</source>
-        <translation type="unfinished"></translation>
+        <translation>går ned neste dag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen soloppgang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen solnedgang</translation>
     </message>
 </context>
 <context>
@@ -716,12 +716,12 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../forecast/header.cpp" line="+166"/>
         <source>This system has no program for phone calls. The course&apos;s number is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette systemet har ikke noe program for telefonsamtaler. Banens nummer er %1.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>This system has no program for web pages. The course&apos;s site is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette systemet har ikke noe program for nettsider. Banens nettside er %1.</translation>
     </message>
 </context>
 <context>
@@ -729,17 +729,17 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../app/main.cpp" line="+326"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closes this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker denne meldingen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closes TeeSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker TeeSky</translation>
     </message>
 </context>
 <context>
@@ -747,59 +747,250 @@ Caption under the gust force in Beaufort; very little room</extracomment>
     <message>
         <location filename="../../search/searchcourse.cpp" line="+64"/>
         <source>Search Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter bane</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Courses found</source>
-        <translation type="unfinished"></translation>
+        <translation>Baner funnet</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
-        <translation type="unfinished"></translation>
+        <translation>Banene som passer til søket, eller de som ligger nær deg</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+233"/>
         <source>Opens this course&apos;s forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpner værvarselet for denne banen</translation>
     </message>
     <message>
-        <location line="-232"/>
         <source>Try another part of the name, the town or a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv en annen del av navnet, stedet eller et søkeord</translation>
     </message>
     <message>
-        <location line="+182"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten svarer ikke akkurat nå: banen kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke banen. Prøv igjen, eller velg en annen bane.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+5"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
-        <location line="-5"/>
         <source>The courses marked as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Banene som er merket som favoritter</translation>
     </message>
     <message>
         <location filename="../../search/searchcourse.h" line="+51"/>
         <source>Sorry, no matching courses..</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklager, ingen baner funnet..</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Compares the favourites for one day</source>
+        <translation>Sammenligner favorittene for én dag</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <source>Offline</source>
+        <translation>Uten nett</translation>
+    </message>
+    <message>
+        <source>Loading the forecast…</source>
+        <translation>Laster inn værvarselet…</translation>
+    </message>
+    <message>
+        <source>No forecast for this day</source>
+        <translation>Ikke noe værvarsel for denne dagen</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Laster inn værvarselet for %1 på nytt</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <source>about %1</source>
+        <translation>omtrent %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Åpner værvarselet for denne banen</translation>
+    </message>
+    <message>
+        <source>Best tee time %1</source>
+        <translation>Beste starttid %1</translation>
+    </message>
+    <message>
+        <source>No tee time</source>
+        <translation>Ingen starttid</translation>
+    </message>
+    <message>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, kast %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <source>Rain %1 mm</source>
+        <translation>Regn %1 mm</translation>
+    </message>
+    <message>
+        <source>Polar day</source>
+        <translation>Midnattssol</translation>
+    </message>
+    <message>
+        <source>Polar night</source>
+        <translation>Mørketid</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>No sunrise, sunset %1</source>
+        <translation>Ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>Daylight %1–%2</source>
+        <translation>Dagslys %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: laster inn værvarselet.</translation>
+    </message>
+    <message>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Knappen Prøv igjen kommer etter.</translation>
+    </message>
+    <message>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: ikke noe værvarsel for denne dagen.</translation>
+    </message>
+    <message>
+        <source>rating %1 of 10</source>
+        <translation>karakter %1 av 10</translation>
+    </message>
+    <message>
+        <source>not rated</source>
+        <translation>ikke vurdert</translation>
+    </message>
+    <message>
+        <source>best tee time %1</source>
+        <translation>beste starttid %1</translation>
+    </message>
+    <message>
+        <source>no tee time</source>
+        <translation>ingen starttid</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>opptil %1</translation>
+    </message>
+    <message>
+        <source>wind force %1</source>
+        <translation>vindstyrke %1</translation>
+    </message>
+    <message>
+        <source>gusts up to %1 metres per second</source>
+        <translation>vindkast opptil %1 meter per sekund</translation>
+    </message>
+    <message>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 millimeter regn i dagslys</translation>
+    </message>
+    <message>
+        <source>the sun does not set</source>
+        <translation>sola går ikke ned</translation>
+    </message>
+    <message>
+        <source>the sun does not rise</source>
+        <translation>sola står ikke opp</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset</source>
+        <translation>soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <source>no sunrise, sunset %1</source>
+        <translation>ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <source>daylight from %1 to %2</source>
+        <translation>dagslys fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>%1 the next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <source>from the offline copy</source>
+        <translation>fra den lagrede kopien</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <source>Back to the search</source>
+        <translation>Tilbake til søket</translation>
+    </message>
+    <message>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Går fra sammenligningen til banesøket</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>Shows the figures of this day</source>
+        <translation>Viser tallene for denne dagen</translation>
+    </message>
+    <message>
+        <source>Favorites compared</source>
+        <translation>Favoritter sammenlignet</translation>
     </message>
 </context>
 </TS>
