@@ -2,9 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>teesky::CompareRowItem</name>
+    <message>
+        <location filename="../../forecast/comparescreen.cpp" line="+234"/>
+        <source>Offline</source>
+        <translation>Uten nett</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Loading the forecast…</source>
+        <translation>Laster inn værvarselet…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No forecast for this day</source>
+        <translation>Ikke noe værvarsel for denne dagen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Loads the forecast of %1 again</source>
+        <translation>Laster inn værvarselet for %1 på nytt</translation>
+    </message>
+</context>
+<context>
+    <name>teesky::CompareScreen</name>
+    <message>
+        <location line="-233"/>
+        <source>about %1</source>
+        <translation>omtrent %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Opens this course&apos;s forecast</source>
+        <translation>Åpner værvarselet for denne banen</translation>
+    </message>
+    <message>
+        <location line="+284"/>
+        <source>Best tee time %1</source>
+        <translation>Beste starttid %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No tee time</source>
+        <translation>Ingen starttid</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Bft, gusts %2 m/s</source>
+        <translation>%1 Bft, kast %2 m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Bft</source>
+        <translation>%1 Bft</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rain %1 mm</source>
+        <translation>Regn %1 mm</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Polar day</source>
+        <translation>Midnattssol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polar night</source>
+        <translation>Mørketid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise %1, no sunset</source>
+        <translation>Soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise, sunset %1</source>
+        <translation>Ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daylight %1–%2</source>
+        <translation>Dagslys %1–%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: loading the forecast.</source>
+        <translation>%1: laster inn værvarselet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The forecast could not be loaded.</source>
+        <translation>Værvarselet kunne ikke lastes inn.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 Try again is the next control.</source>
+        <translation>%1: %2 Knappen Prøv igjen kommer etter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: no forecast for this day.</source>
+        <translation>%1: ikke noe værvarsel for denne dagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rating %1 of 10</source>
+        <translation>karakter %1 av 10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not rated</source>
+        <translation>ikke vurdert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best tee time %1</source>
+        <translation>beste starttid %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no tee time</source>
+        <translation>ingen starttid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to %1</source>
+        <translation>opptil %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wind force %1</source>
+        <translation>vindstyrke %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gusts up to %1 metres per second</source>
+        <translation>vindkast opptil %1 meter per sekund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 millimetres of rain in daylight</source>
+        <translation>%1 millimeter regn i dagslys</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sun does not set</source>
+        <translation>sola går ikke ned</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sun does not rise</source>
+        <translation>sola står ikke opp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunrise %1, no sunset</source>
+        <translation>soloppgang %1, ingen solnedgang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no sunrise, sunset %1</source>
+        <translation>ingen soloppgang, solnedgang %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>daylight from %1 to %2</source>
+        <translation>dagslys fra %1 til %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 the next day</source>
+        <translation>%1 neste dag</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>from the offline copy</source>
+        <translation>fra den lagrede kopien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tomorrow</source>
+        <translation>I morgen</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Back to the search</source>
+        <translation>Tilbake til søket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leaves the comparison for the course search</source>
+        <translation>Går fra sammenligningen til banesøket</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Shows the figures of this day</source>
+        <translation>Viser tallene for denne dagen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Favorites compared</source>
+        <translation>Favoritter sammenlignet</translation>
+    </message>
+</context>
+<context>
     <name>teesky::CourseFlow</name>
     <message>
-        <location filename="../../app/courseflow.cpp" line="+125"/>
+        <location filename="../../app/courseflow.cpp" line="+82"/>
         <source>The service is not answering right now: the course list could not be loaded. Try again in a moment.</source>
         <translation>Tjenesten svarer ikke akkurat nå: banelisten kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
@@ -65,13 +306,13 @@
 <context>
     <name>teesky::Forecast</name>
     <message>
-        <location filename="../../app/core/temperatureregistry.cpp" line="+36"/>
-        <location filename="../../forecast/dayforecast.cpp" line="+129"/>
-        <location filename="../../forecast/daysummary.cpp" line="+95"/>
+        <location filename="../../app/core/temperatureregistry.cpp" line="+37"/>
+        <location filename="../../forecast/dayforecast.cpp" line="+130"/>
+        <location filename="../../forecast/daysummary.cpp" line="+97"/>
         <location line="+2"/>
         <location filename="../../forecast/golfrating.cpp" line="+77"/>
         <location line="+19"/>
-        <location filename="../../forecast/spokentext.cpp" line="+35"/>
+        <location filename="../../forecast/spokentext.cpp" line="+36"/>
         <source>N/A</source>
         <extracomment>Not available: a value the forecast lacks; little room</extracomment>
         <translation>–</translation>
@@ -89,7 +330,7 @@
 <context>
     <name>teesky::Loadbar</name>
     <message>
-        <location filename="../../app/loadbar.cpp" line="+68"/>
+        <location filename="../../app/loadbar.cpp" line="+70"/>
         <source>Close</source>
         <extracomment>Button closing the message bar</extracomment>
         <translation>Lukk</translation>
@@ -156,7 +397,7 @@
 (test av mellomsideannonse)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Close</source>
         <extracomment>Button closing the full-screen advertisement</extracomment>
         <translation>Lukk</translation>
@@ -420,11 +661,16 @@
         <source>This course is not a favorite</source>
         <translation>Denne banen er ikke en favoritt</translation>
     </message>
+    <message>
+        <location filename="../../forecast/forecastaccessible.cpp" line="+81"/>
+        <source>Period %1 of %2</source>
+        <translation>Periode %1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>teesky::StripLayout</name>
     <message>
-        <location filename="../../forecast/striplayout.cpp" line="+57"/>
+        <location filename="../../forecast/striplayout.cpp" line="+58"/>
         <source>Today</source>
         <extracomment>The first day of the forecast strip</extracomment>
         <translation>I dag</translation>
@@ -446,7 +692,7 @@
 <context>
     <name>teesky::SuggestionForm</name>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <location filename="../../search/formvalidator.cpp" line="+22"/>
         <source>Course Name</source>
         <translation>Banenavn</translation>
@@ -528,32 +774,32 @@
         <translation>golf</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>humidity</source>
         <translation>fuktighet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>clouds</source>
         <translation>skyer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dew point</source>
         <translation>duggpunkt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>sunrise</source>
         <translation>soloppgang</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>sunset</source>
         <translation>solnedgang</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+2"/>
         <source>gust</source>
         <extracomment>Caption under the gust speed in m/s; very little room
@@ -594,37 +840,38 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::courseForecast</name>
     <message>
+        <location filename="../../forecast/courseforecast.cpp" line="+113"/>
         <source>The forecast for %1 could not be read. Try again in a moment.</source>
         <translation>Værvarselet for %1 kunne ikke leses. Prøv igjen om litt.</translation>
     </message>
     <message>
-        <location filename="../../forecast/courseforecast.cpp" line="+125"/>
-        <source>%1 %2-%3, %4</source>
-        <translation>%1 %2.%3., %4</translation>
-    </message>
-    <message>
+        <location line="+17"/>
         <source>Offline: forecast from %1</source>
         <translation>Uten nett: varsel fra %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The service is not answering right now: forecast from %1</source>
         <translation>Tjenesten svarer ikke akkurat nå: varsel fra %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Forecast from %1</source>
         <translation>Varsel fra %1</translation>
     </message>
     <message>
+        <location line="+44"/>
         <source>Forecast periods</source>
         <translation>Perioder i værvarselet</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+224"/>
         <source>Bft</source>
         <extracomment>Abbreviation of Beaufort, after the wind force on the chart</extracomment>
         <translation>Bft</translation>
     </message>
     <message>
+        <location line="-275"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -696,7 +943,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>sola står ikke opp</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>sunset next day</source>
         <translation>går ned neste dag</translation>
     </message>
@@ -727,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+326"/>
+        <location filename="../../app/main.cpp" line="+341"/>
         <source>Try again</source>
         <translation>Prøv igjen</translation>
     </message>
@@ -745,252 +992,71 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+64"/>
+        <location filename="../../search/searchcourse.cpp" line="+65"/>
         <source>Search Course</source>
         <translation>Søk etter bane</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Courses found</source>
         <translation>Baner funnet</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The courses that match the search, or those near you</source>
         <translation>Banene som passer til søket, eller de som ligger nær deg</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+237"/>
         <source>Opens this course&apos;s forecast</source>
         <translation>Åpner værvarselet for denne banen</translation>
     </message>
     <message>
+        <location line="-236"/>
         <source>Try another part of the name, the town or a keyword</source>
         <translation>Prøv en annen del av navnet, stedet eller et søkeord</translation>
     </message>
     <message>
+        <location line="+184"/>
         <source>The service is not answering right now: this course could not be loaded. Try again in a moment.</source>
         <translation>Tjenesten svarer ikke akkurat nå: banen kunne ikke lastes inn. Prøv igjen om litt.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This course could not be loaded. Check your connection and try again.</source>
         <translation>Banen kunne ikke lastes inn. Sjekk tilkoblingen og prøv igjen.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>This course could not be found. Try again or pick another course.</source>
         <translation>Fant ikke banen. Prøv igjen, eller velg en annen bane.</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <location line="+5"/>
         <source>Favorites</source>
         <translation>Favoritter</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>The courses marked as favorites</source>
         <translation>Banene som er merket som favoritter</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.h" line="+51"/>
+        <location filename="../../search/searchcourse.h" line="+54"/>
         <source>Sorry, no matching courses..</source>
         <translation>Beklager, ingen baner funnet..</translation>
     </message>
     <message>
+        <location filename="../../search/searchcourse.cpp" line="+26"/>
         <source>Compare</source>
         <translation>Sammenlign</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Compares the favourites for one day</source>
         <translation>Sammenligner favorittene for én dag</translation>
-    </message>
-</context>
-<context>
-    <name>teesky::CompareRowItem</name>
-    <message>
-        <source>Offline</source>
-        <translation>Uten nett</translation>
-    </message>
-    <message>
-        <source>Loading the forecast…</source>
-        <translation>Laster inn værvarselet…</translation>
-    </message>
-    <message>
-        <source>No forecast for this day</source>
-        <translation>Ikke noe værvarsel for denne dagen</translation>
-    </message>
-    <message>
-        <source>The forecast could not be loaded.</source>
-        <translation>Værvarselet kunne ikke lastes inn.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Prøv igjen</translation>
-    </message>
-    <message>
-        <source>Loads the forecast of %1 again</source>
-        <translation>Laster inn værvarselet for %1 på nytt</translation>
-    </message>
-</context>
-<context>
-    <name>teesky::CompareScreen</name>
-    <message>
-        <source>about %1</source>
-        <translation>omtrent %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Opens this course&apos;s forecast</source>
-        <translation>Åpner værvarselet for denne banen</translation>
-    </message>
-    <message>
-        <source>Best tee time %1</source>
-        <translation>Beste starttid %1</translation>
-    </message>
-    <message>
-        <source>No tee time</source>
-        <translation>Ingen starttid</translation>
-    </message>
-    <message>
-        <source>%1 Bft, gusts %2 m/s</source>
-        <translation>%1 Bft, kast %2 m/s</translation>
-    </message>
-    <message>
-        <source>%1 Bft</source>
-        <translation>%1 Bft</translation>
-    </message>
-    <message>
-        <source>Rain %1 mm</source>
-        <translation>Regn %1 mm</translation>
-    </message>
-    <message>
-        <source>Polar day</source>
-        <translation>Midnattssol</translation>
-    </message>
-    <message>
-        <source>Polar night</source>
-        <translation>Mørketid</translation>
-    </message>
-    <message>
-        <source>Sunrise %1, no sunset</source>
-        <translation>Soloppgang %1, ingen solnedgang</translation>
-    </message>
-    <message>
-        <source>No sunrise, sunset %1</source>
-        <translation>Ingen soloppgang, solnedgang %1</translation>
-    </message>
-    <message>
-        <source>Daylight %1–%2</source>
-        <translation>Dagslys %1–%2</translation>
-    </message>
-    <message>
-        <source>%1 next day</source>
-        <translation>%1 neste dag</translation>
-    </message>
-    <message>
-        <source>%1: loading the forecast.</source>
-        <translation>%1: laster inn værvarselet.</translation>
-    </message>
-    <message>
-        <source>The forecast could not be loaded.</source>
-        <translation>Værvarselet kunne ikke lastes inn.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try again is the next control.</source>
-        <translation>%1: %2 Knappen Prøv igjen kommer etter.</translation>
-    </message>
-    <message>
-        <source>%1: no forecast for this day.</source>
-        <translation>%1: ikke noe værvarsel for denne dagen.</translation>
-    </message>
-    <message>
-        <source>rating %1 of 10</source>
-        <translation>karakter %1 av 10</translation>
-    </message>
-    <message>
-        <source>not rated</source>
-        <translation>ikke vurdert</translation>
-    </message>
-    <message>
-        <source>best tee time %1</source>
-        <translation>beste starttid %1</translation>
-    </message>
-    <message>
-        <source>no tee time</source>
-        <translation>ingen starttid</translation>
-    </message>
-    <message>
-        <source>up to %1</source>
-        <translation>opptil %1</translation>
-    </message>
-    <message>
-        <source>wind force %1</source>
-        <translation>vindstyrke %1</translation>
-    </message>
-    <message>
-        <source>gusts up to %1 metres per second</source>
-        <translation>vindkast opptil %1 meter per sekund</translation>
-    </message>
-    <message>
-        <source>%1 millimetres of rain in daylight</source>
-        <translation>%1 millimeter regn i dagslys</translation>
-    </message>
-    <message>
-        <source>the sun does not set</source>
-        <translation>sola går ikke ned</translation>
-    </message>
-    <message>
-        <source>the sun does not rise</source>
-        <translation>sola står ikke opp</translation>
-    </message>
-    <message>
-        <source>sunrise %1, no sunset</source>
-        <translation>soloppgang %1, ingen solnedgang</translation>
-    </message>
-    <message>
-        <source>no sunrise, sunset %1</source>
-        <translation>ingen soloppgang, solnedgang %1</translation>
-    </message>
-    <message>
-        <source>daylight from %1 to %2</source>
-        <translation>dagslys fra %1 til %2</translation>
-    </message>
-    <message>
-        <source>%1 the next day</source>
-        <translation>%1 neste dag</translation>
-    </message>
-    <message>
-        <source>from the offline copy</source>
-        <translation>fra den lagrede kopien</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>I dag</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>I morgen</translation>
-    </message>
-    <message>
-        <source>Back to the search</source>
-        <translation>Tilbake til søket</translation>
-    </message>
-    <message>
-        <source>Leaves the comparison for the course search</source>
-        <translation>Går fra sammenligningen til banesøket</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Sammenlign</translation>
-    </message>
-    <message>
-        <source>Shows the figures of this day</source>
-        <translation>Viser tallene for denne dagen</translation>
-    </message>
-    <message>
-        <source>Favorites compared</source>
-        <translation>Favoritter sammenlignet</translation>
     </message>
 </context>
 </TS>
