@@ -32,6 +32,13 @@ void AdSequence::forecastShown()
     }
 }
 
+void AdSequence::compareShown()
+{
+    if (m_ad && !m_ios)
+        m_ad->replaceBanner(m_ad->bannerID, AdExtension::BannerSize::SmartBanner, AdExtension::HAlign::Center,
+                            AdExtension::VAlign::Bottom);
+}
+
 void AdSequence::showInterstitial(bool exitAfter)
 {
     m_ad->exitAfterInter = exitAfter;

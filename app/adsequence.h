@@ -23,6 +23,8 @@ public:
 
     void searchShown();
     void forecastShown();
+    // The comparison leaves the top to its header: the banner goes below.
+    void compareShown();
     // exitAfter: the app ends when this interstitial is closed.
     void showInterstitial(bool exitAfter);
 

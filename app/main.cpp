@@ -209,7 +209,7 @@ void main::layOutLayers(bool blurred)
 
     m_viewport->setGeometry(-2, 80, m_metrics.fullScreen().width(), stage.height() - 80);
     m_viewport->stackUnder(_loadbar);
-    if (!forecastUp())
+    if (!forecastUp() && !compareUp())
         m_viewport->show();
 }
 
@@ -227,7 +227,7 @@ void main::relayout()
     qCDebug(lcApp) << "Window resized to" << size() << ": the screen is laid out again";
     const bool forecast = forecastUp();
     computeMetrics();
-    layOutLayers(forecast);
+    layOutLayers(forecast || compareUp());
     layoutLoadbar(_loadbar->isShowingMessage());
     if (m_searchCourse)
         rebuildSearchScreen();
@@ -257,7 +257,9 @@ void main::relayout()
 void main::reportReach() const
 {
     // Every control a golfer can press lies inside the window.
-    const QWidget *screen = forecastUp() ? static_cast<const QWidget *>(m_courseForecast.data()) : m_viewport;
+    const QWidget *screen = forecastUp() ? static_cast<const QWidget *>(m_courseForecast.data())
+                          : compareUp() ? static_cast<const QWidget *>(m_compare.data())
+                                        : m_viewport;
     int shown = 0;
     QStringList outside;
     for (const QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
@@ -395,6 +397,12 @@ void main::initSearchScreen()
         m_searchCourse->takeFocus();
     m_tracker->trackPageview(QStringLiteral("Search"));
     emit searchShown();
+    if (fromForecast && m_compareReturn && m_compareFlow) {
+        const CompareReturn back = *std::exchange(m_compareReturn, std::nullopt);
+        showCompare(m_compareFlow->rows(), back.day, back.scroll);
+        m_compareSettled = true;
+        emit compareShown();
+    }
 }
 
 void main::requestNearby(double latitude, double longitude)
@@ -409,6 +417,7 @@ void main::processNearby()
 
 void main::loadCourseForecast(const QString &courseData)
 {
+    m_compareReturn.reset();
     // The hidden search field can still be typed into under a forecast: one
     // forecast at a time, the way back to another course is the search.
     if (forecastUp()) {
@@ -437,7 +446,6 @@ void main::openCompare()
         return;
     }
     qCDebug(lcApp) << "Comparing" << rows.size() << "favourites";
-    m_tracker->trackPageview(QStringLiteral("Compare"));
     if (!m_compareFlow) {
         m_compareFlow = new CompareFlow(m_network, m_endpoints, m_settings.storageFolder(), this);
         connect(m_compareFlow, &CompareFlow::rowChanged, this, [this](const CompareRow &row) {
@@ -451,11 +459,19 @@ void main::openCompare()
         });
     }
     m_compareSettled = false;
+    m_compareReturn.reset();
+    showCompare(rows, 0, 0);
+    m_compareFlow->start(rows);
+}
+
+void main::showCompare(const QList<CompareRow> &rows, int day, int scroll)
+{
+    m_tracker->trackPageview(QStringLiteral("Compare"));
+    m_ads->compareShown();
     m_viewport->hide();
     setBackground(true, m_currentBackground);
-    makeCompareScreen(rows, 0, 0);
+    makeCompareScreen(rows, day, scroll);
     m_compare->takeFocus();
-    m_compareFlow->start(rows);
 }
 
 CompareScreen *main::makeCompareScreen(const QList<CompareRow> &rows, int day, int scroll)
@@ -468,11 +484,14 @@ CompareScreen *main::makeCompareScreen(const QList<CompareRow> &rows, int day, i
         if (m_compareFlow)
             m_compareFlow->retry(courseId);
     });
-    connect(screen, &CompareScreen::openCourse, this, [this](const QString &courseData) {
+    connect(screen, &CompareScreen::openCourse, this, [this, screen](const QString &courseData) {
+        // Back from that course comes back here, on the same day and place.
+        const CompareReturn back{screen->day(), screen->scrollPosition()};
         dropCompareScreen();
         setBackground(false, m_currentBackground);
         m_viewport->show();
         loadCourseForecast(courseData);
+        m_compareReturn = back;
     });
     m_compare = screen;
     screen->setParent(this);
@@ -507,6 +526,8 @@ void main::closeCompare()
     if (!compareUp())
         return;
     dropCompareScreen();
+    m_compareReturn.reset();
+    m_ads->searchShown();
     initSearchScreen();
 }
 

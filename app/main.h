@@ -192,6 +192,7 @@ private:
     void dropCompareScreen();
     // A comparison screen for the rows, placed over the search screen.
     CompareScreen *makeCompareScreen(const QList<CompareRow> &rows, int day, int scroll);
+    void showCompare(const QList<CompareRow> &rows, int day, int scroll);
     SearchScreenBase *makeSearchScreen();
     ForecastScreenBase *makeForecastScreen(const QByteArray &document, const QList<UvEntry> &uv);
 
@@ -227,6 +228,13 @@ private:
     QPointer<CompareScreen> m_compare;
     CompareFlow *m_compareFlow = nullptr;
     bool m_compareSettled = false;
+    // Where a course opened from the comparison goes back to.
+    struct CompareReturn
+    {
+        int day = 0;
+        int scroll = 0;
+    };
+    std::optional<CompareReturn> m_compareReturn;
     FocusRing *m_focusRing = nullptr;
     std::function<void()> m_retry;
     SearchFactory m_searchFactory;

@@ -61,7 +61,9 @@ QString fromUiLanguages(const QStringList &uiLanguages)
 {
     for (const QString &tag : uiLanguages) {
         QString code = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (code == QLatin1String("no")) // Norwegian without a written form: Bokmål
+        // Norwegian without a written form, or Nynorsk, whose readers read
+        // Bokmål more readily than English.
+        if (code == QLatin1String("no") || code == QLatin1String("nn"))
             code = QStringLiteral("nb");
         if (code == QLatin1String(kEnglish) || shipped().contains(code))
             return code;

@@ -119,7 +119,7 @@
     <message>
         <location line="+3"/>
         <source>%1: %2 Try again is the next control.</source>
-        <translation>%1: %2 Danach folgt die Schaltfläche „Nochmal“.</translation>
+        <translation>%1: %2 Danach folgt die Schaltfläche „Erneut versuchen“.</translation>
     </message>
     <message>
         <location line="+4"/>

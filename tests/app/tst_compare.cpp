@@ -110,17 +110,37 @@ void TestCompare::fromCompareToACourseAndBack()
     QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
 
     // A row opens its course as a pick from the search does.
-    const QString id = items.at(1)->row().courseId;
+    screen->setDay(1);
+    CompareRowItem *row = screen->rowItems().at(1);
+    const QString id = row->row().courseId;
     QSignalSpy forecast(m_root.get(), &main::forecastShown);
-    QTest::mouseClick(items.at(1), Qt::LeftButton);
+    QTest::mouseClick(row, Qt::LeftButton);
     QVERIFY(forecast.wait(10000));
     QVERIFY(!m_root->compareUp());
     QCOMPARE(m_root->courseObj().id, id);
 
-    // Back from that forecast: the search screen, as always.
+    // Back from that forecast: the comparison again, on the same day,
+    // without asking the service again; back once more: the search.
+    QSignalSpy compare(m_root.get(), &main::compareShown);
+    m_root->backKey();
+    QVERIFY(compare.size() == 1 || compare.wait(5000));
+    QVERIFY(m_root->compareUp());
+    QCOMPARE(m_root->compareScreen()->day(), 1);
+    QCOMPARE(m_root->compareScreen()->rowItems().size(), 3);
+    QVERIFY(!m_root->viewport()->isVisible());
     QSignalSpy search(m_root.get(), &main::searchShown);
     m_root->backKey();
     QVERIFY(search.size() == 1 || search.wait(5000));
+    QVERIFY(!m_root->compareUp());
+    QVERIFY(m_root->viewport()->isVisible());
+
+    // A course picked from the search afterwards goes back to the search.
+    QSignalSpy again(m_root.get(), &main::forecastShown);
+    m_root->loadCourseForecast(QString::fromUtf8(
+        httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=1000")).body));
+    QVERIFY(again.wait(10000));
+    m_root->backKey();
+    QVERIFY(!m_root->compareUp());
     QVERIFY(m_root->viewport()->isVisible());
 }
 
@@ -139,6 +159,7 @@ void TestCompare::backAndResize()
     QCOMPARE(m_root->compareScreen()->day(), 2);
     QCOMPARE(m_root->compareScreen()->rowItems().size(), 2);
     QCOMPARE(m_root->compareScreen()->geometry(), m_root->rect());
+    QVERIFY(!m_root->viewport()->isVisible()); // the search never shows through
 
     // Back (the phone's key or Escape) returns to the search screen.
     QSignalSpy search(m_root.get(), &main::searchShown);

@@ -65,6 +65,7 @@ void tst_language::uiLanguages_data()
     QTest::newRow("English first") << QStringList{"en-US", "fr-FR"} << "en";
     QTest::newRow("first carried wins") << QStringList{"ja-JP", "es-ES", "fr"} << "es";
     QTest::newRow("Norwegian") << QStringList{"no"} << "nb";
+    QTest::newRow("Nynorsk") << QStringList{"nn-NO"} << "nb";
     QTest::newRow("Bokmal") << QStringList{"nb-NO"} << "nb";
     QTest::newRow("nothing carried") << QStringList{"ja", "pt-BR"} << "en";
 }

@@ -9,12 +9,15 @@
 #include "device/advertisement_admob.h"
 #include "device/locationfetcher.h"
 #include "device/simulatedads.h"
+#include "search/favourites.h"
 #include "search/searchcourse.h"
 #include "search/touchlist.h"
 #include "service/loaderkit.h"
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QAccessible>
@@ -239,6 +242,18 @@ void TestAdvertising::bannerFollowsTheScreens()
     QVERIFY(openCourse("1001"));
     QCOMPARE(m_extension->banner()->y(), bottom);
     QCOMPARE(root->findChildren<advertisement_admob *>().size(), 1); // made once
+
+    // The comparison's header is at the top: the banner goes below, and
+    // back to the top with the search.
+    root->initSearchScreen();
+    for (const char *id : {"1000", "1001"})
+        Favourites::toggle(root->localStore(), QJsonDocument::fromJson(courseAnswer(QLatin1String(id))).array(),
+                           root->tracker());
+    root->openCompare();
+    QVERIFY(root->compareUp());
+    QCOMPARE(m_extension->banner()->y(), bottom);
+    root->closeCompare();
+    QCOMPARE(m_extension->banner()->y(), 0);
 }
 
 void TestAdvertising::backFromABuildingForecastShowsAnInterstitial()
