@@ -297,12 +297,28 @@ void TestPseudoLocale::pseudoText()
     QCOMPARE(PseudoTranslator::pseudo(QString()), QString());
 }
 
+namespace {
+
+// The profiles the layouts are checked at. Under an emulator the layout code
+// is the same as on this machine, only ten times slower: one phone, one
+// tablet and one landscape profile show that it runs there.
+QList<const char *> pseudoProfiles()
+{
+#ifdef TEESKY_TEST_EMULATOR
+    return {"720x1280@320", "1200x1920@240", "1280x720@320"};
+#else
+    return {"720x1280@320", "1080x1920@420", "1200x1920@240", "1536x2048@320", "1440x2560@534",
+            "720x1280@244", "720x1440@320", "1280x720@320", "1920x1200@240"};
+#endif
+}
+
+} // namespace
+
 void TestPseudoLocale::everyScreen_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("os");
-    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "1536x2048@320", "1440x2560@534",
-                               "720x1280@244", "720x1440@320", "1280x720@320", "1920x1200@240"})
+    for (const char *device : pseudoProfiles())
         QTest::newRow(device) << device << "LNX 6.1";
     QTest::newRow("ios-720x1280@320") << "720x1280@320" << "IOS 9,0";
 }
@@ -549,8 +565,7 @@ void TestPseudoLocale::compareScreen_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("os");
     QTest::addColumn<int>("count");
-    for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "1536x2048@320", "1440x2560@534",
-                               "720x1280@244", "720x1440@320", "1280x720@320", "1920x1200@240"}) {
+    for (const char *device : pseudoProfiles()) {
         for (int count : {2, 12})
             QTest::addRow("%s-%d", device, count) << device << "LNX 6.1" << count;
     }
