@@ -171,6 +171,10 @@ void StripBlocks::addDay(const StripBlock &b, double room)
                 break;
         }
     }
+    // A first day of an hour or two whose word does not fit even at the
+    // smallest size: the next day's name says more than a cut "Today".
+    if (b.index == 0 && textWidth(format, dayText) > maxWidth)
+        return;
     if (!fits(bx + 4, m_nextDayX, textWidth(format, dayText)))
         return;
     QLabel *day = textField(m_strip, format, dayText);

@@ -1,6 +1,7 @@
 // The forecast screen end to end, offscreen, against the bundled service:
 // open a course, wait for the screen, then check what the golfer sees.
 #include "app/core/localstore.h"
+#include "app/core/language.h"
 #include "app/main.h"
 #include "common/contrast.h"
 #include "common/logcapture.h"
@@ -120,6 +121,7 @@ private slots:
     void panelGustAndTeeTime();
     void onePanelPerComingDay_data();
     void onePanelPerComingDay();
+    void nextDayNamedAfterAShortFirstDay();
     void panelSlideAndTint();
     void panelDaylight_data();
     void panelDaylight();
@@ -171,6 +173,35 @@ void TestCourseForecast::onePanelPerComingDay()
     const QDate today(2026, 12, 25);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(screen->sessions().at(k)->summary().date.date(), today.addDays(k));
+}
+
+// Just after midnight the strip starts with the last hour of yesterday,
+// "Today" to the strip; in French that word does not fit one block: the
+// name of the day that follows is the one to keep.
+void TestCourseForecast::nextDayNamedAfterAShortFirstDay()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([&] {
+        language::install(QLatin1String(language::kEnglish));
+        QLocale::setDefault(before);
+    });
+    QVERIFY(language::install(QStringLiteral("fr")));
+    ServiceProcess late;
+    QVERIFY(late.start({QStringLiteral("--now"), QStringLiteral("2026-12-26T00:20:00Z")}));
+    auto root = makeRoot(late.baseUrl());
+    courseForecast *screen = open(root.get(), QStringLiteral("1000"));
+    QVERIFY(screen);
+    const StripDrawing *strip = screen->raingaugeContainer();
+    const auto next = std::find_if(strip->blocks().cbegin(), strip->blocks().cend(),
+                                   [](const StripBlock &b) { return b.newDay && b.index > 0; });
+    QVERIFY(next != strip->blocks().cend());
+    QCOMPARE(next->index, 1); // the first day is one block long
+    const auto *label = strip->findChild<QLabel *>(QStringLiteral("day_1"));
+    QVERIFY2(label, "the day after the short first day has no name");
+    QVERIFY(label->text().startsWith(QStringLiteral("Sam")));
+    // Whatever stands over the first block stays within it.
+    if (const auto *first = strip->findChild<QLabel *>(QStringLiteral("day_0")))
+        QVERIFY(first->geometry().right() < label->x());
 }
 
 void TestCourseForecast::tilesAreCutFromOneRender_data()
