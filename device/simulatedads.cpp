@@ -1,5 +1,6 @@
 #include "simulatedads.h"
 
+#include "app/core/enterpress.h"
 #include "devicelog.h"
 
 #include <QChildEvent>
@@ -106,6 +107,7 @@ void SimulatedAdExtension::showInterstitial()
     m_close = new QPushButton(tr("Close"), page);
     m_close->setObjectName(QStringLiteral("closeInterstitial"));
     m_close->setAccessibleDescription(tr("Closes the advertisement and goes back to the app"));
+    EnterPress::press(m_close);
     layout->addStretch();
     layout->addWidget(text);
     layout->addWidget(m_close, 0, Qt::AlignHCenter);

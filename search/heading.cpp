@@ -95,6 +95,9 @@ QLabel *makeHeading(QWidget *parent, const QString &text, const QFont &font, QRg
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Its box reaches past the text, over what lies under it (the first
+    // favourite): a tap there is for that, not for the heading.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
     const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF() * 4 / 3);
     label->setGraphicsEffect(new HaloEffect(QColor(colour), std::max(2, int(std::lround(pixelSize / 8.0))), label));

@@ -1,6 +1,7 @@
 #include "searchcourse.h"
 
 #include "app/core/displaytext.h"
+#include "app/core/enterpress.h"
 #include "app/core/root.h"
 #include "artwork.h"
 #include "autocomplete.h"
@@ -331,6 +332,12 @@ void searchCourse::procesFavList()
     const int bottom = std::max(m_favoritesList->geometry().bottom(), m_compareButton ? m_compareButton->geometry().bottom() : 0);
     if (height() < bottom + 1)
         resize(width(), bottom + 1);
+    // "Compare" under the list may end below the viewport's content (laid
+    // out before the favourites came): the content grows, so that it can be
+    // scrolled into view.
+    QWidget *content = parentWidget();
+    if (m_compareButton && m_compareButton->y() > m_favoritesList->y() && content && content->height() < y() + height())
+        content->resize(content->width(), y() + height());
     m_courseSugg->raise();
     if (m_searchField)
         orderTabs();
@@ -343,26 +350,44 @@ void searchCourse::addCompareButton()
     m_compareButton->setObjectName(QStringLiteral("compare_btn"));
     m_compareButton->setAccessibleDescription(tr("Compares the favourites for one day"));
     m_compareButton->setFocusPolicy(Qt::TabFocus);
+    EnterPress::press(m_compareButton);
     QFont font(r->colorScheme().lightFont);
-    font.setPixelSize(std::max(8, int(r->dpToPixels(13))));
+    const int designed = std::max(8, int(r->dpToPixels(13)));
+    font.setPixelSize(designed);
     m_compareButton->setFont(font);
     m_compareButton->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; background: rgba(0,153,0,200); border: none; border-radius: 6px; padding: 4px 12px; }"
         "QPushButton:pressed { background: rgba(0,120,0,230); }"));
     connect(m_compareButton, &QPushButton::clicked, this, [this] { m_root->openCompare(); });
     // Beside the heading's text, as tall as its line (room for a finger
-    // without reaching the lists), ending with the list; under the list
-    // where the heading leaves no room.
+    // without reaching the lists), ending with the list; a longer text (a
+    // translation) in a smaller font, down to three quarters; under the
+    // list where even that leaves no room.
     const QFontMetrics heading(m_favoritesText->font());
-    m_compareButton->resize(m_compareButton->sizeHint().expandedTo(QSize(0, heading.height())));
     const int textRight = m_favoritesText->x() + (m_favoritesText->width() + heading.horizontalAdvance(m_favoritesText->text())) / 2;
     const int gap = int(r->dpToPixels(8));
     const QRect list = m_favoritesList->geometry();
-    if (list.right() + 1 - m_compareButton->width() >= textRight + gap) {
+    // Ending with the list, or with the screen where the list is wider.
+    const int right = std::min(list.right(), r->metrics().stage().width() - 1);
+    const auto fitSize = [&] {
+        m_compareButton->resize(m_compareButton->sizeHint().expandedTo(QSize(0, heading.height())));
+    };
+    const auto fitsBeside = [&] { return right + 1 - m_compareButton->width() >= textRight + gap; };
+    fitSize();
+    const int smallest = std::max(8, designed * 3 / 4);
+    while (!fitsBeside() && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        m_compareButton->setFont(font);
+        fitSize();
+    }
+    if (fitsBeside()) {
         const int centre = m_favoritesText->y() + heading.height() / 2;
-        m_compareButton->move(list.right() + 1 - m_compareButton->width(), centre - m_compareButton->height() / 2);
+        m_compareButton->move(right + 1 - m_compareButton->width(), centre - m_compareButton->height() / 2);
     } else {
-        m_compareButton->move(list.right() + 1 - m_compareButton->width(), list.bottom() + 1 + gap);
+        font.setPixelSize(designed);
+        m_compareButton->setFont(font);
+        fitSize();
+        m_compareButton->move(right + 1 - m_compareButton->width(), list.bottom() + 1 + gap);
     }
     m_compareButton->show();
 }

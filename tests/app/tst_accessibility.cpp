@@ -210,9 +210,9 @@ void TestAccessibility::searchScreenByKeyboard()
     QWidget *close = QApplication::focusWidget();
     QVERIFY(close && close->isVisible());
     QCOMPARE(of(close)->text(QAccessible::Name), QStringLiteral("Close"));
-    // It is modal for the keyboard: Tab stays on Close, and Enter and typed
-    // keys reach nothing under it.
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_T}) {
+    // It is modal for the keyboard: Tab stays on Close, and typed keys
+    // reach nothing under it.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_T}) {
         QTest::keyClick(root->windowHandle(), key);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), close);
@@ -230,8 +230,11 @@ void TestAccessibility::searchScreenByKeyboard()
             focused << iface->text(QAccessible::Name);
     }
     QCOMPARE(focused, QStringList{QStringLiteral("Close")});
-    QTest::keyClick(close, Qt::Key_Space);
+    // Enter presses Close (and opens nothing under it).
+    QTest::keyClick(root->windowHandle(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), input);
+    QTest::qWait(200);
+    QCOMPARE(shown.count(), 1);
 }
 
 void TestAccessibility::suggestionFormByKeyboard()

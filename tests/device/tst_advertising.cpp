@@ -163,13 +163,18 @@ void TestAdvertising::lastingFailureWaitsForTheNextForecast()
 void TestAdvertising::closingTheInterstitial_data()
 {
     QTest::addColumn<bool>("exitAfter");
-    QTest::newRow("the app goes on") << false;
-    QTest::newRow("the app ends") << true;
+    QTest::addColumn<int>("key"); // 0: a tap
+    QTest::newRow("the app goes on") << false << 0;
+    QTest::newRow("the app ends") << true << 0;
+    // Enter presses the focused Close as Space does.
+    QTest::newRow("Return, the app goes on") << false << int(Qt::Key_Return);
+    QTest::newRow("Enter, the app ends") << true << int(Qt::Key_Enter);
 }
 
 void TestAdvertising::closingTheInterstitial()
 {
     QFETCH(bool, exitAfter);
+    QFETCH(int, key);
     QWidget host;
     host.resize(400, 700);
     SimulatedAdExtension extension(&host, 50);
@@ -185,7 +190,10 @@ void TestAdvertising::closingTheInterstitial()
     QCOMPARE(QAccessible::queryAccessibleInterface(extension.closeButton())->text(QAccessible::Description),
              QStringLiteral("Closes the advertisement and goes back to the app"));
     const int cachesBefore = extension.cacheCalls();
-    QTest::mouseClick(extension.closeButton(), Qt::LeftButton);
+    if (key)
+        QTest::keyClick(extension.closeButton(), Qt::Key(key));
+    else
+        QTest::mouseClick(extension.closeButton(), Qt::LeftButton);
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(exit.count(), exitAfter ? 1 : 0);
     QCOMPARE(extension.cacheCalls(), cachesBefore + 1); // a new one for the next time

@@ -1,6 +1,7 @@
 // The search screen driven with real key and mouse events, offscreen, with
 // the controller and the bundled service behind it.
 #include "app/core/displaytext.h"
+#include "app/core/language.h"
 #include "app/loadbar.h"
 #include "app/main.h"
 #include "common/serviceprocess.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +50,8 @@ private slots:
     void searchButton();
     void emptyFieldNamesWhatItMatches();
     void favouritesList();
+    void clickOnTheWindowOpensAFavourite_data();
+    void clickOnTheWindowOpensAFavourite();
     void compareButtonWithTwoFavourites_data();
     void compareButtonWithTwoFavourites();
     void suggestionReachesTheService();
@@ -56,7 +60,7 @@ private slots:
     void elidedLabels();
 
 private:
-    void startRoot(const QString &service);
+    void startRoot(const QString &service, const QString &device = QString());
     void typeAndWait(const QString &text);
     QPoint rowCentre(TouchList *list, int row) const;
 
@@ -79,13 +83,15 @@ void TestSearchCourse::init()
     startRoot(m_service.baseUrl());
 }
 
-void TestSearchCourse::startRoot(const QString &service)
+void TestSearchCourse::startRoot(const QString &service, const QString &device)
 {
     m_root.reset();
     AppSettings settings = AppSettings::fromBuild();
     settings.serviceBase = service;
     settings.storeDir = m_store->path();
     settings.osText = QStringLiteral("LNX 6");
+    if (!device.isEmpty())
+        QVERIFY(parseDeviceProfile(device, &settings.deviceSize, &settings.deviceDpi));
     m_root = std::make_unique<main>(settings);
     m_root->resize(settings.deviceSize);
     QSignalSpy shown(m_root.get(), &main::searchShown);
@@ -283,13 +289,61 @@ void TestSearchCourse::favouritesList()
     QVERIFY(!m_screen->favoritesText());
 }
 
+void TestSearchCourse::clickOnTheWindowOpensAFavourite_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("favourites");
+    QTest::addColumn<int>("row");
+    for (const char *device : {"400x800@160", "360x640@160", "400x800@96", "720x1280@320"}) {
+        const QString d = QLatin1String(device);
+        QTest::addRow("%s one, the first", device) << d << 1 << 0;
+        QTest::addRow("%s two, the first", device) << d << 2 << 0;
+        QTest::addRow("%s two, the second", device) << d << 2 << 1;
+        QTest::addRow("%s three, the first", device) << d << 3 << 0;
+    }
+}
+
+// A click given to the window, at a row's centre, reaches the row through
+// everything drawn near it (the heading's box, "Compare").
+void TestSearchCourse::clickOnTheWindowOpensAFavourite()
+{
+    QFETCH(QString, device);
+    QFETCH(int, favourites);
+    QFETCH(int, row);
+    startRoot(m_service.baseUrl(), device);
+    const QStringList ids{QStringLiteral("1000"), QStringLiteral("1001"), QStringLiteral("1002")};
+    for (const QString &id : ids.first(favourites)) {
+        const QJsonArray course = QJsonDocument::fromJson(httpGet(m_service.baseUrl() + QStringLiteral("/golf/getCourse.php?n=") + id).body).array();
+        Favourites::toggle(m_root->localStore(), course, m_root->tracker());
+    }
+    m_screen->procesFavList();
+    QWidget *viewport = m_screen->favoritesList()->view()->viewport();
+    const QPoint at = viewport->mapTo(m_root.get(), rowCentre(m_screen->favoritesList(), row));
+    QVERIFY(m_root->rect().contains(at));
+    QCOMPARE(m_root->childAt(at), viewport);
+    QSignalSpy shown(m_root.get(), &main::forecastShown);
+    QTest::mouseClick(m_root->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(m_root->courseObj().id, ids.at(row));
+}
+
 void TestSearchCourse::compareButtonWithTwoFavourites_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("beside"); // beside the heading, or under the list
     for (const char *device : {"720x1280@320", "1080x1920@420", "1200x1920@240", "720x1440@270", "1280x720@320", "1920x1200@240"})
-        QTest::newRow(device) << device << "LNX 6";
-    QTest::newRow("ios 720x1280@320") << "720x1280@320" << "IOS 9,0";
+        QTest::newRow(device) << device << "LNX 6" << QString() << true;
+    QTest::newRow("ios 720x1280@320") << "720x1280@320" << "IOS 9,0" << QString() << true;
+    // "Vergleichen" beside "Favoriten" in a smaller font where both fit,
+    // under the list, and reachable, where they do not (a list wider than
+    // the screen).
+    QTest::newRow("de 720x1280@320") << "720x1280@320" << "LNX 6" << "de" << true;
+    QTest::newRow("de 400x800@160") << "400x800@160" << "LNX 6" << "de" << true;
+    QTest::newRow("de 360x640@160") << "360x640@160" << "LNX 6" << "de" << true;
+    QTest::newRow("de 360x640@320") << "360x640@320" << "LNX 6" << "de" << false;
+    QTest::newRow("de 320x480@240") << "320x480@240" << "LNX 6" << "de" << false;
 }
 
 // "Compare" comes with the second favourite, beside or under the heading,
@@ -298,7 +352,18 @@ void TestSearchCourse::compareButtonWithTwoFavourites()
 {
     QFETCH(QString, device);
     QFETCH(QString, os);
+    QFETCH(QString, lang);
+    QFETCH(bool, beside);
     m_root.reset();
+    const QLocale before;
+    const auto restore = qScopeGuard([&] {
+        if (!lang.isEmpty()) {
+            language::install(QLatin1String(language::kEnglish));
+            QLocale::setDefault(before);
+        }
+    });
+    if (!lang.isEmpty())
+        QVERIFY(language::install(lang));
     AppSettings settings = AppSettings::fromBuild();
     settings.serviceBase = m_service.baseUrl();
     settings.storeDir = m_store->path();
@@ -322,12 +387,18 @@ void TestSearchCourse::compareButtonWithTwoFavourites()
     toggle(QStringLiteral("1001"));
     QPushButton *compare = screen->compareButton();
     QVERIFY(compare && compare->isVisible());
-    QCOMPARE(compare->text(), QStringLiteral("Compare"));
-    QCOMPARE(compare->accessibleDescription(), QStringLiteral("Compares the favourites for one day"));
+    if (lang.isEmpty()) {
+        QCOMPARE(compare->text(), QStringLiteral("Compare"));
+        QCOMPARE(compare->accessibleDescription(), QStringLiteral("Compares the favourites for one day"));
+    } else {
+        QVERIFY(compare->text() != QLatin1String("Compare"));
+    }
     QVERIFY(QFontMetrics(compare->font()).horizontalAdvance(compare->text()) < compare->width());
 
     const QRect button = compare->geometry();
-    QVERIFY(QRect(0, 0, root->metrics().stage().width(), screen->height()).contains(button));
+    QVERIFY2(QRect(0, 0, root->metrics().stage().width(), screen->height()).contains(button),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6, list %7..%8").arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height())
+                            .arg(root->metrics().stage().width()).arg(screen->height()).arg(screen->favoritesList()->x()).arg(screen->favoritesList()->geometry().right())));
     QLabel *heading = screen->favoritesText();
     const QFontMetrics fm(heading->font());
     const int advance = fm.horizontalAdvance(heading->text());
@@ -339,15 +410,28 @@ void TestSearchCourse::compareButtonWithTwoFavourites()
     if (!screen->resultsList()->isHidden())
         QVERIFY(!button.intersects(screen->resultsList()->geometry()));
     QVERIFY(button.top() >= screen->resultsList()->y() + screen->resultsList()->height());
+    QCOMPARE(button.bottom() < screen->favoritesList()->y(), beside);
+    // Scrolled to, it shows whole in the window's viewport.
+    auto *viewport = root->findChild<QScrollArea *>(QStringLiteral("viewport"));
+    QVERIFY(viewport);
+    viewport->ensureWidgetVisible(compare, 0, 0);
+    const QRect shownAt(compare->mapTo(viewport, QPoint(0, 0)), compare->size());
+    QVERIFY2(viewport->rect().contains(shownAt), qPrintable(QStringLiteral("at %1,%2 %3x%4 in %5 px")
+                                                                .arg(shownAt.x()).arg(shownAt.y()).arg(shownAt.width())
+                                                                .arg(shownAt.height()).arg(viewport->height())));
 
-    // Tab from the favourites to the button; Space presses it.
+    // Tab from the favourites to the button; Space, Return and Enter press it.
     screen->favoritesList()->view()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), compare);
     QTest::keyClick(compare, Qt::Key_Space);
     QCOMPARE(root->compares, 1);
-    QTest::mouseClick(compare, Qt::LeftButton);
+    QTest::keyClick(compare, Qt::Key_Return); // as the app's other buttons take it
     QCOMPARE(root->compares, 2);
+    QTest::keyClick(compare, Qt::Key_Enter);
+    QCOMPARE(root->compares, 3);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(root->compares, 4);
 
     toggle(QStringLiteral("1001"));
     QVERIFY(!screen->compareButton());
