@@ -344,7 +344,7 @@
 <context>
     <name>teesky::PlaceholderBanner</name>
     <message>
-        <location filename="../../device/simulatedads.cpp" line="+34"/>
+        <location filename="../../device/simulatedads.cpp" line="+35"/>
         <source>Ad placeholder (test banner)</source>
         <translation>Annonsplats (testbanner)</translation>
     </message>
@@ -974,7 +974,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+341"/>
+        <location filename="../../app/main.cpp" line="+343"/>
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
@@ -992,7 +992,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
 <context>
     <name>teesky::searchCourse</name>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+65"/>
+        <location filename="../../search/searchcourse.cpp" line="+66"/>
         <source>Search Course</source>
         <translation>Sök bana</translation>
     </message>
@@ -1049,7 +1049,7 @@ Caption under the gust force in Beaufort; very little room</extracomment>
         <translation>Tyvärr hittades inga banor</translation>
     </message>
     <message>
-        <location filename="../../search/searchcourse.cpp" line="+26"/>
+        <location filename="../../search/searchcourse.cpp" line="+32"/>
         <source>Compare</source>
         <translation>Jämför</translation>
     </message>
