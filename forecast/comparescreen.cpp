@@ -9,6 +9,7 @@
 #include "forecastlog.h"
 #include "headerart.h"
 #include "spokentext.h"
+#include "textformat.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -69,16 +69,8 @@ QString place(const CompareRow &row)
 QStringList wrapped(const QString &text, const QFont &font, int width, int maxLines)
 {
     QStringList out;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        out.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
+    for (const QString &piece : breakLines(text, font, width))
+        out.append(piece.trimmed());
     if (out.size() > maxLines) {
         const QString rest = QStringList(out.mid(maxLines - 1)).join(QLatin1Char(' '));
         out.resize(maxLines);

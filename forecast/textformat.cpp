@@ -107,6 +107,22 @@ int TextLabel::extra() const
     return 2 * margin();
 }
 
+QStringList breakLines(const QString &paragraph, const QFont &font, int width)
+{
+    QStringList out;
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        out.append(paragraph.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return out;
+}
+
 QList<TextLabel::Line> TextLabel::lines(int width) const
 {
     const QFontMetrics fm(font());
@@ -116,19 +132,8 @@ QList<TextLabel::Line> TextLabel::lines(int width) const
             out.append({paragraph, fm.horizontalAdvance(paragraph)});
             continue;
         }
-        // Breaks at blanks where the line would pass the width, and inside
-        // a word only when one word alone is wider.
-        QTextLayout layout(paragraph, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            const QString piece = paragraph.mid(line.textStart(), line.textLength());
+        for (const QString &piece : breakLines(paragraph, font(), width))
             out.append({piece, fm.horizontalAdvance(piece.trimmed())});
-        }
-        layout.endLayout();
         if (paragraph.isEmpty())
             out.append({QString(), 0});
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 namespace teesky {
 
@@ -95,5 +96,9 @@ private:
 
 // A text field in the format, transparent to the background.
 QLabel *textField(QWidget *parent, const TextFormat &format, const QString &text = QString());
+// One paragraph in lines of at most width pixels: broken at blanks where a
+// line would pass it, and inside a word only when one word alone is wider.
+// The pieces keep their blanks.
+QStringList breakLines(const QString &paragraph, const QFont &font, int width);
 
 } // namespace teesky
